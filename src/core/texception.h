@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The module's error: a message code (optionally with its parameters) or a full text. Raised by
+// value and caught by reference; it has no base so that handlers tell it from the class
+// library's exceptions.
+class TException {
+public:
+    TException() = default;
+    explicit TException(std::string text);
+
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
