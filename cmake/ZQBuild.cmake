@@ -1,4 +1,4 @@
-# Flags shared by every target of the project.
+# Flags and target helpers shared by every part of the project.
 
 # Chinese literals in the sources are stored as GB bytes, as the module's texts are.
 add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK)
@@ -12,28 +12,56 @@ if(ZQ_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A static library of one subsystem of the module: linked whole into libZQAssure.so, with
-# hidden symbols unless a declaration marks itself ZQ_EXPORT.
+# The sources of a folder: every .cpp below it. Files are added by creating them, so that
+# work in different units never meets in a build file.
+function(zq_sources out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Keeps the targets of a list that exist (areas are built one at a time).
+function(zq_existing out)
+  set(kept)
+  foreach(t ${ARGN})
+    if(TARGET ${t})
+      list(APPEND kept ${t})
+    endif()
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# The static library of one subsystem of the module, from its folder's sources: linked whole
+# into libZQAssure.so, with hidden symbols unless a declaration is marked ZQ_EXPORT.
 function(zq_module_library name)
-  add_library(${name} STATIC ${ARGN})
+  zq_sources(srcs)
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  zq_existing(deps ${ARGN})
+  target_link_libraries(${name} PUBLIC ${deps})
   set_property(GLOBAL APPEND PROPERTY ZQ_MODULE_LIBRARIES ${name})
 endfunction()
 
-# One test executable per area, registered with ctest.
-function(zq_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+# One test executable per area, from its folder's sources, registered with ctest.
+function(zq_area_test name)
+  zq_sources(srcs)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  zq_existing(deps ${ARGN} zqtestsupport)
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "ZQ_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;ZQ_BIN=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "ZQ_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;ZQ_LIB=${CMAKE_LIBRARY_OUTPUT_DIRECTORY};ZQ_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 endfunction()
 
-# Adds each listed folder that has a CMakeLists.txt, so areas can be added one at a time.
+# Adds each listed folder that has a CMakeLists.txt.
 function(zq_add_areas)
   foreach(dir ${ARGN})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
