@@ -24,6 +24,7 @@ public:
     }
     QJStringBuffer& operator<<(const std::string& s) { return Write(s.data(), s.size()); }
     QJStringBuffer& operator<<(std::string_view s) { return Write(s.data(), s.size()); }
+    QJStringBuffer& operator<<(const char* s) { return *this << std::string_view(s); }
     void Append(const std::string& s) { Write(s.data(), s.size()); }
 
     unsigned GetLength() const;
