@@ -1,0 +1,96 @@
+#include "platform/vcl/currency.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void Overflow()
+{
+    throw std::overflow_error("Currency value out of range");
+}
+
+} // namespace
+
+Currency::Currency(double value)
+{
+    if (!std::isfinite(value))
+        Overflow();
+    // 15 significant digits: d.dddddddddddddde[+-]x
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const char* p = buf;
+    bool negative = *p == '-';
+    if (negative)
+        ++p;
+    __int128 digits = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits = digits * 10 + (*p - '0');
+    int exponent = 0;
+    std::from_chars(*p == 'e' ? p + 1 + (p[1] == '+') : p, res.ptr, exponent);
+    // value = digits * 10^(exponent - 14); in ten-thousandths: digits * 10^(exponent - 10)
+    int shift = exponent - 10;
+    if (shift >= 0) {
+        if (shift > 10)
+            Overflow();
+        for (int i = 0; i < shift; ++i)
+            digits *= 10;
+    } else if (shift < -16) {
+        digits = 0;
+    } else {
+        __int128 divisor = 1;
+        for (int i = 0; i < -shift; ++i)
+            divisor *= 10;
+        __int128 q = digits / divisor;
+        if ((digits % divisor) * 2 >= divisor)
+            ++q;
+        digits = q;
+    }
+    if (digits > std::numeric_limits<int64_t>::max())
+        Overflow();
+    Val = static_cast<int64_t>(negative ? -digits : digits);
+}
+
+Currency Currency::FromRaw(int64_t tenThousandths)
+{
+    Currency c;
+    c.Val = tenThousandths;
+    return c;
+}
+
+Currency Currency::operator-() const
+{
+    if (Val == std::numeric_limits<int64_t>::min())
+        Overflow();
+    return FromRaw(-Val);
+}
+
+Currency& Currency::operator+=(const Currency& other)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(Val, other.Val, &sum))
+        Overflow();
+    Val = sum;
+    return *this;
+}
+
+Currency& Currency::operator-=(const Currency& other)
+{
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(Val, other.Val, &difference))
+        Overflow();
+    Val = difference;
+    return *this;
+}
+
+Currency& Currency::operator*=(int64_t factor)
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(Val, factor, &product))
+        Overflow();
+    Val = product;
+    return *this;
+}

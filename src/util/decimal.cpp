@@ -1,0 +1,437 @@
+#include "util/decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace zq {
+namespace {
+
+using i128 = __int128;
+using u128 = unsigned __int128;
+
+// Significant digits a parsed text keeps; further digits cannot change any rounding the
+// module asks for (at most 15 significant digits or 8 decimals of an amount).
+constexpr int kMaxDigits = 36;
+// Beyond the range of a double, a text's exponent saturates.
+constexpr int kMaxExponent = 400;
+
+[[noreturn]] void Overflow()
+{
+    throw std::overflow_error("Decimal value out of range");
+}
+
+u128 Pow10(int n)
+{
+    u128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+u128 Magnitude(i128 v)
+{
+    return v < 0 ? u128(0) - static_cast<u128>(v) : static_cast<u128>(v);
+}
+
+int DigitCount(u128 v)
+{
+    int n = 0;
+    do {
+        ++n;
+        v /= 10;
+    } while (v != 0);
+    return n;
+}
+
+i128 Signed(u128 magnitude, bool negative)
+{
+    if (magnitude > static_cast<u128>(std::numeric_limits<i128>::max()))
+        Overflow();
+    i128 v = static_cast<i128>(magnitude);
+    return negative ? -v : v;
+}
+
+i128 MulPow10(i128 v, int n)
+{
+    if (v == 0)
+        return 0;
+    if (n > 38)
+        Overflow();
+    i128 out = 0;
+    if (__builtin_mul_overflow(v, static_cast<i128>(Pow10(n)), &out))
+        Overflow();
+    return out;
+}
+
+// v / 10^n, rounded half away from zero, or towards zero when truncating.
+i128 DivPow10(i128 v, int n, bool truncate)
+{
+    if (n <= 0)
+        return MulPow10(v, -n);
+    u128 m = Magnitude(v);
+    if (n >= 39)
+        return 0; // every 128-bit value is below half of 10^39
+    u128 d = Pow10(n);
+    u128 q = m / d;
+    if (!truncate && (m % d) >= d - (m % d))
+        ++q;
+    return Signed(q, v < 0);
+}
+
+std::string Digits(u128 v)
+{
+    char buf[48];
+    int n = 0;
+    do {
+        buf[n++] = static_cast<char>('0' + static_cast<int>(v % 10));
+        v /= 10;
+    } while (v != 0);
+    std::string out(static_cast<size_t>(n), '0');
+    for (int i = 0; i < n; ++i)
+        out[static_cast<size_t>(i)] = buf[n - 1 - i];
+    return out;
+}
+
+std::string SignedText(long v)
+{
+    return v < 0 ? "-" + Digits(static_cast<u128>(-static_cast<i128>(v))) : Digits(static_cast<u128>(v));
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+Decimal Decimal::FromInt(int64_t value, int scale)
+{
+    Decimal d;
+    d.units_ = value;
+    d.scale_ = scale;
+    return d;
+}
+
+Decimal Decimal::FromDouble(double value, int significant)
+{
+    if (!std::isfinite(value))
+        throw std::domain_error("Not a finite number");
+    if (significant < 1)
+        significant = 1;
+    if (significant > 17)
+        significant = 17;
+    char buf[48];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                             significant - 1);
+    size_t used = 0;
+    Decimal d = ParseLeading(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), &used);
+    return d.Normalized();
+}
+
+bool Decimal::TryParse(std::string_view text, Decimal& out)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    u128 units = 0;
+    int digits = 0, significant = 0, scale = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            return false;
+        ++digits;
+        if (significant > 0 || c != '0')
+            ++significant;
+        if (significant > kMaxDigits)
+            return false;
+        units = units * 10 + static_cast<unsigned>(c - '0');
+        if (point)
+            ++scale;
+    }
+    if (digits == 0)
+        return false;
+    out.units_ = Signed(units, negative);
+    out.scale_ = scale;
+    return true;
+}
+
+Decimal Decimal::ParseLeading(std::string_view text, size_t* used)
+{
+    if (used)
+        *used = 0;
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    u128 units = 0;
+    int digits = 0, significant = 0;
+    long scale = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            break;
+        ++digits;
+        if (significant > 0 || c != '0')
+            ++significant;
+        if (significant > kMaxDigits) {
+            if (!point)
+                --scale; // an integer digit dropped still counts its place
+            continue;
+        }
+        units = units * 10 + static_cast<unsigned>(c - '0');
+        if (point)
+            ++scale;
+    }
+    if (digits == 0)
+        return Decimal();
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        bool expNegative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            expNegative = text[j++] == '-';
+        if (j < text.size() && IsDigit(text[j])) {
+            long exponent = 0;
+            for (; j < text.size() && IsDigit(text[j]); ++j)
+                if (exponent < 100000)
+                    exponent = exponent * 10 + (text[j] - '0');
+            scale -= expNegative ? -exponent : exponent;
+            end = j;
+        }
+    }
+    if (used)
+        *used = end;
+    Decimal d;
+    if (units == 0)
+        return d;
+    if (scale > kMaxExponent + kMaxDigits)
+        return d; // below any digit anyone asks for
+    if (scale < -kMaxExponent)
+        scale = -kMaxExponent;
+    d.units_ = Signed(units, negative);
+    d.scale_ = static_cast<int>(scale);
+    return d;
+}
+
+Decimal Decimal::Normalized() const
+{
+    Decimal d = *this;
+    if (d.units_ == 0) {
+        d.scale_ = 0;
+        return d;
+    }
+    while (d.units_ % 10 == 0) {
+        d.units_ /= 10;
+        --d.scale_;
+    }
+    return d;
+}
+
+Decimal Decimal::operator-() const
+{
+    Decimal d = *this;
+    d.units_ = -d.units_;
+    return d;
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    Decimal x = a.Normalized(), y = b.Normalized();
+    int scale = x.scale_ > y.scale_ ? x.scale_ : y.scale_;
+    i128 xu = MulPow10(x.units_, scale - x.scale_);
+    i128 yu = MulPow10(y.units_, scale - y.scale_);
+    Decimal d;
+    if (__builtin_add_overflow(xu, yu, &d.units_))
+        Overflow();
+    d.scale_ = scale;
+    return d;
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b)
+{
+    return a + (-b);
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    Decimal x = a.Normalized(), y = b.Normalized();
+    Decimal d;
+    if (__builtin_mul_overflow(x.units_, y.units_, &d.units_))
+        Overflow();
+    d.scale_ = x.scale_ + y.scale_;
+    return d;
+}
+
+Decimal Decimal::Divide(const Decimal& a, const Decimal& b, int decimals)
+{
+    if (b.units_ == 0)
+        throw std::domain_error("Division by zero");
+    Decimal x = a.Normalized(), y = b.Normalized();
+    Decimal d;
+    d.scale_ = decimals;
+    if (x.units_ == 0)
+        return d;
+    long k = static_cast<long>(decimals) + y.scale_ - x.scale_;
+    u128 num = Magnitude(x.units_);
+    u128 den = Magnitude(y.units_);
+    if (k >= 0) {
+        num = static_cast<u128>(MulPow10(static_cast<i128>(num), static_cast<int>(k)));
+    } else {
+        if (-k > 38)
+            return d;
+        u128 scaled = 0;
+        if (__builtin_mul_overflow(den, Pow10(static_cast<int>(-k)), &scaled))
+            return d; // the quotient is far below half a unit
+        den = scaled;
+    }
+    u128 q = num / den, r = num % den;
+    if (r >= den - r)
+        ++q;
+    d.units_ = Signed(q, (x.units_ < 0) != (y.units_ < 0));
+    return d;
+}
+
+Decimal Decimal::Shifted(int exponent) const
+{
+    Decimal d = *this;
+    d.scale_ -= exponent;
+    return d;
+}
+
+Decimal Decimal::Reduced(int decimals, bool truncate) const
+{
+    if (scale_ <= decimals)
+        return *this;
+    Decimal d;
+    d.units_ = DivPow10(units_, scale_ - decimals, truncate);
+    d.scale_ = decimals;
+    return d;
+}
+
+Decimal Decimal::Round(int decimals) const
+{
+    return Reduced(decimals, false);
+}
+
+Decimal Decimal::Truncate(int decimals) const
+{
+    return Reduced(decimals, true);
+}
+
+Decimal Decimal::RoundSignificant(int digits) const
+{
+    if (units_ == 0)
+        return Decimal();
+    int count = DigitCount(Magnitude(units_));
+    if (count <= digits)
+        return *this;
+    return Round(scale_ - (count - digits));
+}
+
+int Decimal::Compare(const Decimal& a, const Decimal& b)
+{
+    int sa = a.Sign(), sb = b.Sign();
+    if (sa != sb)
+        return sa < sb ? -1 : 1;
+    if (sa == 0)
+        return 0;
+    Decimal x = a.Normalized(), y = b.Normalized();
+    u128 mx = Magnitude(x.units_), my = Magnitude(y.units_);
+    // Place of the leading digit decides first; within one place the aligned digits fit.
+    long px = DigitCount(mx) - static_cast<long>(x.scale_);
+    long py = DigitCount(my) - static_cast<long>(y.scale_);
+    int magnitude = 0;
+    if (px != py) {
+        magnitude = px < py ? -1 : 1;
+    } else {
+        if (x.scale_ < y.scale_)
+            mx *= Pow10(y.scale_ - x.scale_);
+        else
+            my *= Pow10(x.scale_ - y.scale_);
+        magnitude = mx < my ? -1 : mx > my ? 1 : 0;
+    }
+    return sa > 0 ? magnitude : -magnitude;
+}
+
+std::string Decimal::ToFixed(int decimals) const
+{
+    if (decimals < 0)
+        decimals = 0;
+    Decimal r = Round(decimals);
+    if (r.units_ == 0)
+        return decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(decimals), '0');
+    std::string digits = Digits(Magnitude(r.units_));
+    digits.append(static_cast<size_t>(decimals - r.scale_), '0');
+    if (digits.size() <= static_cast<size_t>(decimals))
+        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - static_cast<size_t>(decimals), 1, '.');
+    return r.units_ < 0 ? "-" + digits : digits;
+}
+
+std::string Decimal::ToString() const
+{
+    Decimal n = Normalized();
+    return n.ToFixed(n.scale_ > 0 ? n.scale_ : 0);
+}
+
+std::string Decimal::ToGeneral(int significant) const
+{
+    Decimal r = RoundSignificant(significant).Normalized();
+    if (r.units_ == 0)
+        return "0";
+    std::string digits = Digits(Magnitude(r.units_));
+    long exponent = static_cast<long>(digits.size()) - 1 - r.scale_;
+    if (exponent >= -5 && exponent < significant)
+        return r.ToString();
+    std::string out = r.units_ < 0 ? "-" : "";
+    out += digits[0];
+    if (digits.size() > 1)
+        out += "." + digits.substr(1);
+    out += "E" + SignedText(exponent);
+    return out;
+}
+
+int64_t Decimal::ToUnits(int decimals) const
+{
+    Decimal r = Round(decimals);
+    i128 units = MulPow10(r.units_, decimals - r.scale_);
+    if (units > std::numeric_limits<int64_t>::max() || units < std::numeric_limits<int64_t>::min())
+        Overflow();
+    return static_cast<int64_t>(units);
+}
+
+Currency Decimal::ToCurrency() const
+{
+    return Currency::FromRaw(ToUnits(4));
+}
+
+double Decimal::ToDouble() const
+{
+    std::string text = Digits(Magnitude(units_)) + "e" + SignedText(-static_cast<long>(scale_));
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return units_ < 0 ? -value : value;
+}
+
+} // namespace zq
