@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,14 +43,32 @@ bool IsXmlChar(std::uint32_t c)
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Control bytes other than TAB, CR and LF (NUL included) are not characters of XML 1.0.
+bool IsForbiddenByte(unsigned char c)
+{
+    return c < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
+// Control bytes other than TAB, CR and LF (NUL included) are not characters of XML 1.0. Eight
+// bytes at a time: a packet is megabytes of text that almost never holds one.
 bool HasForbiddenByte(std::string_view text)
 {
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
-            return true;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        // A high bit for every byte below 0x20 (bytes from 0x80 up never count).
+        if (((word - 0x20 * kOnes) & ~word & kHighs) == 0)
+            continue;
+        for (int i = 0; i < 8; ++i)
+            if (IsForbiddenByte(static_cast<unsigned char>(p[i])))
+                return true;
     }
+    for (; p < end; ++p)
+        if (IsForbiddenByte(static_cast<unsigned char>(*p)))
+            return true;
     return false;
 }
 
@@ -106,9 +125,15 @@ bool Expand(std::string_view raw, std::string& out)
     return true;
 }
 
-bool NeedsExpansion(const char* raw, std::size_t length)
+// The length of a value that pugixml ended with a NUL, and whether it holds a reference or a "<".
+std::size_t ScanValue(const char* raw, bool& needsExpansion)
 {
-    return std::memchr(raw, '&', length) != nullptr || std::memchr(raw, '<', length) != nullptr;
+    const char* p = raw;
+    bool special = false;
+    for (; *p != 0; ++p)
+        special |= (*p == '&') | (*p == '<');
+    needsExpansion = special;
+    return static_cast<std::size_t>(p - raw);
 }
 
 class TWalker {
@@ -144,18 +169,15 @@ private:
     void Start(pugi::xml_node element)
     {
         CheckText(element.value());
-        std::size_t count = 0;
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-            ++count;
-        if (scratch_.size() < count)
-            scratch_.resize(count);
         attributes_.clear();
         std::size_t index = 0;
         for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++index) {
             const char* raw = a.value();
-            const std::size_t length = std::strlen(raw);
-            std::string_view value(raw, length);
-            if (NeedsExpansion(raw, length)) {
+            bool special = false;
+            std::string_view value(raw, ScanValue(raw, special));
+            if (special) {
+                if (scratch_.size() <= index)
+                    scratch_.resize(index + 1);
                 if (!Expand(value, scratch_[index]))
                     throw TMalformed{};
                 value = scratch_[index];
@@ -179,14 +201,15 @@ private:
 
     void CheckText(const char* text)
     {
-        const std::size_t length = std::strlen(text);
-        if (NeedsExpansion(text, length) && !Expand(std::string_view(text, length), textScratch_))
+        bool special = false;
+        const std::size_t length = ScanValue(text, special);
+        if (special && !Expand(std::string_view(text, length), textScratch_))
             throw TMalformed{};
     }
 
     TContentHandler& handler_;
     std::vector<TXmlAttribute> attributes_;
-    std::vector<std::string> scratch_;
+    std::deque<std::string> scratch_;  // grows without moving the values already expanded
     std::string textScratch_;
 };
 
