@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,10 +33,21 @@ public:
     std::string ToString() const;
     void Clear();
 
-    QJStringBuffer& Write(const char* data, std::size_t n);
+    QJStringBuffer& Write(const char* data, std::size_t n)
+    {
+        // Short pieces that fit the block are the common case of every text writer.
+        if (n < capacity_ - count_) {
+            std::memcpy(pos_, data, n);
+            pos_ += n;
+            count_ += static_cast<unsigned>(n);
+            return *this;
+        }
+        return WriteAcross(data, n);
+    }
 
 private:
     void AddBlock();
+    QJStringBuffer& WriteAcross(const char* data, std::size_t n);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* pos_ = nullptr;
