@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/win/codepage.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -88,6 +90,32 @@ std::optional<std::uint32_t> CharacterReference(std::string_view digits)
     return value;
 }
 
+// A character in the process code page, as the text around it is; false when it has no form there.
+bool AppendCharacter(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+        return true;
+    }
+    WCHAR wide[2];
+    int units = 1;
+    if (code >= 0x10000) {
+        code -= 0x10000;
+        wide[0] = static_cast<WCHAR>(0xD800 + (code >> 10));
+        wide[1] = static_cast<WCHAR>(0xDC00 + (code & 0x3FF));
+        units = 2;
+    } else {
+        wide[0] = static_cast<WCHAR>(code);
+    }
+    char bytes[16];
+    BOOL usedDefault = FALSE;
+    const int written = WideCharToMultiByte(CP_ACP, 0, wide, units, bytes, sizeof bytes, nullptr, &usedDefault);
+    if (written <= 0 || usedDefault)
+        return false;
+    out.append(bytes, static_cast<std::size_t>(written));
+    return true;
+}
+
 // Expands the predefined entities and character references of a raw value into out; false for
 // an undefined entity, a bad reference or a "<".
 bool Expand(std::string_view raw, std::string& out)
@@ -114,9 +142,8 @@ bool Expand(std::string_view raw, std::string& out)
         else if (name == "apos") out.push_back('\'');
         else if (!name.empty() && name.front() == '#') {
             const std::optional<std::uint32_t> code = CharacterReference(name.substr(1));
-            if (!code || *code >= 0x80)
+            if (!code || !AppendCharacter(out, *code))
                 return false;
-            out.push_back(static_cast<char>(*code));
         } else {
             return false;
         }
