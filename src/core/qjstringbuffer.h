@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A growable byte buffer made of fixed-size blocks, so that a long text is written once and
+// copied once, into the string that ToString returns.
+class QJStringBuffer {
+public:
+    QJStringBuffer(unsigned firstSize, unsigned growSize);
+    QJStringBuffer(const QJStringBuffer&) = delete;
+    QJStringBuffer& operator=(const QJStringBuffer&) = delete;
+    ~QJStringBuffer() = default;
+
+    QJStringBuffer& operator<<(char c)
+    {
+        *pos_++ = c;
+        if (++count_ == capacity_)
+            AddBlock();
+        return *this;
+    }
+    QJStringBuffer& operator<<(const std::string& s) { return Write(s.data(), s.size()); }
+    QJStringBuffer& operator<<(std::string_view s) { return Write(s.data(), s.size()); }
+    void Append(const std::string& s) { Write(s.data(), s.size()); }
+
+    unsigned GetLength() const;
+    // Raises std::bad_alloc when the text cannot be allocated.
+    std::string ToString() const;
+    void Clear();
+
+    QJStringBuffer& Write(const char* data, std::size_t n);
+
+private:
+    void AddBlock();
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* pos_ = nullptr;
+    unsigned count_ = 0;
+    unsigned firstSize_;
+    unsigned growSize_;
+    unsigned extraBlocks_ = 0;
+    unsigned capacity_ = 0;
+};
