@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/keyvaluetext.h"
+#include "core/paramlistsort.h"
 #include "core/qjstringbuffer.h"
 
 namespace {
@@ -256,10 +257,8 @@ void QJIniPlus::AppendSections(const QJIniPlus& source)
         AppendSections(copy);
         return;
     }
-    for (const auto& [name, records] : source) {
-        QJPropertyVector& target = (*this)[name];
-        target.insert(target.end(), records.begin(), records.end());
-    }
+    for (const auto& [name, records] : source)
+        AppendRecords((*this)[name], records);
 }
 
 QJStringVector QJIniPlus::GetSectionNames(const QJIniPlus& table)

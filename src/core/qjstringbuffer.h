@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ public:
     }
     QJStringBuffer& operator<<(const std::string& s) { return Write(s.data(), s.size()); }
     QJStringBuffer& operator<<(std::string_view s) { return Write(s.data(), s.size()); }
+    QJStringBuffer& operator<<(const char* s) { return *this << std::string_view(s); }
     void Append(const std::string& s) { Write(s.data(), s.size()); }
 
     unsigned GetLength() const;
@@ -31,10 +33,21 @@ public:
     std::string ToString() const;
     void Clear();
 
-    QJStringBuffer& Write(const char* data, std::size_t n);
+    QJStringBuffer& Write(const char* data, std::size_t n)
+    {
+        // Short pieces that fit the block are the common case of every text writer.
+        if (n < capacity_ - count_) {
+            std::memcpy(pos_, data, n);
+            pos_ += n;
+            count_ += static_cast<unsigned>(n);
+            return *this;
+        }
+        return WriteAcross(data, n);
+    }
 
 private:
     void AddBlock();
+    QJStringBuffer& WriteAcross(const char* data, std::size_t n);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* pos_ = nullptr;

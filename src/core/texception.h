@@ -11,6 +11,8 @@ public:
     explicit TException(std::string text);
 
     const std::string& Text() const { return text_; }
+    // Handlers pass the error on wherever a text is taken.
+    operator const std::string&() const { return text_; }
 
 private:
     std::string text_;

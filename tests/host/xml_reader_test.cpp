@@ -1,0 +1,148 @@
+#include "platform/xml/xmlreader.h"
+
+#include <gtest/gtest.h>
+
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zq::xml::TXmlStatus;
+
+// Writes every event as a line, attributes in their order.
+class TRecorder : public zq::xml::TContentHandler {
+public:
+    std::vector<std::string> events;
+
+    void StartDocument() override { events.push_back("start-document"); }
+    void StartElement(std::string_view name, std::span<const zq::xml::TXmlAttribute> attributes) override
+    {
+        std::string line = "<" + std::string(name);
+        for (const zq::xml::TXmlAttribute& a : attributes)
+            line += " " + std::string(a.name) + "=[" + std::string(a.value) + "]";
+        events.push_back(line);
+    }
+    void EndElement(std::string_view name) override { events.push_back("/" + std::string(name)); }
+    void EndDocument() override { events.push_back("end-document"); }
+};
+
+TEST(XmlReader, ReportsElementsInDocumentOrderWithExpandedValues)
+{
+    TRecorder r;
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- c --><a x=\"1\">text<b k=\"&amp;&lt;&gt;&quot;&apos;\" "
+        "v='&#13;&#10;&#x9;&#65;'/><?pi x?><c><d/></c></a>\n";
+    ASSERT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
+    const std::vector<std::string> expected = {
+        "start-document", "<a x=[1]", "<b k=[&<>\"'] v=[\r\n\tA]", "/b", "<c", "<d", "/d", "/c", "/a",
+        "end-document"};
+    EXPECT_EQ(r.events, expected);
+}
+
+TEST(XmlReader, PassesCodePageBytesThroughAndIgnoresTheDeclaredEncoding)
+{
+    TRecorder r;
+    const std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><中 名=\"中文\xA4\x40\"/>";
+    ASSERT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
+    EXPECT_EQ(r.events[1], "<中 名=[中文\xA4\x40]");
+}
+
+TEST(XmlReader, NormalisesLiteralLineBreaksAndTabsInValuesToBlanks)
+{
+    TRecorder r;
+    ASSERT_EQ(zq::xml::ParseXml("<a v=\"1\r\n2\t3\n4\"/>", r), TXmlStatus::Ok);
+    EXPECT_EQ(r.events[1], "<a v=[1 2 3 4]");
+}
+
+struct RefusalCase {
+    std::string text;
+    TXmlStatus status;
+    std::source_location where;
+};
+
+RefusalCase Row(std::string text, TXmlStatus status, std::source_location where = std::source_location::current())
+{
+    return {std::move(text), status, where};
+}
+
+TEST(XmlReader, RefusesWhatIsNotAWellFormedPacket)
+{
+    const RefusalCase cases[] = {
+        Row("", TXmlStatus::Empty),
+        Row("<!DOCTYPE a [<!ENTITY e \"boom\">]><a v=\"&e;\"/>", TXmlStatus::DocumentType),
+        Row("<!DOCTYPE a SYSTEM \"file:///etc/passwd\"><a/>", TXmlStatus::DocumentType),
+        Row("<a v=\"&e;\"/>", TXmlStatus::Malformed),
+        Row("<a v=\"&amp\"/>", TXmlStatus::Malformed),
+        Row("<a v=\"&#1;\"/>", TXmlStatus::Malformed),
+        Row("<a v=\"&#xZZ;\"/>", TXmlStatus::Malformed),
+        Row("<a v=\"a<b\"/>", TXmlStatus::Malformed),
+        Row("<a>&undefined;</a>", TXmlStatus::Malformed),
+        Row(std::string("<a v=\"x\0y\"/>", 12), TXmlStatus::Malformed),
+        Row(std::string("<a/>\0", 5), TXmlStatus::Malformed),
+        Row("<a v=\"\x01\"/>", TXmlStatus::Malformed),
+        Row("<a><b></a>", TXmlStatus::Malformed),
+        Row("<a>", TXmlStatus::Malformed),
+        Row("<a/><b/>", TXmlStatus::Malformed),
+        Row("text only", TXmlStatus::Malformed),
+        Row("<a/>trailing", TXmlStatus::Malformed),
+    };
+    for (const RefusalCase& c : cases) {
+        testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.text);
+        TRecorder r;
+        EXPECT_EQ(zq::xml::ParseXml(c.text, r), c.status);
+    }
+}
+
+TEST(XmlReader, DefaultLimitIs256MiB)
+{
+    EXPECT_EQ(zq::xml::MaxXmlSize(), std::size_t{256} << 20);
+}
+
+TEST(XmlReader, RefusesATextOverTheSizeLimit)
+{
+    const std::string text = "<a v=\"0123456789\"/>";
+    zq::xml::SetMaxXmlSize(text.size() - 1);
+    TRecorder r;
+    EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::TooLarge);
+    EXPECT_TRUE(r.events.empty());
+    zq::xml::SetMaxXmlSize(text.size());
+    EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
+    zq::xml::SetMaxXmlSize(std::size_t{256} << 20);
+}
+
+TEST(XmlReader, AHandlerErrorEndsTheWalkAndReachesTheCaller)
+{
+    struct TStopAtB : TRecorder {
+        void StartElement(std::string_view name, std::span<const zq::xml::TXmlAttribute> a) override
+        {
+            if (name == "b")
+                throw std::runtime_error("stop");
+            TRecorder::StartElement(name, a);
+        }
+    } r;
+    EXPECT_THROW(zq::xml::ParseXml("<a><x/><b/><c/></a>", r), std::runtime_error);
+    const std::vector<std::string> expected = {"start-document", "<a", "<x", "/x"};
+    EXPECT_EQ(r.events, expected);
+}
+
+TEST(XmlReader, WalksDeepNestingWithoutRecursion)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "<e>";
+    for (int i = 0; i < 20000; ++i)
+        text += "</e>";
+    TRecorder r;
+    EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
+    EXPECT_EQ(r.events.size(), 40002u);
+}
+
+TEST(XmlReader, LocalNameDropsThePrefix)
+{
+    EXPECT_EQ(zq::xml::LocalName("p:key"), "key");
+    EXPECT_EQ(zq::xml::LocalName("key"), "key");
+}
+
+}  // namespace
