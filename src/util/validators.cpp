@@ -5,6 +5,7 @@
 
 #include "core/stringhelpers.h"
 #include "platform/win/codepage.h"
+#include "util/amountconvert.h"
 #include "util/numberhelpers.h"
 
 namespace {

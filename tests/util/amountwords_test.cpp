@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <source_location>
 #include <string>
+#include <utility>
 
 #include "platform/win/codepage.h"
 #include "util/amountwords.h"
@@ -33,9 +34,19 @@ std::string Gb(std::u8string_view utf8)
     return Encoded(utf8, "GBK");
 }
 
+// The Big5 set writes the traditional characters where they differ from the simplified ones.
 std::string Big5(std::u8string_view utf8)
 {
-    return Encoded(utf8, "CP950");
+    static const std::pair<std::u8string_view, std::u8string_view> kTraditional[] = {
+        {u8"负", u8"負"}, {u8"贰", u8"貳"}, {u8"叁", u8"參"}, {u8"陆", u8"陸"}, {u8"万", u8"萬"},
+        {u8"亿", u8"億"}, {u8"欧", u8"歐"}, {u8"镑", u8"鎊"}, {u8"尔", u8"爾"},
+    };
+    std::u8string text(utf8);
+    for (const auto& [simplified, traditional] : kTraditional)
+        for (size_t at = text.find(simplified); at != std::u8string::npos;
+             at = text.find(simplified, at))
+            text.replace(at, simplified.size(), traditional);
+    return Encoded(text, "CP950");
 }
 
 struct WordsCase {
