@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/zqapi.h"
+
 // A growable byte buffer made of fixed-size blocks, so that a long text is written once and
 // copied once, into the string that ToString returns.
-class QJStringBuffer {
+class ZQ_EXPORT QJStringBuffer {
 public:
     QJStringBuffer(unsigned firstSize, unsigned growSize);
     QJStringBuffer(const QJStringBuffer&) = delete;
