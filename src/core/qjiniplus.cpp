@@ -130,7 +130,10 @@ bool QJIniAncestor<T>::SaveToFile(const std::string& path, bool flag)
     return false;
 }
 
+template class QJMap<QJString, QJPropertyVector>;
 template class QJIniAncestor<QJPropertyVector>;
+
+QJIniPlus::~QJIniPlus() = default;
 
 void QJIniPlus::LoadFromText(const std::string& text)
 {

@@ -6,7 +6,7 @@
 
 // A sectioned table: section name to content, sections in byte order of their names.
 template <class T>
-class QJIniAncestor : public QJMap<QJString, T> {
+class ZQ_EXPORT QJIniAncestor : public QJMap<QJString, T> {
 public:
     QJIniAncestor() = default;
     QJIniAncestor(const QJIniAncestor&) = default;
@@ -34,16 +34,17 @@ protected:
     QJString lfMarker_ = "<+Nx7Ytsc/>";
 };
 
+extern template class QJMap<QJString, QJPropertyVector>;
 extern template class QJIniAncestor<QJPropertyVector>;
 
-class QJIniPlus : public QJIniAncestor<QJPropertyVector> {
+class ZQ_EXPORT QJIniPlus : public QJIniAncestor<QJPropertyVector> {
 public:
     QJIniPlus() = default;
     QJIniPlus(const QJIniPlus&) = default;
     QJIniPlus(QJIniPlus&&) noexcept = default;
     QJIniPlus& operator=(const QJIniPlus&) = default;
     QJIniPlus& operator=(QJIniPlus&&) noexcept = default;
-    ~QJIniPlus() override = default;
+    ~QJIniPlus() override;
 
     void LoadFromText(const std::string& text) override;
     std::string SaveToText() override;

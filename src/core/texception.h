@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/zqapi.h"
+
 // The module's error: a message code (optionally with its parameters) or a full text. Raised by
 // value and caught by reference; it has no base so that handlers tell it from the class
 // library's exceptions.
-class TException {
+class ZQ_EXPORT TException {
 public:
     TException() = default;
     explicit TException(std::string text);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -12,12 +13,18 @@ struct CounterRun {
     int status;
 };
 
+// The test program sits beside the counter program when ctest does not say where it is.
+std::string BinFolder()
+{
+    if (const char* bin = std::getenv("ZQ_BIN"))
+        return bin;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    return self.substr(0, self.rfind('/'));
+}
+
 CounterRun RunCounter(const std::string& args)
 {
-    const char* bin = std::getenv("ZQ_BIN");
-    if (!bin)
-        return {"ZQ_BIN is not set", -1};
-    const std::string command = std::string(bin) + "/zqcounter " + args + " 2>/dev/null";
+    const std::string command = BinFolder() + "/zqcounter " + args + " 2>/dev/null";
     CounterRun run{"", -1};
     if (std::FILE* p = ::popen(command.c_str(), "r")) {
         char buffer[512];
@@ -32,7 +39,9 @@ CounterRun RunCounter(const std::string& args)
 std::string Fixture(const char* name)
 {
     const char* root = std::getenv("ZQ_FIXTURES");
-    return std::string(root ? root : "tests/fixtures") + "/core/" + name;
+    const std::string here = __FILE__;
+    const std::string fallback = here.substr(0, here.rfind("/core/")) + "/fixtures";
+    return (root ? std::string(root) : fallback) + "/core/" + name;
 }
 
 } // namespace
