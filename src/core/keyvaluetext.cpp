@@ -88,6 +88,17 @@ bool IsCommentLine(std::string_view line)
     return false;
 }
 
+// Most values are short: a plain loop beats a library call on them.
+inline bool HasLf(std::string_view s)
+{
+    if (s.size() > 32)
+        return s.find('\n') != std::string_view::npos;
+    for (char c : s)
+        if (c == '\n')
+            return true;
+    return false;
+}
+
 void AddRecord(QJPropertyVector& out, std::string_view line)
 {
     out.emplace_back();
@@ -115,6 +126,10 @@ QJString UnescapeValue(const std::string& value)
 // Equal to replacing every CR LF by the CR marker and then every remaining LF by the LF marker.
 void WriteEscapedValue(QJStringBuffer& out, std::string_view value)
 {
+    if (!HasLf(value)) {
+        out.Write(value.data(), value.size());
+        return;
+    }
     const char* p = value.data();
     const char* end = p + value.size();
     while (const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
@@ -143,7 +158,10 @@ void WriteProperty(QJStringBuffer& out, const QJProperty& record, std::string_vi
             out << key;
             out << '=';
         }
-        WriteEscapedValue(out, value);
+        if (HasLf(value))
+            WriteEscapedValue(out, value);
+        else
+            out.Write(value.data(), value.size());
     }
     if (trailingSeparator)
         out << separator;

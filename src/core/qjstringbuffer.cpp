@@ -30,7 +30,7 @@ void QJStringBuffer::AddBlock()
     ++extraBlocks_;
 }
 
-QJStringBuffer& QJStringBuffer::Write(const char* data, std::size_t n)
+QJStringBuffer& QJStringBuffer::WriteAcross(const char* data, std::size_t n)
 {
     while (n > 0) {
         std::size_t room = capacity_ - count_;
@@ -56,12 +56,10 @@ unsigned QJStringBuffer::GetLength() const
 std::string QJStringBuffer::ToString() const
 {
     std::string out;
-    out.resize(GetLength());
-    char* dst = out.data();
+    out.reserve(GetLength());
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
         std::size_t n = (i + 1 == blocks_.size()) ? count_ : (i == 0 ? firstSize_ : growSize_);
-        std::memcpy(dst, blocks_[i].get(), n);
-        dst += n;
+        out.append(blocks_[i].get(), n);
     }
     return out;
 }

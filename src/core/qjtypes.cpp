@@ -2,6 +2,10 @@
 
 #include "core/keyvaluetext.h"
 
+template class QJMap<QJString, QJString>;
+
+QJProperty::~QJProperty() = default;
+
 QJProperty::QJProperty(const std::string& text)
 {
     LoadFromText(text);

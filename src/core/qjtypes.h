@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/zqapi.h"
+
 // The module's one data model: texts, records (key to value, in byte order of the keys) and
 // lists of them. Everything here holds bytes of the process code page unchanged.
 
-class QJString : public std::string {
+class ZQ_EXPORT QJString : public std::string {
 public:
     using std::string::basic_string;
     using std::string::operator=;
@@ -30,7 +32,7 @@ public:
 // by std::string or string_view without building a key first.
 template <class K, class V, class C = std::less<>,
           class A = std::allocator<std::pair<const K, V>>>
-class QJMap : public std::map<K, V, C, A> {
+class ZQ_EXPORT QJMap : public std::map<K, V, C, A> {
 public:
     using std::map<K, V, C, A>::map;
 
@@ -43,12 +45,15 @@ public:
 };
 
 template <class T, class A = std::allocator<T>>
-class QJVector : public std::vector<T, A> {
+class ZQ_EXPORT QJVector : public std::vector<T, A> {
 public:
     using std::vector<T, A>::vector;
 };
 
-class QJProperty : public QJMap<QJString, QJString> {
+// One copy of the record types' tables, in the shared library, for the module and the host alike.
+extern template class QJMap<QJString, QJString>;
+
+class ZQ_EXPORT QJProperty : public QJMap<QJString, QJString> {
 public:
     using QJMap<QJString, QJString>::QJMap;
 
@@ -58,7 +63,7 @@ public:
     QJProperty(QJProperty&&) noexcept = default;
     QJProperty& operator=(const QJProperty&) = default;
     QJProperty& operator=(QJProperty&&) noexcept = default;
-    ~QJProperty() override = default;
+    ~QJProperty() override;
 
     QJString GetValue(const std::string& key) const;
     void SetValue(const std::string& key, const std::string& value);
@@ -66,17 +71,17 @@ public:
     void LoadFromText(const std::string& text);
 };
 
-class QJStringVector : public QJVector<QJString> {
+class ZQ_EXPORT QJStringVector : public QJVector<QJString> {
 public:
     using QJVector<QJString>::QJVector;
 };
 
-class QJPropertyVector : public QJVector<QJProperty> {
+class ZQ_EXPORT QJPropertyVector : public QJVector<QJProperty> {
 public:
     using QJVector<QJProperty>::QJVector;
 };
 
-class QJStringVector2D : public QJVector<QJStringVector> {
+class ZQ_EXPORT QJStringVector2D : public QJVector<QJStringVector> {
 public:
     using QJVector<QJStringVector>::QJVector;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "core/texception.h"
 
 TEST(TException, CarriesItsTextByValue)
@@ -11,4 +14,14 @@ TEST(TException, CarriesItsTextByValue)
         return;
     }
     FAIL() << "not caught";
+}
+
+TEST(TException, PassesAsItsText)
+{
+    const TException e(std::string("%SERVER%\r\n0001"));
+    const std::string& text = e;
+    EXPECT_EQ(&text, &e.Text());
+    EXPECT_EQ(std::string(e).substr(0, 8), "%SERVER%");
+    static_assert(!std::is_polymorphic_v<TException>);
+    static_assert(sizeof(TException) == sizeof(std::string));
 }

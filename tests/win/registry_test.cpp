@@ -1,5 +1,6 @@
 #include "platform/win/registry.h"
 #include "platform/win/settings.h"
+#include "tempregistry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
 
 class Registry : public testing::Test {
 protected:
-    Registry()
-        : folder_(fs::temp_directory_path() / ("zq-registry-" + std::to_string(::getpid()) + "-" +
-                                                testing::UnitTest::GetInstance()->current_test_info()->name())),
-          setting_(std::string(zq::kRegistrySetting), folder_.string())
-    {
-        fs::remove_all(folder_);
-    }
-    ~Registry() override { fs::remove_all(folder_); }
-
     HKEY Create(const char* path)
     {
         HKEY key = 0;
@@ -45,8 +35,8 @@ protected:
         return std::string(reinterpret_cast<char*>(data), expected == ERROR_SUCCESS ? size : 0);
     }
 
-    fs::path folder_;
-    zq::ScopedSetting setting_;
+    TempRegistry registry_;
+    const fs::path& folder_ = registry_.Folder();
 };
 
 TEST_F(Registry, ValuesSurviveInTheFileAndNamesIgnoreCase)

@@ -1,0 +1,208 @@
+#include "util/amountconvert.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/stringhelpers.h"
+#include "core/texception.h"
+#include "util/decimal.h"
+#include "util/numberhelpers.h"
+#include "util/validators.h"
+
+namespace {
+
+void SplitAtPoint(std::string_view text, std::string_view& whole, std::string_view& fraction)
+{
+    size_t point = text.find('.');
+    whole = text.substr(0, point);
+    fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+}
+
+// Cut to `width` characters or padded with "0" at the end.
+std::string FixedWidthFraction(std::string_view fraction, size_t width)
+{
+    std::string out(fraction.substr(0, width));
+    out.append(width - out.size(), '0');
+    return out;
+}
+
+// The runtime's _atoi64: blanks, a sign, digits up to the first other character.
+int64_t ReadInt64(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    uint64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (value <= UINT64_MAX / 10)
+            value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (value > static_cast<uint64_t>(INT64_MAX))
+        value = negative ? static_cast<uint64_t>(INT64_MAX) + 1 : static_cast<uint64_t>(INT64_MAX);
+    return negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value);
+}
+
+std::string Int64Text(int64_t value)
+{
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char buf[24];
+    int n = 0;
+    do {
+        buf[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::string out = value < 0 ? "-" : "";
+    while (n > 0)
+        out += buf[--n];
+    return out;
+}
+
+} // namespace
+
+namespace zq {
+
+bool TryAmountTextToAs400(const std::string& amount, std::string& field)
+{
+    std::string_view text(amount);
+    bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        text.remove_prefix(1);
+    std::string_view whole, fraction;
+    SplitAtPoint(text, whole, fraction);
+    std::string digits = std::string(whole) + FixedWidthFraction(fraction, 2);
+    if (digits.size() > 15)
+        return false;
+    field = PadToWidth(digits, 15, '0', false);
+    if (negative) {
+        char& last = field[14];
+        last = last == '0' ? '}' : static_cast<char>(last + 25);
+    }
+    return true;
+}
+
+} // namespace zq
+
+std::string UnformatAmount(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 1);
+    bool leading = true; // the run of "0" at the start is dropped
+    for (char c : text) {
+        if (c == ',' || (leading && c == '0'))
+            continue;
+        leading = false;
+        out += c;
+    }
+    if (out.empty() || out[0] == '.')
+        out.insert(0, 1, '0');
+    return out;
+}
+
+double AmountTextToDouble(const std::string& text)
+{
+    return StrToDouble(UnformatAmount(text));
+}
+
+std::string FormatRate(const std::string& rate)
+{
+    zq::Decimal percent = zq::Decimal::ParseLeading(UnformatAmount(rate)).Shifted(2);
+    std::string text = percent.ToFixed(7);
+    if (text.find('.') != std::string::npos) {
+        text = TrimRightChar(text, '0');
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text + "%";
+}
+
+std::string ParsePercentText(const std::string& text)
+{
+    if (text.size() < 2 || text.back() != '%')
+        return text;
+    std::string_view body(text.c_str(), text.size() - 1);
+    body = body.substr(0, body.find('\0'));
+    return zq::Decimal::ParseLeading(body).Shifted(-2).ToGeneral(15);
+}
+
+TDateTime DateTextToDate(const std::string& text)
+{
+    if (text.size() != 8 || !ValidateDigits(text))
+        throw TException("BLCVT00");
+    int year = static_cast<int>(StrToLong(text.substr(0, 4)));
+    int month = static_cast<int>(StrToLong(text.substr(4, 2)));
+    int day = static_cast<int>(StrToLong(text.substr(6, 2)));
+    TDateTime value;
+    if (!TryEncodeDate(year, month, day, value))
+        throw TException("BLCVT01  ;" + text);
+    return value;
+}
+
+std::string ToStdString(const AnsiString& text)
+{
+    return text.Std();
+}
+
+AnsiString ToAnsiString(const std::string& text)
+{
+    return AnsiString(text);
+}
+
+std::string AmountTextToAs400(const std::string& amount)
+{
+    std::string field;
+    // A longer field would shift every column of the host's record after it.
+    if (!zq::TryAmountTextToAs400(amount, field))
+        throw TException("BLCVT02  ;" + amount);
+    return field;
+}
+
+std::string FormatAmount(const std::string& amount, unsigned decimals)
+{
+    std::string_view text = amount.empty() ? std::string_view("0") : std::string_view(amount);
+    std::string out;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        if (text[0] == '-')
+            out += '-';
+        text.remove_prefix(1);
+    }
+    std::string_view whole, fraction;
+    SplitAtPoint(text, whole, fraction);
+    if (!text.empty() && text[0] == '.')
+        whole = "0";
+    out.reserve(out.size() + whole.size() + whole.size() / 3 + 2 + decimals);
+    size_t lead = whole.size() % 3;
+    if (lead == 0 && !whole.empty())
+        lead = 3;
+    out.append(whole.substr(0, lead));
+    for (size_t i = lead; i < whole.size(); i += 3) {
+        out += ',';
+        out.append(whole.substr(i, 3));
+    }
+    if (decimals > 0) {
+        out += '.';
+        std::string_view kept = fraction.substr(0, decimals);
+        out.append(kept);
+        out.append(decimals - kept.size(), '0');
+    }
+    return out;
+}
+
+std::string NormalizeAmountText(const std::string& amount)
+{
+    if (amount.empty())
+        return amount;
+    std::string text = UnformatAmount(amount);
+    std::string sign;
+    std::string_view rest(text);
+    if (!rest.empty() && rest[0] == '-') {
+        sign = "-";
+        rest.remove_prefix(1);
+    }
+    std::string_view whole, fraction;
+    SplitAtPoint(rest, whole, fraction);
+    if (whole.empty())
+        whole = "0";
+    return sign + Int64Text(ReadInt64(whole)) + "." + FixedWidthFraction(fraction, 2);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/currency.h"
+#include "platform/vcl/tdatetime.h"
+
+// Amount, rate, percent and date texts. "." is the point and "," the thousands separator
+// whatever the regional settings; fractions are cut or padded, never rounded, unless a function
+// says otherwise.
+
+// Without "," and without leading "0"; "0" in front of a text that is then empty or starts
+// with "." ("" and "000" give "0", ".5" gives "0.5", "-007" stays).
+std::string UnformatAmount(const std::string& text);
+// The number at the start of UnformatAmount of the text, as strtod reads it; no number is 0.
+double AmountTextToDouble(const std::string& text);
+// The rate times 100, to seven decimals without trailing zeros, and "%" ("0.125" is "12.5%").
+std::string FormatRate(const std::string& rate);
+// A text of two or more characters ending in "%": its number divided by 100 in the class
+// library's general format ("12.5%" is "0.125"); any other text unchanged.
+std::string ParsePercentText(const std::string& text);
+// Eight digits yyyymmdd to a date value. TException "BLCVT00" when not 8 digits, and
+// "BLCVT01  ;" followed by the text when they are no date.
+TDateTime DateTextToDate(const std::string& text);
+std::string ToStdString(const AnsiString& text);
+AnsiString ToAnsiString(const std::string& text);
+// The 15-character host field: 13 integer digits and 2 decimals, "0" in front, a negative
+// amount's last digit overpunched ("}" for 0, "J" to "R" for 1 to 9). TException "BLCVT02  ;"
+// with the amount when the amount does not fit the 15 characters.
+std::string AmountTextToAs400(const std::string& amount);
+// The display form: "-", the integer digits grouped by three with ",", and exactly `decimals`
+// decimals (no point for 0). Callers pass 2 for amounts and 0 for whole numbers.
+std::string FormatAmount(const std::string& amount, unsigned decimals);
+// The stored form with two decimals ("-012.5" is "-12.50"); the empty text stays empty.
+std::string NormalizeAmountText(const std::string& amount);

@@ -1,0 +1,119 @@
+#include "util/numberhelpers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "util/amountconvert.h"
+#include "util/decimal.h"
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A minus in front of nothing but zeros and the point is dropped: "-0.00" is "0.00".
+std::string WithoutNegativeZero(std::string text)
+{
+    if (text.empty() || text[0] != '-')
+        return text;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i] != '0' && text[i] != '.')
+            return text;
+    return text.substr(1);
+}
+
+// A whole text in exponent form, rewritten as its plain decimal value.
+std::string PlainNotation(const std::string& text)
+{
+    if (text.find_first_of("eE") == std::string::npos)
+        return text;
+    size_t used = 0;
+    zq::Decimal value = zq::Decimal::ParseLeading(text, &used);
+    if (used != text.size() || IsBlank(text[0]))
+        return text;
+    return value.ToString();
+}
+
+} // namespace
+
+double StrToDouble(const std::string& text)
+{
+    std::string_view s(text.c_str()); // up to the first NUL
+    size_t i = 0;
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    // Only digits and the point begin a number here: no "inf", "nan" or hexadecimal forms.
+    if (i >= s.size() || !(IsDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && IsDigit(s[i + 1]))))
+        return 0;
+    double value = 0;
+    auto res = std::from_chars(s.data() + i, s.data() + s.size(), value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // As strtod: a huge value saturates, a tiny one is 0.
+        zq::Decimal d = zq::Decimal::ParseLeading(s.substr(i));
+        value = d >= zq::Decimal::FromInt(1) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (res.ec != std::errc()) {
+        return 0;
+    }
+    return negative ? -value : value;
+}
+
+std::string DoubleToStr(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return DoubleToText(value, decimals);
+    if (decimals < 0)
+        decimals = 0;
+    std::string text = zq::Decimal::FromDouble(value).ToFixed(decimals);
+    if (decimals == 0)
+        text += '.';
+    return text;
+}
+
+std::string RoundAmountText(const std::string& amount)
+{
+    if (amount.empty())
+        return amount;
+    std::string text = PlainNotation(UnformatAmount(amount));
+    size_t point = text.find('.');
+    std::string whole = point == std::string::npos ? text : text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    if (whole.empty())
+        whole = "0";
+    bool up = fraction.size() > 2 && fraction[2] >= '5' && fraction[2] <= '9';
+    fraction = fraction.substr(0, 2);
+    fraction.append(2 - fraction.size(), '0');
+    std::string digits = whole + fraction;
+    if (up) {
+        size_t i = digits.size();
+        bool carry = true;
+        while (carry && i > 0) {
+            char& c = digits[i - 1];
+            if (!IsDigit(c)) {
+                digits.insert(i, 1, '1'); // a sign or other character stays in front
+                carry = false;
+            } else if (c == '9') {
+                c = '0';
+                --i;
+            } else {
+                ++c;
+                carry = false;
+            }
+        }
+        if (carry)
+            digits.insert(0, 1, '1');
+    }
+    std::string out = digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2);
+    return WithoutNegativeZero(out);
+}
