@@ -72,7 +72,9 @@ void BM_BaselineBuildStandardMaps(benchmark::State& state)
 
 void BM_QJIniPlusSaveToText(benchmark::State& state)
 {
-    QJIniPlus table = TheData().table;
+    // Loaded, as a reply is: a copy would lay the nodes out in another order than the baseline's.
+    QJIniPlus table;
+    table.LoadFromText(TheData().text);
     for (auto _ : state) {
         std::string text = table.SaveToText();
         benchmark::DoNotOptimize(text);

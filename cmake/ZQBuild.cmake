@@ -1,7 +1,10 @@
 # Flags and target helpers shared by every part of the project.
 
-# Chinese literals in the sources are stored as GB bytes, as the module's texts are.
-add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK)
+# Chinese literals in the sources are stored as GB bytes, as the module's texts are. Clang knows
+# no other execution charset than UTF-8: the fuzz build takes only sources that are plain ASCII.
+if(NOT ZQ_FUZZ)
+  add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK)
+endif()
 add_compile_options(-Wall -Wextra)
 if(ZQ_WERROR)
   add_compile_options(-Werror)

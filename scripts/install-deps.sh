@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxlsxwriter-dev libsodium-dev libopencc-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -10,5 +10,9 @@ args=(--asan)
 "$root/scripts/build.sh" "${args[@]}" -- -DZQ_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cd "$root/build/asan"
+(cd "$root/build/asan" && ctest --output-on-failure -j "$(nproc)")
+
+# Every reader of outside input over its fuzz corpus: each input ever found stays a test.
+"$root/scripts/build-fuzz.sh"
+cd "$root/build/fuzz"
 ctest --output-on-failure -j "$(nproc)"

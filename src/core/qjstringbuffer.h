@@ -39,7 +39,7 @@ public:
     {
         // Short pieces that fit the block are the common case of every text writer.
         if (n < capacity_ - count_) {
-            std::memcpy(pos_, data, n);
+            CopyShort(pos_, data, n);
             pos_ += n;
             count_ += static_cast<unsigned>(n);
             return *this;
@@ -48,6 +48,23 @@ public:
     }
 
 private:
+    // Keys and values are mostly a few bytes: fixed-size moves beat a library call on them.
+    static void CopyShort(char* dst, const char* src, std::size_t n)
+    {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(dst, src, 8);
+            std::memcpy(dst + n - 8, src + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(dst, src, 4);
+            std::memcpy(dst + n - 4, src + n - 4, 4);
+        } else if (n > 16) {
+            std::memcpy(dst, src, n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                dst[i] = src[i];
+        }
+    }
+
     void AddBlock();
     QJStringBuffer& WriteAcross(const char* data, std::size_t n);
 

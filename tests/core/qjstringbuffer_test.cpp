@@ -48,6 +48,20 @@ TEST(QJStringBuffer, WritesLongPiecesAndNulBytes)
     EXPECT_EQ(buf.ToString(), want);
 }
 
+TEST(QJStringBuffer, KeepsPiecesOfEveryLength)
+{
+    QJStringBuffer buf(64, 16);
+    std::string want;
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string piece;
+        for (std::size_t i = 0; i < n; ++i)
+            piece += static_cast<char>('a' + (n + i) % 26);
+        buf << piece;
+        want += piece;
+    }
+    EXPECT_EQ(buf.ToString(), want);
+}
+
 TEST(QJStringBuffer, ClearStartsAgain)
 {
     QJStringBuffer buf(20, 10);

@@ -1,5 +1,7 @@
 #include "platform/xml/xmlreader.h"
 
+#include "platform/win/codepage.h"
+
 #include <gtest/gtest.h>
 
 #include <source_location>
@@ -47,6 +49,28 @@ TEST(XmlReader, PassesCodePageBytesThroughAndIgnoresTheDeclaredEncoding)
     const std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><中 名=\"中文\xA4\x40\"/>";
     ASSERT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
     EXPECT_EQ(r.events[1], "<中 名=[中文\xA4\x40]");
+}
+
+TEST(XmlReader, ExpandsCharacterReferencesIntoTheProcessCodePage)
+{
+    const std::string text = "<a v=\"&#x4E2D;&#25991;&#x20AC;\"/>";
+    {
+        zq::ScopedCodePage gb(936);
+        TRecorder r;
+        ASSERT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
+        EXPECT_EQ(r.events[1], "<a v=[中文\x80]");
+    }
+    {
+        zq::ScopedCodePage big5(950);
+        TRecorder r;
+        ASSERT_EQ(zq::xml::ParseXml("<a v=\"&#x4E2D;&#x6587;\"/>", r), TXmlStatus::Ok);
+        EXPECT_EQ(r.events[1], "<a v=[\xA4\xA4\xA4\xE5]");
+    }
+    {
+        zq::ScopedCodePage english(437);  // a character the code page lacks is refused, not replaced
+        TRecorder r;
+        EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Malformed);
+    }
 }
 
 TEST(XmlReader, NormalisesLiteralLineBreaksAndTabsInValuesToBlanks)

@@ -2,10 +2,13 @@
 
 #include <pugixml.hpp>
 
+#include "platform/win/codepage.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,14 +45,32 @@ bool IsXmlChar(std::uint32_t c)
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Control bytes other than TAB, CR and LF (NUL included) are not characters of XML 1.0.
+bool IsForbiddenByte(unsigned char c)
+{
+    return c < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
+// Control bytes other than TAB, CR and LF (NUL included) are not characters of XML 1.0. Eight
+// bytes at a time: a packet is megabytes of text that almost never holds one.
 bool HasForbiddenByte(std::string_view text)
 {
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
-            return true;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        // A high bit for every byte below 0x20 (bytes from 0x80 up never count).
+        if (((word - 0x20 * kOnes) & ~word & kHighs) == 0)
+            continue;
+        for (int i = 0; i < 8; ++i)
+            if (IsForbiddenByte(static_cast<unsigned char>(p[i])))
+                return true;
     }
+    for (; p < end; ++p)
+        if (IsForbiddenByte(static_cast<unsigned char>(*p)))
+            return true;
     return false;
 }
 
@@ -67,6 +88,32 @@ std::optional<std::uint32_t> CharacterReference(std::string_view digits)
     if (error != std::errc{} || stop != digits.data() + digits.size() || !IsXmlChar(value))
         return std::nullopt;
     return value;
+}
+
+// A character in the process code page, as the text around it is; false when it has no form there.
+bool AppendCharacter(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+        return true;
+    }
+    WCHAR wide[2];
+    int units = 1;
+    if (code >= 0x10000) {
+        code -= 0x10000;
+        wide[0] = static_cast<WCHAR>(0xD800 + (code >> 10));
+        wide[1] = static_cast<WCHAR>(0xDC00 + (code & 0x3FF));
+        units = 2;
+    } else {
+        wide[0] = static_cast<WCHAR>(code);
+    }
+    char bytes[16];
+    BOOL usedDefault = FALSE;
+    const int written = WideCharToMultiByte(CP_ACP, 0, wide, units, bytes, sizeof bytes, nullptr, &usedDefault);
+    if (written <= 0 || usedDefault)
+        return false;
+    out.append(bytes, static_cast<std::size_t>(written));
+    return true;
 }
 
 // Expands the predefined entities and character references of a raw value into out; false for
@@ -95,9 +142,8 @@ bool Expand(std::string_view raw, std::string& out)
         else if (name == "apos") out.push_back('\'');
         else if (!name.empty() && name.front() == '#') {
             const std::optional<std::uint32_t> code = CharacterReference(name.substr(1));
-            if (!code || *code >= 0x80)
+            if (!code || !AppendCharacter(out, *code))
                 return false;
-            out.push_back(static_cast<char>(*code));
         } else {
             return false;
         }
@@ -106,9 +152,15 @@ bool Expand(std::string_view raw, std::string& out)
     return true;
 }
 
-bool NeedsExpansion(const char* raw, std::size_t length)
+// The length of a value that pugixml ended with a NUL, and whether it holds a reference or a "<".
+std::size_t ScanValue(const char* raw, bool& needsExpansion)
 {
-    return std::memchr(raw, '&', length) != nullptr || std::memchr(raw, '<', length) != nullptr;
+    const char* p = raw;
+    bool special = false;
+    for (; *p != 0; ++p)
+        special |= (*p == '&') | (*p == '<');
+    needsExpansion = special;
+    return static_cast<std::size_t>(p - raw);
 }
 
 class TWalker {
@@ -144,18 +196,15 @@ private:
     void Start(pugi::xml_node element)
     {
         CheckText(element.value());
-        std::size_t count = 0;
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-            ++count;
-        if (scratch_.size() < count)
-            scratch_.resize(count);
         attributes_.clear();
         std::size_t index = 0;
         for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++index) {
             const char* raw = a.value();
-            const std::size_t length = std::strlen(raw);
-            std::string_view value(raw, length);
-            if (NeedsExpansion(raw, length)) {
+            bool special = false;
+            std::string_view value(raw, ScanValue(raw, special));
+            if (special) {
+                if (scratch_.size() <= index)
+                    scratch_.resize(index + 1);
                 if (!Expand(value, scratch_[index]))
                     throw TMalformed{};
                 value = scratch_[index];
@@ -179,14 +228,15 @@ private:
 
     void CheckText(const char* text)
     {
-        const std::size_t length = std::strlen(text);
-        if (NeedsExpansion(text, length) && !Expand(std::string_view(text, length), textScratch_))
+        bool special = false;
+        const std::size_t length = ScanValue(text, special);
+        if (special && !Expand(std::string_view(text, length), textScratch_))
             throw TMalformed{};
     }
 
     TContentHandler& handler_;
     std::vector<TXmlAttribute> attributes_;
-    std::vector<std::string> scratch_;
+    std::deque<std::string> scratch_;  // grows without moving the values already expanded
     std::string textScratch_;
 };
 

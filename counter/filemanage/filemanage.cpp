@@ -1,0 +1,139 @@
+// The host's file-management library: whole-file reads and writes for the host's modules. A
+// write goes to a temporary file renamed over the target when complete.
+
+#include "platform/win/library.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#define FM_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct FileManageState {
+    std::string appName;
+    int32_t inits = 0;
+    std::set<char*> buffers;
+};
+
+FileManageState& State()
+{
+    static FileManageState state;
+    return state;
+}
+
+}  // namespace
+
+// Ordinal 1.
+FM_EXPORT int32_t FmInitDll(const char* appName)
+{
+    State().appName = appName ? appName : "";
+    ++State().inits;
+    return 0;
+}
+
+// Ordinal 2: 1 when the path is a file.
+FM_EXPORT int32_t FmFileExists(const char* path)
+{
+    struct stat info {};
+    return path && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) ? 1 : 0;
+}
+
+// Ordinal 3: the file's size, -1 when it is none.
+FM_EXPORT int32_t FmFileSize(const char* path)
+{
+    struct stat info {};
+    if (!path || ::stat(path, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > INT32_MAX)
+        return -1;
+    return static_cast<int32_t>(info.st_size);
+}
+
+// Ordinal 4.
+FM_EXPORT int32_t FmReadFile(const char* path, char** buffer, int32_t* length)
+{
+    if (!path || !buffer || !length)
+        return -1;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return -1;
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    char* out = new char[bytes.size() + 1];
+    std::memcpy(out, bytes.data(), bytes.size());
+    out[bytes.size()] = 0;
+    State().buffers.insert(out);
+    *buffer = out;
+    *length = static_cast<int32_t>(bytes.size());
+    return 0;
+}
+
+// Ordinal 5: 0 only when the whole file is in place.
+FM_EXPORT int32_t FmWriteFile(const char* path, const char* data, int32_t length)
+{
+    if (!path || length < 0 || (length > 0 && !data))
+        return -1;
+    std::string temp = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return -1;
+    int32_t done = 0;
+    while (done < length) {
+        ssize_t n = ::write(fd, data + done, static_cast<size_t>(length - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<int32_t>(n);
+    }
+    bool ok = done == length && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok ? 0 : -1;
+}
+
+// Ordinal 6.
+FM_EXPORT int32_t FmDeleteFile(const char* path) { return path && std::remove(path) == 0 ? 0 : -1; }
+
+// Ordinal 7.
+FM_EXPORT int32_t FmMakeFolder(const char* path)
+{
+    return path && (::mkdir(path, 0755) == 0 || errno == EEXIST) ? 0 : -1;
+}
+
+// Ordinal 8: the application the library was initialised for.
+FM_EXPORT int32_t FmAppName(char** buffer, int32_t* length)
+{
+    if (!buffer || !length)
+        return -1;
+    const std::string& name = State().appName;
+    char* out = new char[name.size() + 1];
+    std::memcpy(out, name.c_str(), name.size() + 1);
+    State().buffers.insert(out);
+    *buffer = out;
+    *length = static_cast<int32_t>(name.size());
+    return 0;
+}
+
+// Ordinal 9.
+FM_EXPORT void FmFreeBuffer(char* buffer)
+{
+    if (State().buffers.erase(buffer))
+        delete[] buffer;
+}
+
+// How often ordinal 1 ran.
+FM_EXPORT int32_t FmInitCount() { return State().inits; }
+
+FM_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
+    {1, "FmInitDll"},   {2, "FmFileExists"}, {3, "FmFileSize"},  {4, "FmReadFile"},   {5, "FmWriteFile"},
+    {6, "FmDeleteFile"}, {7, "FmMakeFolder"}, {8, "FmAppName"},  {9, "FmFreeBuffer"}, {0, nullptr}};

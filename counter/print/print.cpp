@@ -1,0 +1,105 @@
+// The host's print library. Headless: a print job is kept as it was handed over, in order, and
+// the printer is always ready.
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#define PRINT_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct Job {
+    std::string kind;  // "PRINT", "PREVIEW", "VISUALPREVIEW" or "NESTING"
+    std::string data;
+};
+
+struct PrintState {
+    std::string appName;
+    std::vector<Job> jobs;
+    std::string customFields;
+    int32_t nestingX = 0;
+    int32_t nestingY = 0;
+    std::set<char*> buffers;
+};
+
+PrintState& State()
+{
+    static PrintState state;
+    return state;
+}
+
+int32_t Keep(const char* kind, const char* data, int32_t length)
+{
+    if (length < 0 || (length > 0 && !data))
+        return -1;
+    State().jobs.push_back({kind, std::string(data ? data : "", static_cast<size_t>(length))});
+    return 0;
+}
+
+int32_t HandOut(const std::string& text, char** buffer, int32_t* length)
+{
+    if (!buffer || !length)
+        return -1;
+    char* out = new char[text.size() + 1];
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = 0;
+    State().buffers.insert(out);
+    *buffer = out;
+    *length = static_cast<int32_t>(text.size());
+    return 0;
+}
+
+}  // namespace
+
+PRINT_EXPORT int32_t InitPrint(const char* appName)
+{
+    State().appName = appName ? appName : "";
+    return 0;
+}
+
+PRINT_EXPORT int32_t Print(const char* data, int32_t length) { return Keep("PRINT", data, length); }
+PRINT_EXPORT int32_t Preview(const char* data, int32_t length) { return Keep("PREVIEW", data, length); }
+PRINT_EXPORT int32_t VisualPreview(const char* data, int32_t length) { return Keep("VISUALPREVIEW", data, length); }
+PRINT_EXPORT int32_t NestingPrint(const char* data, int32_t length) { return Keep("NESTING", data, length); }
+
+// No printer dialog without a display: the settings stay as they are.
+PRINT_EXPORT int32_t Setup() { return 0; }
+
+PRINT_EXPORT void FreePrtBuffer(char* buffer)
+{
+    if (State().buffers.erase(buffer))
+        delete[] buffer;
+}
+
+// The kinds of the jobs so far, one a line.
+PRINT_EXPORT int32_t GetAllSubReps(char** buffer, int32_t* length)
+{
+    std::string lines;
+    for (const Job& job : State().jobs)
+        lines += job.kind + "\r\n";
+    return HandOut(lines, buffer, length);
+}
+
+PRINT_EXPORT int32_t AdjustNestingPos(int32_t x, int32_t y)
+{
+    State().nestingX = x;
+    State().nestingY = y;
+    return 0;
+}
+
+PRINT_EXPORT int32_t SetCustomFields(const char* text)
+{
+    State().customFields = text ? text : "";
+    return 0;
+}
+
+PRINT_EXPORT int32_t GetCustomFields(char** buffer, int32_t* length)
+{
+    return HandOut(State().customFields, buffer, length);
+}
+
+// 0: ready.
+PRINT_EXPORT int32_t GetPrinterStatus() { return 0; }

@@ -1,0 +1,203 @@
+#include "exported/hostamount.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "core/stringhelpers.h"
+
+namespace {
+
+struct SplitAmount {
+    std::string whole;
+    std::string decimals;
+};
+
+SplitAmount SplitAtPoint(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos)
+        return {std::string(text), {}};
+    return {std::string(text.substr(0, point)), std::string(text.substr(point + 1))};
+}
+
+// Decimals are cut or filled, never rounded.
+std::string AdjustDecimals(std::string decimals, std::size_t places)
+{
+    decimals.resize(places, '0');
+    return decimals;
+}
+
+std::string WithoutLeadingZeros(const std::string& digits)
+{
+    std::string rest = TrimLeadingChar(digits, '0');
+    return rest.empty() ? std::string("0") : rest;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the blanks before a number and reads its sign, as the runtime's readers do.
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
+template <class T>
+T ReadFloat(std::string_view text)
+{
+    bool negative = false;
+    const std::size_t i = SkipBlanksAndSign(text, negative);
+    // from_chars would take a second sign itself; the reading stops there instead.
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        return 0;
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
+                                           std::chars_format::general);
+    if (ec == std::errc::invalid_argument)
+        return 0;
+    (void)end;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+QJString FormatINRT(const std::string& rate, bool withPercent)
+{
+    if (withPercent && !rate.empty())
+        return rate + "%";
+    return rate;
+}
+
+QJString INRTToAs400(const std::string& rate)
+{
+    const SplitAmount parts = SplitAtPoint(rate);
+    return PadToWidth(parts.whole, 4, '0', false) + PadToWidth(parts.decimals, 7, '0', true);
+}
+
+QJString As400ToCurrency(const std::string& field)
+{
+    // Anything but a whole field is no amount; nothing past a short text is read.
+    if (field.size() != zq::kHostFieldLength)
+        return {};
+    std::string copy = field;
+    const signed char last = static_cast<signed char>(copy[14]);
+    const bool negative = last >= 'J';
+    if (copy[14] == '}')
+        copy[14] = '0';
+    else if (negative)
+        copy[14] = static_cast<char>(copy[14] - 25);
+    return (negative ? "-" : "") + WithoutLeadingZeros(copy.substr(0, 13)) + "." +
+           copy.substr(13, 2);
+}
+
+QJString As400ToStrF(const std::string& field)
+{
+    const QJString amount = As400ToCurrency(field);
+    return amount.empty() ? QJString() : CurrencyToStrF(amount, 2);
+}
+
+QJString CurrencyToAs400(const std::string& amount)
+{
+    std::string_view rest = amount;
+    const bool negative = !rest.empty() && rest[0] == '-';
+    if (negative)
+        rest.remove_prefix(1);
+    const SplitAmount parts = SplitAtPoint(rest);
+    // More integer digits than the field holds would give a field for another amount.
+    if (parts.whole.size() > zq::kHostIntegerDigits)
+        return {};
+    std::string field = PadToWidth(parts.whole + AdjustDecimals(parts.decimals, 2),
+                                   zq::kHostFieldLength, '0', false);
+    if (negative) {
+        char& sign = field[zq::kHostFieldLength - 1];
+        sign = sign == '0' ? '}' : static_cast<char>(sign + 25);
+    }
+    return field;
+}
+
+QJString CurrencyToStrF(const std::string& amount, const int decimals)
+{
+    if (decimals < 0)
+        return {};
+    std::string_view rest = amount.empty() ? std::string_view("0") : std::string_view(amount);
+    const bool negative = rest[0] == '-';
+    if (negative || rest[0] == '+')
+        rest.remove_prefix(1);
+    const SplitAmount parts = SplitAtPoint(rest);
+    const std::string& whole = parts.whole;
+    std::string grouped;
+    grouped.reserve(whole.size() + whole.size() / 3 + 1);
+    const std::size_t lead = whole.size() % 3 == 0 && !whole.empty() ? 3 : whole.size() % 3;
+    grouped.append(whole, 0, lead);
+    for (std::size_t i = lead; i < whole.size(); i += 3) {
+        grouped += ',';
+        grouped.append(whole, i, 3);
+    }
+    return (negative ? "-" : "") + grouped + "." +
+           AdjustDecimals(parts.decimals, static_cast<std::size_t>(decimals));
+}
+
+QJString StrFToCurrency(const std::string& grouped)
+{
+    std::string plain;
+    plain.reserve(grouped.size());
+    for (char c : grouped)
+        if (c != ',')
+            plain += c;
+    plain = TrimLeadingChar(plain, '0');
+    if (plain.empty() || plain[0] == '.')
+        plain.insert(0, "0");
+    return plain;
+}
+
+QJString StrFToAs400(const std::string& grouped)
+{
+    return CurrencyToAs400(StrFToCurrency(grouped));
+}
+
+QJString StrToCurrency(const std::string& amount)
+{
+    if (amount.empty())
+        return {};
+    std::string plain = StrFToCurrency(amount);
+    std::string sign;
+    if (plain[0] == '-') {
+        sign = "-";
+        plain.erase(0, 1);
+    }
+    const SplitAmount parts = SplitAtPoint(plain);
+    // The integer part is read as a number: blanks, a sign, digits up to the first other byte.
+    // It is kept as digits, so a part beyond 64 bits keeps its value.
+    std::string_view whole = parts.whole;
+    bool negative = false;
+    const std::size_t i = SkipBlanksAndSign(whole, negative);
+    std::size_t end = i;
+    while (end < whole.size() && IsDigit(whole[end]))
+        ++end;
+    std::string digits = WithoutLeadingZeros(std::string(whole.substr(i, end - i)));
+    if (negative && digits != "0")
+        digits.insert(0, "-");
+    return sign + digits + "." + AdjustDecimals(parts.decimals, 2);
+}
+
+double CurrencyToDouble(const std::string& amount)
+{
+    return ReadFloat<double>(amount);
+}
+
+long double StrFToDouble(const std::string& grouped)
+{
+    return ReadFloat<long double>(StrFToCurrency(grouped));
+}
+
+QJString GetCurInteger(const std::string& field)
+{
+    return WithoutLeadingZeros(PadToWidth(field, zq::kHostFieldLength, '0', false).substr(0, 13));
+}

@@ -1,0 +1,15 @@
+#include "host/tglobalvar.h"
+
+#include "platform/vcl/sysutils.h"
+
+TGlobalVar::TGlobalVar()
+{
+    CurrencyString = "";
+    CurrencyDecimals = 2;
+    ThousandSeparator = ',';
+    DecimalSeparator = '.';
+}
+
+namespace zq {
+TGlobalVar* GlobalVar = nullptr;
+}  // namespace zq
