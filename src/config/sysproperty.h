@@ -3,19 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/qjini.h"
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
 #include "core/zqapi.h"
 #include "host/hostabi.h"
 #include "platform/win/wintypes.h"
-
-// A sectioned table of one record per section. The module only hands it text through its
-// reader; callers outside the module supply the concrete table and its text form.
-class QJIni : public QJMap<QJString, QJProperty> {
-public:
-    ~QJIni() override = default;
-    virtual void LoadFromText(const std::string& text) = 0;
-};
 
 // The module's access object for the host's shared configuration tables ("SysProp::..."): it
 // loads them from the installation's enciphered setting files and answers the look-ups. The

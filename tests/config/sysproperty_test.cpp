@@ -127,6 +127,7 @@ public:
         for (const auto& [name, records] : sections)
             (*this)[name] = records.empty() ? QJProperty() : records.front();
     }
+    std::string SaveToText() override { return ""; }
 };
 
 TEST_F(SettingFiles, IniLoaderHandsTheTextToTheTablesOwnReader)
