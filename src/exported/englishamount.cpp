@@ -1,5 +1,6 @@
 #include "exported/englishamount.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "exported/validation.h"
@@ -8,31 +9,54 @@
 
 namespace {
 
-void AppendWord(std::string& out, std::string_view word)
-{
-    out.append(word);
-    out += ' ';
-}
+// The words of at most five groups, each word followed by a blank, fit here; one text is made
+// of them at the end.
+class WordBuffer {
+public:
+    void Append(std::string_view text)
+    {
+        std::memcpy(buffer_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void AppendWord(std::string_view word)
+    {
+        Append(word);
+        buffer_[size_++] = ' ';
+    }
+    // The doubled blank that the empty scale word leaves goes with the others at the end.
+    std::string_view WithoutTrailingBlanks() const
+    {
+        std::size_t n = size_;
+        while (n > 0 && buffer_[n - 1] == ' ')
+            --n;
+        return {buffer_, n};
+    }
 
-// One group of three digits with its scale word, each word followed by a blank.
-void AppendGroup(std::string& out, long v, std::size_t scale)
+private:
+    // Five groups of at most "SEVEN HUNDRED SEVENTY SEVEN TRILLION " (37 bytes).
+    char buffer_[256];
+    std::size_t size_ = 0;
+};
+
+// One group of three digits with its scale word.
+void AppendGroup(WordBuffer& out, long v, std::size_t scale)
 {
     const long h = v / 100;
     const long t = (v % 100) / 10;
     const long u = v % 10;
     if (h != 0) {
-        out.append(EnglishOnes[h]);
-        out.append(" HUNDRED ");
+        out.Append(EnglishOnes[h]);
+        out.Append(" HUNDRED ");
     }
     if (t == 1) {
-        AppendWord(out, EnglishOnes[10 + u]);
+        out.AppendWord(EnglishOnes[10 + u]);
     } else {
         if (t >= 2)
-            AppendWord(out, EnglishTens[t - 2]);
+            out.AppendWord(EnglishTens[t - 2]);
         if (u != 0)
-            AppendWord(out, EnglishOnes[u]);
+            out.AppendWord(EnglishOnes[u]);
     }
-    AppendWord(out, EnglishScales[scale]);
+    out.AppendWord(EnglishScales[scale]);
 }
 
 QJString Convert(const std::string& amount)
@@ -49,8 +73,7 @@ QJString Convert(const std::string& amount)
 
     // Groups of three from the right; the leftmost holds what remains. Written left to right,
     // which gives the words that putting each group in front would.
-    std::string words;
-    words.reserve(192);
+    WordBuffer words;
     const std::size_t groups = (whole.size() + 2) / 3;
     std::size_t begin = 0;
     for (std::size_t g = groups; g-- > 0;) {
@@ -60,8 +83,11 @@ QJString Convert(const std::string& amount)
             AppendGroup(words, v, g);
         begin = end;
     }
-    QJString out = TrimRightSpace(words);
+    const std::string_view text = words.WithoutTrailingBlanks();
 
+    QJString out;
+    out.reserve(text.size() + 20);
+    out.append(text);
     if (StrToLong(cents) != 0) {
         if (!out.empty())
             out.append(" AND ");
