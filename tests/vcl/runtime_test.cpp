@@ -207,34 +207,3 @@ TEST(Conversions, IgnoreACommaDecimalCLocale)
     EXPECT_EQ(StrToInt("-17"), -17);
     std::setlocale(LC_ALL, restore.c_str());
 }
-
-TEST_F(FormatGlobals, StrToCurrReadsExactlyToFourDecimals)
-{
-    const std::pair<const char*, int64_t> cases[] = {
-        {"0", 0},
-        {"12.34", 123400},
-        {"-0.5", -5000},
-        {" 1234567890123.45 ", 12345678901234500},
-        {"0.00005", 1},       // half away from zero
-        {"-0.00005", -1},
-        {"0.00004", 0},
-        {"1.5e2", 1500000},
-        {"922337203685477.5807", INT64_MAX},
-        {"-922337203685477.5808", INT64_MIN},
-    };
-    for (const auto& [text, raw] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(StrToCurr(text).Val, raw);
-    }
-    for (const char* text : {"", "1,000.00", "abc", "922337203685477.5808", "1e20"}) {
-        SCOPED_TRACE(text);
-        try {
-            StrToCurr(text);
-            ADD_FAILURE() << "no error";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + AnsiString(text) + "' is not a valid floating point value");
-        }
-    }
-    DecimalSeparator = ',';
-    EXPECT_EQ(StrToCurr("2,5").Val, 25000);
-}

@@ -253,45 +253,6 @@ bool ReadDecimal(std::string_view v, DecimalText& out)
 
 }  // namespace
 
-bool TryStrToCurr(const AnsiString& text, Currency& value)
-{
-    DecimalText d;
-    if (!ReadDecimal(text.View(), d))
-        return false;
-    // Ten-thousandths: the digits with the point moved four places right, then the exponent.
-    int point = d.pointAt + 4 + d.exponent;
-    std::string_view digits = d.digits;
-    while (!digits.empty() && digits.front() == '0' && point > 0) {
-        digits.remove_prefix(1);
-        --point;
-    }
-    if (point > 19)
-        return false;
-    unsigned __int128 whole = 0;
-    for (int k = 0; k < point; ++k)
-        whole = whole * 10 + (k < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(k)] - '0' : 0);
-    bool roundUp = point >= 0 && static_cast<size_t>(point) < digits.size() && digits[static_cast<size_t>(point)] >= '5';
-    if (point < 0)
-        roundUp = false;
-    if (roundUp)
-        ++whole;
-    unsigned __int128 limit = static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max()) + (d.negative ? 1 : 0);
-    if (whole > limit)
-        return false;
-    int64_t raw = whole == limit && d.negative ? std::numeric_limits<int64_t>::min()
-                                               : static_cast<int64_t>(whole) * (d.negative ? -1 : 1);
-    value = Currency::FromRaw(raw);
-    return true;
-}
-
-Currency StrToCurr(const AnsiString& text)
-{
-    Currency value;
-    if (!TryStrToCurr(text, value))
-        zq::RaiseInvalidFloat(text);
-    return value;
-}
-
 bool TryStrToFloat(const AnsiString& text, double& value)
 {
     DecimalText d;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/vcl/ansistring.h"
-#include "platform/vcl/currency.h"
 #include "platform/vcl/exceptions.h"
 
 // The class library's formatting globals. The module sets them once at start; the number and
@@ -41,10 +40,7 @@ double StrToFloat(const AnsiString& text);
 bool TryStrToFloat(const AnsiString& text, double& value);
 // The general form: at most 15 significant digits, exponent form from 1E15 and below 1E-4.
 AnsiString FloatToStr(double value);
-// The same syntax as StrToFloat, read exactly and rounded half away from zero to four
-// decimals; a value outside the currency's range raises EConvertError like bad text.
-Currency StrToCurr(const AnsiString& text);
-bool TryStrToCurr(const AnsiString& text, Currency& value);
+// StrToCurr is with Currency (platform/vcl/currency.h).
 
 namespace zq {
 
