@@ -139,6 +139,11 @@ TDateTime DateTextToDate(const std::string& text)
     return value;
 }
 
+Currency AmountTextToCurrency(const std::string& amount)
+{
+    return StrToCurr(ToAnsiString(amount));
+}
+
 std::string ToStdString(const AnsiString& text)
 {
     return text.Std();

@@ -10,3 +10,6 @@ std::string FormatDateByMask(const std::string& date, const std::string& mask);
 // A 6-character time as hh:mm:ss when the mask has 8 characters and ":" as its third;
 // otherwise the time unchanged.
 std::string FormatTimeByMask(const std::string& time, const std::string& mask);
+// The local date in the system's short date form, a blank, and the local time in its time
+// form on the 24-hour clock without seconds. A part the system cannot format is empty.
+std::string GetPrintDateTimeText();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/win/clock.h"
+#include "platform/win/nls.h"
+#include "platform/win/settings.h"
 #include "util/datetimeformat.h"
 
 TEST(FormatDateByMask, PutsTheMaskSeparatorBetweenTheParts)
@@ -32,4 +35,39 @@ TEST(FormatTimeByMask, PutsColonsBetweenTheParts)
         SCOPED_TRACE(c.time + " " + c.mask);
         EXPECT_EQ(FormatTimeByMask(c.time, c.mask), c.shown);
     }
+}
+
+namespace {
+
+class PrintTimeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        zq::clock::LocalTime at;
+        at.year = 2024;
+        at.month = 1;
+        at.day = 5;
+        at.hour = 7;
+        at.minute = 30;
+        at.second = 45;
+        zq::clock::Set(at);
+    }
+    void TearDown() override { zq::clock::UseRealTime(); }
+};
+
+} // namespace
+
+TEST_F(PrintTimeTest, ShowsTheSystemShortDateAndTheTimeWithoutSeconds)
+{
+    zq::ScopedSetting date(std::string(zq::kShortDateSetting), "yyyy-M-d");
+    zq::ScopedSetting time(std::string(zq::kTimeFormatSetting), "HH:mm:ss");
+    EXPECT_EQ(GetPrintDateTimeText(), "2024-1-5 07:30");
+}
+
+TEST_F(PrintTimeTest, KeepsTheTwentyFourHourClock)
+{
+    zq::clock::Advance(12 * 3600 * 1000);
+    zq::ScopedSetting date(std::string(zq::kShortDateSetting), "dd/MM/yyyy");
+    zq::ScopedSetting time(std::string(zq::kTimeFormatSetting), "h:mm:ss tt");
+    EXPECT_EQ(GetPrintDateTimeText(), "05/01/2024 19:30");
 }
