@@ -287,6 +287,53 @@ std::unique_ptr<ParsedResource> Parse(std::string_view path, std::string_view te
 
 std::string QuotedName(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// The resources being applied, outermost first: a component whose class would apply one of
+// them again would be made inside itself without end.
+std::vector<const TFormResource*>& Applying()
+{
+    static std::vector<const TFormResource*> applying;
+    return applying;
+}
+
+bool Applies(const TClassInfo& cls, const std::vector<const TFormResource*>& resources)
+{
+    for (const TClassInfo* level : cls.ChainFromRoot())
+        if (const TFormResource* r = FindResource(level->Name()))
+            if (std::find(resources.begin(), resources.end(), r) != resources.end())
+                return true;
+    return false;
+}
+
+std::string MadeInsideItself(std::string_view className) { return std::string(className) + " cannot be made inside itself"; }
+
+// The check's view of the same: whether making `cls` leads, through the resources its levels
+// apply and the components they make, back to a resource on `path`. `done` holds resources
+// already followed to their end.
+bool LeadsBack(const TClassInfo& cls, std::vector<const TFormResource*>& path, std::vector<const TFormResource*>& done)
+{
+    for (const TClassInfo* level : cls.ChainFromRoot()) {
+        const TFormResource* r = FindResource(level->Name());
+        if (!r || std::find(done.begin(), done.end(), r) != done.end())
+            continue;
+        if (std::find(path.begin(), path.end(), r) != path.end())
+            return true;
+        const ParsedResource* parsed = nullptr;
+        try {
+            parsed = &r->Parsed();
+        } catch (const Exception&) {
+        }
+        path.push_back(r);
+        if (parsed)
+            for (const Section& s : parsed->sections)
+                if (const TClassInfo* c = s.className.empty() || s.root ? nullptr : FindClass(s.className))
+                    if (LeadsBack(*c, path, done))
+                        return true;
+        path.pop_back();
+        done.push_back(r);
+    }
+    return false;
+}
+
 bool SetValue(const TEnumNames& names, const Value& v, int64_t& bits, std::string& bad)
 {
     bits = 0;
@@ -323,6 +370,8 @@ std::string CheckScalar(const TPropInfo& p, const Value& v, int64_t& ordinal)
         }
         if (v.kind == Value::Integer) {
             ordinal = v.integer;
+            if (v.integer < p.least || v.integer > p.most)
+                return QuotedName(std::to_string(v.integer)) + " is no value of " + std::string(p.name);
             return {};
         }
         if (v.kind == Value::Ident && p.names && p.names->Find(v.text, ordinal))
@@ -357,6 +406,10 @@ public:
     {
         path_ = resource.Path();
         const ParsedResource& parsed = resource.Parsed();
+        Applying().push_back(&resource);
+        struct Done {
+            ~Done() { Applying().pop_back(); }
+        } done;
         for (const Section& s : parsed.sections) {
             TComponent* target = s.root ? &root_ : SectionTarget(s);
             for (const Assignment& a : s.props)
@@ -380,6 +433,8 @@ private:
                 Error(s.line, "unknown class " + QuotedName(s.className));
             if (!cls->GetFactory())
                 Error(s.line, s.className + " cannot be made from a resource");
+            if (Applies(*cls, Applying()))
+                Error(s.line, MadeInsideItself(s.className));
             if (root_.FindComponent(AnsiString(s.name)))
                 Error(s.line, "A component named " + s.name + " already exists");
             try {
@@ -677,6 +732,7 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
         return it == known.end() ? nullptr : it->second;
     };
     std::vector<std::pair<const Assignment*, const TPropInfo*>> refs;
+    std::vector<const TFormResource*> followed;
     for (const Section& s : parsed->sections) {
         const TClassInfo* cls = rootClass;
         if (!s.root) {
@@ -694,6 +750,8 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 }
                 if (!cls->GetFactory())
                     fail(s.line, s.className + " cannot be made from a resource");
+                else if (std::vector<const TFormResource*> path{&resource}; LeadsBack(*cls, path, followed))
+                    fail(s.line, MadeInsideItself(s.className));
                 if (lookup(s.name))
                     fail(s.line, "A component named " + s.name + " already exists");
                 known[AnsiLowerCase(AnsiString(s.name)).Std()] = cls;
