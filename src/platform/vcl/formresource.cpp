@@ -714,11 +714,29 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
     }
     // The components the levels below make, then this one's.
     std::map<std::string, const TClassInfo*, std::less<>> known;
+    // The parent of each control by name (empty: the form), to find one put inside itself.
+    std::map<std::string, std::string, std::less<>> parents;
+    auto lower = [](const std::string& name) { return AnsiLowerCase(AnsiString(name)).Std(); };
+    auto placed = [&](const Section& s) {
+        for (std::string p = lower(s.parent); !p.empty();) {
+            if (p == lower(s.name))
+                return false;
+            auto it = parents.find(p);
+            if (it == parents.end())
+                break;
+            p = it->second;
+        }
+        parents[lower(s.name)] = lower(s.parent);
+        return true;
+    };
     auto note = [&](const ParsedResource& p) {
-        for (const Section& s : p.sections)
+        for (const Section& s : p.sections) {
             if (!s.root && !s.className.empty())
                 if (const TClassInfo* c = FindClass(s.className))
                     known[AnsiLowerCase(AnsiString(s.name)).Std()] = c;
+            if (!s.root && (!s.className.empty() || !s.parent.empty()))
+                placed(s);
+        }
     };
     for (const TClassInfo* level : rootClass->ChainFromRoot())
         if (level != rootClass)
@@ -756,13 +774,13 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                     fail(s.line, "A component named " + s.name + " already exists");
                 known[AnsiLowerCase(AnsiString(s.name)).Std()] = cls;
             }
-            if (!s.parent.empty()) {
-                const TClassInfo* parent = lookup(s.parent);
-                if (!parent)
-                    fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
-                else if (!parent->InheritsFrom(TWinControl::Info()))
-                    fail(s.line, QuotedName(s.parent) + " cannot hold controls");
-            }
+            const TClassInfo* parent = s.parent.empty() ? nullptr : lookup(s.parent);
+            if (!s.parent.empty() && !parent)
+                fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
+            else if (parent && !parent->InheritsFrom(TWinControl::Info()))
+                fail(s.line, QuotedName(s.parent) + " cannot hold controls");
+            else if ((!s.className.empty() || parent) && !placed(s))
+                fail(s.line, "A control cannot have itself or a child as its parent");
         }
         for (const Assignment& a : s.props) {
             const TClassInfo* at = cls;
