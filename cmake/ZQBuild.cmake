@@ -19,7 +19,30 @@ endif()
 # work in different units never meets in a build file.
 function(zq_sources out)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  zq_embed_forms()
   set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Each form resource (*.form) becomes a header under build/gen, at the path the resource has
+# below src/ or tests/ plus ".h" ("forms/tbasetemplatefrm.form.h"); the form's unit includes
+# it. Its text is a string literal, so the compiler stores it in the module's code page.
+include_directories(${CMAKE_BINARY_DIR}/gen)
+function(zq_embed_forms)
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.form)
+  foreach(form ${forms})
+    file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${form})
+    string(REGEX REPLACE "^(src|tests)/" "" rel ${shown})
+    string(MAKE_C_IDENTIFIER ${rel} id)
+    file(READ ${form} ZQ_FORM_TEXT)
+    set(ZQ_FORM_PATH ${shown})
+    set(ZQ_FORM_ID ${id})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/gen/${rel}.h CONTENT [=[
+#pragma once
+#include "platform/vcl/formresource.h"
+inline const zq::TFormResource zqform_@ZQ_FORM_ID@{"@ZQ_FORM_PATH@", R"zqform(@ZQ_FORM_TEXT@)zqform"};
+]=] @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${form})
+  endforeach()
 endfunction()
 
 # Keeps the targets of a list that exist (areas are built one at a time).

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <string>
 
+#include "core/texception.h"
 #include "host/qjcomabi.h"
 #include "platform/win/library.h"
 #include "scriptedserver.h"
@@ -46,8 +48,16 @@ bool Answer(const TComReply& reply, char** answer, std::int32_t* answerLength, c
 bool Transaction(std::int32_t ordinal, const char* trcode, const char* xml, std::int32_t option, char** answer,
                  std::int32_t* answerLength, char* errorText, std::vector<std::string> texts = {})
 {
-    return Answer(Server().Transact(ordinal, Text(trcode), xml, option, std::move(texts)), answer, answerLength,
-                  errorText);
+    // No exception may cross into the caller: a fault of the stand-in fails the send.
+    try {
+        return Answer(Server().Transact(ordinal, Text(trcode), xml, option, std::move(texts)), answer,
+                      answerLength, errorText);
+    } catch (const TException& e) {
+        WriteText(errorText, zq::abi::kComErrorTextSize, "comm stand-in: " + e.Text());
+    } catch (const std::exception& e) {
+        WriteText(errorText, zq::abi::kComErrorTextSize, std::string("comm stand-in: ") + e.what());
+    }
+    return false;
 }
 
 bool Failed(std::int32_t ordinal, std::vector<std::string> texts, char* errorText)

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "core/texception.h"
+#include "platform/win/settings.h"
 #include "platform/xml/xmlreader.h"
 #include "platform/xml/xmlwriter.h"
 
@@ -15,6 +18,7 @@ using zq::abi::TComRequest;
 
 namespace {
 
+constexpr std::string_view kScriptSetting = "COMM_SCRIPT";
 constexpr const char* kSuccess = "[SYCOMRETZ]\r\nERRCOD=0000000 ;ERRMSG= ;ERRDTL= ;ERRPAM=\r\n";
 
 std::string Decimal(std::size_t n)
@@ -128,7 +132,23 @@ bool PacketToTable(const std::string& xml, QJIniPlus& table)
 
 TScriptedServer& Server()
 {
-    static TScriptedServer server;
+    static TScriptedServer server = [] {
+        TScriptedServer s;
+        // The counter host runs against the script file that the setting names.
+        if (const std::optional<std::string> path = zq::GetSetting(kScriptSetting)) {
+            std::ifstream file(*path, std::ios::binary);
+            std::ostringstream text;
+            text << file.rdbuf();
+            try {
+                if (!file)
+                    throw TException("cannot read " + *path);
+                s.LoadScript(text.str());
+            } catch (const TException& e) {
+                std::cerr << "comm stand-in: " << e.Text() << '\n';
+            }
+        }
+        return s;
+    }();
     return server;
 }
 

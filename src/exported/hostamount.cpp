@@ -109,12 +109,20 @@ QJString CurrencyToAs400(const std::string& amount)
     const bool negative = !rest.empty() && rest[0] == '-';
     if (negative)
         rest.remove_prefix(1);
-    const SplitAmount parts = SplitAtPoint(rest);
+    const std::size_t point = rest.find('.');
+    const std::string_view whole = rest.substr(0, point);
     // More integer digits than the field holds would give a field for another amount.
-    if (parts.whole.size() > zq::kHostIntegerDigits)
+    if (whole.size() > zq::kHostIntegerDigits)
         return {};
-    std::string field = PadToWidth(parts.whole + AdjustDecimals(parts.decimals, 2),
-                                   zq::kHostFieldLength, '0', false);
+    std::string digits;
+    digits.reserve(zq::kHostFieldLength);
+    digits.append(whole);
+    // Two decimals, cut or filled with "0", never rounded.
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1, 2);
+    digits.append(decimals);
+    digits.append(2 - decimals.size(), '0');
+    std::string field = PadToWidth(digits, zq::kHostFieldLength, '0', false);
     if (negative) {
         char& sign = field[zq::kHostFieldLength - 1];
         sign = sign == '0' ? '}' : static_cast<char>(sign + 25);

@@ -5,8 +5,7 @@
 #include "host/hostabi.h"
 #include "host/sc.h"
 #include "platform/win/library.h"
-
-#include <charconv>
+#include "util/numberhelpers.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ int CallCommonModule(int command, QJIniPlus& request, QJIniPlus& reply)
     if (!callFunc)
         return -1;
     QJProperty record;
-    char digits[12];
-    record.SetValue("COMMAND", std::string(digits, std::to_chars(digits, digits + sizeof digits, command).ptr));
+    record.SetValue("COMMAND", IntToString(command));
     request.SetProperty("COMMAND", record, 0);
     try {
         callFunc(&request, &reply);

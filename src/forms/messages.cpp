@@ -4,6 +4,7 @@
 #include "forms/commonmodule.h"
 #include "host/tdllwrapper.h"
 #include "platform/win/dialogs.h"
+#include "util/amountconvert.h"
 
 namespace {
 
@@ -51,12 +52,12 @@ std::string GetMessageText(const std::string& text, bool option)
 
 AnsiString GetMessageAnsiString(const std::string& text, bool option)
 {
-    return AnsiString(GetMessageText(text, option));
+    return ToAnsiString(GetMessageText(text, option));
 }
 
 std::string GetMappedText(const std::string& text) { return LdbGetMappedString(text); }
 
-AnsiString GetMappedAnsiString(const std::string& text) { return AnsiString(GetMappedText(text)); }
+AnsiString GetMappedAnsiString(const std::string& text) { return ToAnsiString(GetMappedText(text)); }
 
 std::string ResolveMessageCode(const std::string& text, bool option)
 {

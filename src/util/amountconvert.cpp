@@ -87,11 +87,14 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field)
 std::string UnformatAmount(const std::string& text)
 {
     std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != ',')
-            out += c;
-    out = StripLeadingChar(out, '0');
+    out.reserve(text.size() + 1);
+    bool leading = true; // the run of "0" at the start is dropped
+    for (char c : text) {
+        if (c == ',' || (leading && c == '0'))
+            continue;
+        leading = false;
+        out += c;
+    }
     if (out.empty() || out[0] == '.')
         out.insert(0, 1, '0');
     return out;
@@ -136,6 +139,11 @@ TDateTime DateTextToDate(const std::string& text)
     return value;
 }
 
+Currency AmountTextToCurrency(const std::string& amount)
+{
+    return StrToCurr(ToAnsiString(amount));
+}
+
 std::string ToStdString(const AnsiString& text)
 {
     return text.Std();
@@ -158,30 +166,31 @@ std::string AmountTextToAs400(const std::string& amount)
 std::string FormatAmount(const std::string& amount, unsigned decimals)
 {
     std::string_view text = amount.empty() ? std::string_view("0") : std::string_view(amount);
-    std::string sign;
+    std::string out;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         if (text[0] == '-')
-            sign = "-";
+            out += '-';
         text.remove_prefix(1);
     }
     std::string_view whole, fraction;
     SplitAtPoint(text, whole, fraction);
     if (!text.empty() && text[0] == '.')
         whole = "0";
-    std::string decimalsText = FixedWidthFraction(fraction, decimals);
-    std::string grouped;
-    grouped.reserve(whole.size() + whole.size() / 3 + 1);
+    out.reserve(out.size() + whole.size() + whole.size() / 3 + 2 + decimals);
     size_t lead = whole.size() % 3;
     if (lead == 0 && !whole.empty())
         lead = 3;
-    grouped.append(whole.substr(0, lead));
+    out.append(whole.substr(0, lead));
     for (size_t i = lead; i < whole.size(); i += 3) {
-        grouped += ',';
-        grouped.append(whole.substr(i, 3));
+        out += ',';
+        out.append(whole.substr(i, 3));
     }
-    std::string out = sign + grouped;
-    if (!decimalsText.empty())
-        out += "." + decimalsText;
+    if (decimals > 0) {
+        out += '.';
+        std::string_view kept = fraction.substr(0, decimals);
+        out.append(kept);
+        out.append(decimals - kept.size(), '0');
+    }
     return out;
 }
 

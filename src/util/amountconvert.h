@@ -23,6 +23,9 @@ std::string ParsePercentText(const std::string& text);
 // Eight digits yyyymmdd to a date value. TException "BLCVT00" when not 8 digits, and
 // "BLCVT01  ;" followed by the text when they are no date.
 TDateTime DateTextToDate(const std::string& text);
+// The class library's StrToCurr of the text (no thousands separators); its EConvertError
+// passes to the caller.
+Currency AmountTextToCurrency(const std::string& amount);
 std::string ToStdString(const AnsiString& text);
 AnsiString ToAnsiString(const std::string& text);
 // The 15-character host field: 13 integer digits and 2 decimals, "0" in front, a negative

@@ -1,5 +1,6 @@
 #include "util/amountwords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -13,27 +14,27 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field);
 namespace {
 
 struct WordSet {
-    const char* minus;
-    const char* digits[10];
-    const char* ten;
-    const char* hundred;
-    const char* thousand;
-    const char* tenThousand;
-    const char* hundredMillion;
-    const char* tenThousandZero;
-    const char* hundredMillionZero;
-    const char* whole;
-    const char* yuan;
-    const char* jiao;
-    const char* fen;
-    const char* euro;
-    const char* pound;
-    const char* pence;
-    const char* krone;
-    const char* ore;
-    const char* franc;
-    const char* dollar;
-    const char* cent;
+    std::string_view minus;
+    std::string_view digits[10];
+    std::string_view ten;
+    std::string_view hundred;
+    std::string_view thousand;
+    std::string_view tenThousand;
+    std::string_view hundredMillion;
+    std::string_view tenThousandZero;
+    std::string_view hundredMillionZero;
+    std::string_view whole;
+    std::string_view yuan;
+    std::string_view jiao;
+    std::string_view fen;
+    std::string_view euro;
+    std::string_view pound;
+    std::string_view pence;
+    std::string_view krone;
+    std::string_view ore;
+    std::string_view franc;
+    std::string_view dollar;
+    std::string_view cent;
 };
 
 const WordSet kGb = {
@@ -62,9 +63,9 @@ const WordSet& Words()
 enum class FractionStyle { TenthsAndHundredths, Hundredths, None };
 
 struct CurrencyStyle {
-    const char* unit;
+    std::string_view unit;
     FractionStyle style;
-    const char* fraction;
+    std::string_view fraction;
 };
 
 CurrencyStyle StyleOf(const std::string& currency, const WordSet& w)
@@ -97,22 +98,55 @@ bool NotZero(char c)
     return c != '0';
 }
 
-std::string Numeral(const WordSet& w, char digit)
+std::string_view Numeral(const WordSet& w, char digit)
 {
-    return IsDigit(digit) ? w.digits[digit - '0'] : "";
+    return IsDigit(digit) ? w.digits[digit - '0'] : std::string_view();
 }
 
-// Each step puts its words in front of those built so far.
-void Prepend(std::string& words, std::string_view part)
-{
-    words.insert(0, part);
-}
+// The words are built from the right: each step puts its words in front of those so far.
+// They are kept as pieces, last first, and joined once.
+class Reading {
+public:
+    // The words of one step, in reading order.
+    void Front(std::string_view a, std::string_view b = {}, std::string_view c = {})
+    {
+        if (!c.empty())
+            Push(c);
+        if (!b.empty())
+            Push(b);
+        Push(a);
+    }
+    bool Empty() const { return count_ == 0; }
+    std::string Text() const
+    {
+        size_t size = 0;
+        for (int i = 0; i < count_; ++i)
+            size += pieces_[i].size;
+        std::string out(size, '\0');
+        char* at = out.data();
+        for (int i = count_ - 1; i >= 0; --i)
+            for (size_t j = 0; j < pieces_[i].size; ++j)
+                *at++ = pieces_[i].data[j];
+        return out;
+    }
+
+private:
+    // Left uninitialised: only the pieces below count_ are ever read.
+    struct Piece {
+        const char* data;
+        size_t size;
+    };
+    void Push(std::string_view text) { pieces_[count_++] = Piece{text.data(), text.size()}; }
+
+    Piece pieces_[48];
+    int count_ = 0;
+};
 
 } // namespace
 
 std::string DigitToCapital(char digit)
 {
-    return Numeral(Words(), digit);
+    return std::string(Numeral(Words(), digit));
 }
 
 std::string AmountToChineseCapitals(const std::string& field, const std::string& currency)
@@ -120,84 +154,131 @@ std::string AmountToChineseCapitals(const std::string& field, const std::string&
     if (field.size() < 15)
         return std::string();
     const WordSet& w = Words();
-    CurrencyStyle cs = StyleOf(currency, w);
-    std::string f = field.substr(0, 15);
+    const CurrencyStyle cs = StyleOf(currency, w);
+    char f[15];
+    field.copy(f, 15);
     // The sign is overpunched on the hundredths; the words do not show it.
-    char& last = f[14];
-    if (last == '}')
-        last = '0';
-    else if (last >= 'J' && last <= 'R')
-        last = static_cast<char>(last - 'J' + '1');
+    if (f[14] == '}')
+        f[14] = '0';
+    else if (f[14] >= 'J' && f[14] <= 'R')
+        f[14] = static_cast<char>(f[14] - 'J' + '1');
 
     int64_t v = 0;
-    for (int i = 0; i <= 12 && IsDigit(f[static_cast<size_t>(i)]); ++i)
-        v = v * 10 + (f[static_cast<size_t>(i)] - '0');
+    for (int i = 0; i <= 12 && IsDigit(f[i]); ++i)
+        v = v * 10 + (f[i] - '0');
 
-    std::string words;
+    Reading words;
     const char tenths = f[13], hundredths = f[14];
-    if (cs.style == FractionStyle::TenthsAndHundredths) {
+    if (cs.style != FractionStyle::None) {
+        const bool byTenths = cs.style == FractionStyle::TenthsAndHundredths;
         if (NotZero(hundredths))
-            words = Numeral(w, hundredths) + w.fen;
-        if (NotZero(tenths))
-            Prepend(words, Numeral(w, tenths) + w.jiao);
-        else if (NotZero(hundredths) && v != 0)
-            Prepend(words, w.digits[0]);
-    } else if (cs.style == FractionStyle::Hundredths) {
-        if (NotZero(hundredths))
-            words = Numeral(w, hundredths) + cs.fraction;
-        if (NotZero(tenths))
-            Prepend(words, Numeral(w, tenths) + w.ten + (NotZero(hundredths) ? "" : cs.fraction));
-        else if (NotZero(hundredths) && v != 0)
-            Prepend(words, w.digits[0]);
+            words.Front(Numeral(w, hundredths), cs.fraction);
+        if (NotZero(tenths)) {
+            if (byTenths)
+                words.Front(Numeral(w, tenths), w.jiao);
+            else
+                words.Front(Numeral(w, tenths), w.ten,
+                            NotZero(hundredths) ? std::string_view() : cs.fraction);
+        } else if (NotZero(hundredths) && v != 0) {
+            words.Front(w.digits[0]);
+        }
     }
-    if (words.empty()) {
-        if (v == 0)
-            return std::string(w.digits[0]) + cs.unit + w.whole;
-        words = w.whole;
+    if (words.Empty()) {
+        if (v == 0) {
+            Reading zero;
+            zero.Front(w.digits[0], cs.unit, w.whole);
+            return zero.Text();
+        }
+        words.Front(w.whole);
     }
 
     // Place words of indexes 0 to 12; the group places (4 and 8) have rules of their own.
-    const char* const place[13] = {w.tenThousand, w.thousand, w.hundred, w.ten, w.hundredMillion,
+    const std::string_view place[13] = {w.tenThousand, w.thousand, w.hundred, w.ten, w.hundredMillion,
                                    w.thousand, w.hundred, w.ten, w.tenThousand, w.thousand,
                                    w.hundred, w.ten, cs.unit};
-    auto at = [&](int i) { return f[static_cast<size_t>(i)]; };
-    auto pow10 = [](int n) {
-        int64_t p = 1;
-        while (n-- > 0)
-            p *= 10;
-        return p;
-    };
+    static const int64_t kPow10[13] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                       100000000, 1000000000, 10000000000, 100000000000,
+                                       1000000000000};
     for (int i = 12; i >= 0; --i) {
-        char d = at(i);
+        const char d = f[i];
         if (d != '0') {
-            Prepend(words, Numeral(w, d) + (IsDigit(d) ? place[i] : ""));
+            if (IsDigit(d))
+                words.Front(Numeral(w, d), place[i]);
             continue;
         }
-        const int power = 12 - i;
         if (i == 12) {
             if (v != 0)
-                Prepend(words, cs.unit);
+                words.Front(cs.unit);
         } else if (i == 8) {
-            if (NotZero(at(5)) || NotZero(at(6)) || NotZero(at(7)))
-                Prepend(words, NotZero(at(9)) ? w.tenThousandZero : w.tenThousand);
-            else if (NotZero(at(9)) && v > pow10(8))
-                Prepend(words, w.digits[0]);
+            if (NotZero(f[5]) || NotZero(f[6]) || NotZero(f[7]))
+                words.Front(NotZero(f[9]) ? w.tenThousandZero : w.tenThousand);
+            else if (NotZero(f[9]) && v > kPow10[8])
+                words.Front(w.digits[0]);
         } else if (i == 4) {
-            if (v >= pow10(9))
-                Prepend(words, NotZero(at(5)) ? w.hundredMillionZero : w.hundredMillion);
+            if (v >= kPow10[9])
+                words.Front(NotZero(f[5]) ? w.hundredMillionZero : w.hundredMillion);
         } else if (i != 0) {
-            if (NotZero(at(i + 1)) && v > pow10(power))
-                Prepend(words, w.digits[0]);
+            if (NotZero(f[i + 1]) && v > kPow10[12 - i])
+                words.Front(w.digits[0]);
         }
     }
-    return words;
+    return words.Text();
 }
+
+namespace {
+
+// The host field of an amount as NormalizeAmountText and AmountTextToAs400 give it, in one
+// pass for the plain texts the money edit holds (a "-", digits, "," and one "."); false when
+// the amount has more than 13 integer digits. Any other text takes the two conversions.
+bool FieldOfAmount(const std::string& amount, std::string& field)
+{
+    bool plain = true, negative = false, point = false;
+    char whole[13];
+    int wholeDigits = 0, fractionDigits = 0;
+    char fraction[2] = {'0', '0'};
+    size_t i = 0;
+    if (!amount.empty() && amount[0] == '-') {
+        negative = true;
+        i = 1;
+    }
+    for (; i < amount.size() && plain; ++i) {
+        char c = amount[i];
+        if (c == ',')
+            continue;
+        if (c == '.') {
+            plain = !point;
+            point = true;
+        } else if (!IsDigit(c)) {
+            plain = false;
+        } else if (point) {
+            if (fractionDigits < 2)
+                fraction[fractionDigits++] = c;
+        } else if (wholeDigits > 0 || c != '0') {
+            if (wholeDigits == 13)
+                return false;
+            whole[wholeDigits++] = c;
+        }
+    }
+    if (!plain) {
+        field.clear();
+        return zq::TryAmountTextToAs400(NormalizeAmountText(amount), field);
+    }
+    field.assign(15, '0');
+    std::copy(whole, whole + wholeDigits, field.begin() + (13 - wholeDigits));
+    field[13] = fraction[0];
+    field[14] = fraction[1];
+    if (negative)
+        field[14] = field[14] == '0' ? '}' : static_cast<char>(field[14] + 25);
+    return true;
+}
+
+} // namespace
 
 std::string AmountToWords(const std::string& amount, const std::string& currency)
 {
     std::string field;
     // Beyond 13 integer digits there is no field to read: no words.
-    if (!zq::TryAmountTextToAs400(NormalizeAmountText(amount), field))
+    if (!FieldOfAmount(amount, field))
         return std::string();
     return AmountToChineseCapitals(field, currency);
 }
@@ -205,13 +286,13 @@ std::string AmountToWords(const std::string& amount, const std::string& currency
 std::string SignedAmountToWords(const std::string& amount, const std::string& currency)
 {
     std::string field;
-    if (!zq::TryAmountTextToAs400(NormalizeAmountText(amount), field))
+    if (!FieldOfAmount(amount, field))
         return std::string();
     std::string words = AmountToChineseCapitals(field, currency);
     // Zero is neither owed nor paid: "-0.00" reads without the minus word.
-    bool zero = field.find_first_not_of('0') == 14 && field[14] == '}';
-    zero = zero || field.find_first_not_of('0') == std::string::npos;
+    size_t firstNotZero = field.find_first_not_of('0');
+    bool zero = firstNotZero == std::string::npos || (firstNotZero == 14 && field[14] == '}');
     if (!amount.empty() && amount[0] == '-' && !zero)
-        return Words().minus + words;
+        return std::string(Words().minus) + words;
     return words;
 }

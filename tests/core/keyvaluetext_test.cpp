@@ -116,6 +116,20 @@ TEST(ParseKeyValueText, ReadsLinesAndKeepsTheRecordForNoInput)
     EXPECT_EQ(PairsOf(record), (Pairs{{"A", "1"}, {"B", "2"}}));
 }
 
+TEST(ParseKeyValueText, ReadsWrittenRecordsAsTheRecordReaderDoes)
+{
+    QJProperty record;
+    record.SetValue("A", "x\r\ny\n");
+    record.SetValue("B", "");
+    record.SetValue("C D", "1=2;3");
+    record.SetValue("经典", "中文 值");
+    const std::string text = PropertyToText(record, " ;", false, true);
+    QJProperty parsed;
+    ParseKeyValueText(parsed, text, " ;");
+    EXPECT_EQ(PairsOf(parsed), PairsOf(QJProperty(text)));
+    EXPECT_EQ(PairsOf(parsed), PairsOf(record));
+}
+
 TEST(PropertyVectorToText, EndsEveryRecordWithTheLineSeparator)
 {
     QJPropertyVector records(3);

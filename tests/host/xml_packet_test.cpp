@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/texception.h"
+#include "support/caught.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ QJProperty Record(std::initializer_list<std::pair<const char*, std::string>> pai
 
 std::string RaisedText(const QJIniPlus& packet)
 {
-    try {
-        IniPlusToXml(packet);
-    } catch (const TException& e) {
-        return e.Text();
-    }
-    return "(nothing raised)";
+    return zq::test::CaughtText([&] { IniPlusToXml(packet); });
 }
 
 TEST(IniPlusToXml, AnEmptyTableIsTheDeclarationAndAnEmptyDocumentElement)

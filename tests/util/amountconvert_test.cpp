@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/texception.h"
+#include "platform/vcl/exceptions.h"
 #include "util/amountconvert.h"
 
 namespace {
@@ -145,4 +146,22 @@ TEST(AnsiStringBridge, CopiesEveryByte)
     std::string withNul("a\0b", 3);
     EXPECT_EQ(ToStdString(ToAnsiString(withNul)), withNul);
     EXPECT_EQ(ToAnsiString("金额").Length(), 4);
+}
+
+TEST(AmountTextToCurrency, ReadsPlainAmounts)
+{
+    EXPECT_EQ(AmountTextToCurrency("1234.56").Val, 12345600);
+    EXPECT_EQ(AmountTextToCurrency("-0.01").Val, -100);
+    // Sums of amounts stay exact.
+    EXPECT_EQ(AmountTextToCurrency("0.1") + AmountTextToCurrency("0.2"), AmountTextToCurrency("0.3"));
+    EXPECT_THROW(AmountTextToCurrency(""), EConvertError);
+    EXPECT_THROW(AmountTextToCurrency("1,234.56"), EConvertError);
+}
+
+TEST(AmountTextToDouble, ReadsTheNumberWithoutSeparators)
+{
+    EXPECT_EQ(AmountTextToDouble("1,234,567.89"), 1234567.89);
+    EXPECT_EQ(AmountTextToDouble("-0.5"), -0.5);
+    EXPECT_EQ(AmountTextToDouble("12abc"), 12);
+    EXPECT_EQ(AmountTextToDouble(""), 0);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/win/codepage.h"
+#include "util/amountconvert.h"
 #include "util/amountwords.h"
 #include "util/englishwords.h"
 
@@ -241,5 +242,20 @@ TEST(AmountToEnglishWords, SpellsTheTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(AmountToEnglishWords(c.amount), c.words);
+    }
+}
+
+TEST(AmountToWords, ReadsEveryTextAsItsHostFieldReads)
+{
+    // The words always follow the stored form and the host field of the amount.
+    zq::ScopedCodePage codePage(936);
+    const char* const texts[] = {
+        "", "-", "0", "-0", "007", "-007", "0,0,1.5", "1.2,3", "12.", ".5", "-.05", "1,234,567.891",
+        "9999999999999.99", "0000000000000001.00", "--5", "+5", "1.2.3", " 12", "12a.5", "1e3",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string field = AmountTextToAs400(NormalizeAmountText(text));
+        EXPECT_EQ(AmountToWords(text, "10"), AmountToChineseCapitals(field, "10"));
     }
 }

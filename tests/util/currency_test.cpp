@@ -3,7 +3,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/vcl/ansistring.h"
 #include "platform/vcl/currency.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/sysutils.h"
 
 TEST(Currency, CountsTenThousandths)
 {
@@ -49,4 +52,50 @@ TEST(Currency, RaisesOnOverflowAndKeepsItsValue)
     EXPECT_EQ(big.Val, std::numeric_limits<int64_t>::max());
     EXPECT_THROW(big * 2, std::overflow_error);
     EXPECT_THROW(-Currency::FromRaw(std::numeric_limits<int64_t>::min()), std::overflow_error);
+}
+
+TEST(StrToCurr, ReadsExactlyAndRoundsToFourDecimals)
+{
+    struct Case {
+        const char* text;
+        int64_t raw;
+    } cases[] = {
+        {"12.34", 123400},      {" -0.5 ", -5000},        {"+7", 70000},
+        {"1.00005", 10001},     {"-1.00005", -10001},     {"1.00004999", 10000},
+        {"922337203685477.5807", 9223372036854775807},    {"1e3", 10000000},
+        {"2.5E-4", 3},          {".5", 5000},             {"5.", 50000},
+        {"0.00000000000000000000000000000000000000001", 0},
+        {"123456789012345678901234567890e-20", 12345678901235},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StrToCurr(c.text).Val, c.raw);
+    }
+}
+
+TEST(StrToCurr, RaisesTheConversionErrorForOtherTexts)
+{
+    for (const char* bad : {"", " ", "1,000.00", "abc", "1.2.3", "1e", "--1", "922337203685477.5808",
+                            "1e30", "12 34"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(StrToCurr(bad), EConvertError);
+    }
+    try {
+        StrToCurr("12a");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'12a' is not a valid floating point value");
+    }
+}
+
+TEST(StrToCurr, FollowsTheDecimalSeparatorSetting)
+{
+    char saved = DecimalSeparator;
+    DecimalSeparator = ',';
+    Currency comma;
+    bool read = TryStrToCurr("12,5", comma);
+    bool point = TryStrToCurr("12.5", comma);
+    DecimalSeparator = saved;
+    EXPECT_TRUE(read);
+    EXPECT_FALSE(point);
 }

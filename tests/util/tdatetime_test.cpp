@@ -2,6 +2,8 @@
 
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/tdatetime.h"
+#include "platform/win/nls.h"
+#include "platform/win/settings.h"
 
 TEST(TDateTime, ZeroIsTheEndOf1899)
 {
@@ -201,4 +203,24 @@ TEST(TDateTime, ReadingWithOwnSettingsLeavesTheProcessSettings)
     s.ShortDateFormat = "dd.mm.yyyy";
     EXPECT_EQ(StrToDate("05.01.2024", s).Val, 45296);
     EXPECT_EQ(DateSeparator, before);
+}
+
+TEST(TDateTime, TakesItsDateSettingsFromTheSystemPatterns)
+{
+    {
+        zq::ScopedSetting date(std::string(zq::kShortDateSetting), "dd/MM/yyyy");
+        zq::ScopedSetting time(std::string(zq::kTimeFormatSetting), "HH.mm.ss");
+        zq::LoadDateSettingsFromSystem();
+        EXPECT_EQ(DateSeparator, '/');
+        EXPECT_EQ(TimeSeparator, '.');
+        EXPECT_EQ(ShortDateFormat, "dd/mm/yyyy");
+        EXPECT_EQ(LongTimeFormat, "hh.nn.ss");
+        EXPECT_EQ(StrToDate("05/01/2024").Val, 45296);
+        EXPECT_DOUBLE_EQ(StrToTime("18.00").Val, 0.75);
+        EXPECT_EQ(FormatDateTime("c", TDateTime(45296.75)), "05/01/2024 18.00.00");
+    }
+    zq::LoadDateSettingsFromSystem();
+    EXPECT_EQ(DateSeparator, '-');
+    EXPECT_EQ(ShortDateFormat, "yyyy-m-d");
+    EXPECT_EQ(LongTimeFormat, "hh:nn:ss");
 }

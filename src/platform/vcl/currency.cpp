@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 
@@ -93,4 +97,92 @@ Currency& Currency::operator*=(int64_t factor)
         Overflow();
     Val = product;
     return *this;
+}
+
+bool TryStrToCurr(const AnsiString& text, Currency& value)
+{
+    std::string_view v = text.View();
+    size_t b = 0, e = v.size();
+    while (b < e && v[b] == ' ')
+        ++b;
+    while (e > b && v[e - 1] == ' ')
+        --e;
+    v = v.substr(b, e - b);
+    size_t i = 0;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+        negative = v[i++] == '-';
+    // Digits beyond 30 cannot be a currency value; the scale counts the places after the point.
+    __int128 digits = 0;
+    int count = 0, significant = 0;
+    long scale = 0;
+    auto take = [&](char c, bool fraction) {
+        ++count;
+        if (significant > 0 || c != '0')
+            ++significant;
+        if (significant > 30) {
+            if (!fraction)
+                --scale;
+            return;
+        }
+        digits = digits * 10 + (c - '0');
+        if (fraction)
+            ++scale;
+    };
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+        take(v[i], false);
+    if (i < v.size() && v[i] == DecimalSeparator)
+        for (++i; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+            take(v[i], true);
+    if (count == 0)
+        return false;
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+            expNegative = v[i++] == '-';
+        long exponent = 0;
+        int expDigits = 0;
+        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++expDigits)
+            if (exponent < 100000)
+                exponent = exponent * 10 + (v[i] - '0');
+        if (expDigits == 0)
+            return false;
+        scale -= expNegative ? -exponent : exponent;
+    }
+    if (i != v.size())
+        return false;
+    // To ten-thousandths: shift by 4 - scale places, rounding once when digits drop.
+    long shift = 4 - scale;
+    if (digits != 0 && shift > 0) {
+        for (long k = 0; k < shift; ++k) {
+            digits *= 10;
+            if (digits > std::numeric_limits<int64_t>::max())
+                return false;
+        }
+    } else if (shift < 0) {
+        __int128 divisor = 1;
+        for (long k = 0; k < -shift && k < 38; ++k)
+            divisor *= 10;
+        if (-shift > 31) {
+            digits = 0; // at most 30 digits: far below half a ten-thousandth
+        } else {
+            __int128 q = digits / divisor;
+            if ((digits % divisor) * 2 >= divisor)
+                ++q;
+            digits = q;
+        }
+    }
+    if (digits > std::numeric_limits<int64_t>::max())
+        return false;
+    value = Currency::FromRaw(static_cast<int64_t>(negative ? -digits : digits));
+    return true;
+}
+
+Currency StrToCurr(const AnsiString& text)
+{
+    Currency value;
+    if (!TryStrToCurr(text, value))
+        zq::RaiseInvalidFloat(text);
+    return value;
 }

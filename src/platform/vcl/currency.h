@@ -34,3 +34,11 @@ public:
 
     int64_t Val = 0;
 };
+
+class AnsiString;
+
+// Blanks around, a sign, digits with DecimalSeparator, an optional exponent, read exactly and
+// rounded half away from zero to four decimals. Anything else, or a value beyond the range,
+// raises EConvertError "'text' is not a valid floating point value".
+Currency StrToCurr(const AnsiString& text);
+bool TryStrToCurr(const AnsiString& text, Currency& value);

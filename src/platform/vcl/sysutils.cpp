@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/win/codepage.h"
+
 AnsiString CurrencyString;
 int CurrencyDecimals = 2;
 char ThousandSeparator = ',';
@@ -14,8 +16,15 @@ namespace {
 
 bool IsSpaceOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// The double-byte code pages of the module (GB and Big5) lead with 0x81..0xFE.
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+// Lead bytes by the process code page, asked once per call of a folding function.
+class LeadBytes {
+public:
+    LeadBytes() : codePage_(GetACP()) {}
+    bool operator()(unsigned char c) const { return c >= 0x80 && IsDBCSLeadByteEx(codePage_, c); }
+
+private:
+    UINT codePage_;
+};
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -24,8 +33,9 @@ template <class Fold>
 AnsiString FoldMultiByte(const AnsiString& text, Fold fold)
 {
     std::string out = text.Std();
+    LeadBytes isLead;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (IsLeadByte(static_cast<unsigned char>(out[i])) && i + 1 < out.size())
+        if (isLead(static_cast<unsigned char>(out[i])) && i + 1 < out.size())
             ++i;
         else
             out[i] = fold(out[i]);
@@ -87,13 +97,14 @@ int AnsiCompareText(const AnsiString& a, const AnsiString& b)
 {
     std::string_view x = a.View(), y = b.View();
     size_t n = std::min(x.size(), y.size());
+    LeadBytes isLead;
     bool trail = false;  // both sides agree on every byte before a difference, so one flag serves
     for (size_t i = 0; i < n; ++i) {
         unsigned char cx = static_cast<unsigned char>(trail ? x[i] : AsciiLower(x[i]));
         unsigned char cy = static_cast<unsigned char>(trail ? y[i] : AsciiLower(y[i]));
         if (cx != cy)
             return cx < cy ? -1 : 1;
-        trail = !trail && IsLeadByte(cx);
+        trail = !trail && isLead(cx);
     }
     return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }

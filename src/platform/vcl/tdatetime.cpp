@@ -5,6 +5,7 @@
 
 #include "platform/vcl/exceptions.h"
 #include "platform/win/clock.h"
+#include "platform/win/nls.h"
 
 namespace {
 
@@ -113,10 +114,72 @@ TDateTime Date()
     return date;
 }
 
-char DateSeparator = '-';
-char TimeSeparator = ':';
-AnsiString ShortDateFormat = "yyyy-m-d";
-AnsiString LongTimeFormat = "hh:nn:ss";
+namespace {
+
+// A system pattern in the class library's notation: each letter outside quotes through
+// `letter`, which gives 0 to leave it out.
+template <class Map>
+std::string Converted(std::string_view pattern, Map letter)
+{
+    std::string out;
+    char quote = 0;
+    for (char c : pattern) {
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else {
+            c = letter(c);
+            if (c == 0)
+                continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Months are "m" there.
+AnsiString DateFormatFromSystem(std::string_view pattern)
+{
+    return AnsiString(Converted(pattern, [](char c) { return c == 'M' ? 'm' : c; }));
+}
+
+// Hours are "h" (the day has 24 of them here, so the morning and afternoon marker "t" is left
+// out) and minutes "n".
+AnsiString TimeFormatFromSystem(std::string_view pattern)
+{
+    std::string out = Converted(pattern, [](char c) {
+        return c == 'H' ? 'h' : c == 'm' ? 'n' : c == 't' ? '\0' : c;
+    });
+    size_t first = out.find_first_not_of(' ');
+    size_t last = out.find_last_not_of(' ');
+    return first == std::string::npos ? AnsiString("hh:nn:ss")
+                                      : AnsiString(out.substr(first, last - first + 1));
+}
+
+char FirstOr(const std::string& text, char fallback)
+{
+    return text.empty() ? fallback : text[0];
+}
+
+} // namespace
+
+char DateSeparator = FirstOr(zq::DateSeparator(), '-');
+char TimeSeparator = FirstOr(zq::TimeSeparator(), ':');
+AnsiString ShortDateFormat = DateFormatFromSystem(zq::ShortDatePattern());
+AnsiString LongTimeFormat = TimeFormatFromSystem(zq::TimePattern());
+
+namespace zq {
+
+void LoadDateSettingsFromSystem()
+{
+    ::DateSeparator = FirstOr(zq::DateSeparator(), '-');
+    ::TimeSeparator = FirstOr(zq::TimeSeparator(), ':');
+    ::ShortDateFormat = DateFormatFromSystem(zq::ShortDatePattern());
+    ::LongTimeFormat = TimeFormatFromSystem(zq::TimePattern());
+}
+
+} // namespace zq
 
 TFormatSettings CurrentFormatSettings()
 {

@@ -58,10 +58,16 @@ struct TFormatSettings {
     AnsiString LongTimeFormat = "hh:nn:ss";
 };
 
+// Taken at start from the system's short date and time patterns (platform/win/nls.h).
 extern char DateSeparator;
 extern char TimeSeparator;
 extern AnsiString ShortDateFormat;
 extern AnsiString LongTimeFormat;
+
+namespace zq {
+// Takes the four settings above again from the system, as at start.
+void LoadDateSettingsFromSystem();
+} // namespace zq
 
 TFormatSettings CurrentFormatSettings();
 

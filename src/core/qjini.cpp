@@ -1,0 +1,3 @@
+#include "core/qjini.h"
+
+QJIni::~QJIni() = default;

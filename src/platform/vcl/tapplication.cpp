@@ -1,0 +1,72 @@
+#include "platform/vcl/tapplication.h"
+
+#include <vector>
+
+#include "platform/vcl/exceptions.h"
+#include "platform/win/dialogs.h"
+
+namespace {
+
+std::vector<zq::ExceptionText>& Renderers()
+{
+    static std::vector<zq::ExceptionText> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+namespace zq {
+
+void AddExceptionText(ExceptionText renderer) { Renderers().push_back(std::move(renderer)); }
+
+std::string DescribeException(std::exception_ptr error)
+{
+    for (const ExceptionText& render : Renderers())
+        if (auto text = render(error))
+            return *text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message().Std();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+}  // namespace zq
+
+const TClassInfo& TApplication::Info()
+{
+    static const auto info = TClassInfo::Make<TApplication>("TApplication", TComponent::Info());
+    return *info;
+}
+
+// Made once at load and never freed: forms still owned at exit must not run their ends after
+// the services they use are gone.
+TApplication* Application = zq::MakeObject<TApplication>(nullptr);
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) { Claim(Info()); }
+
+void TApplication::HandleException(TObject* sender)
+{
+    std::exception_ptr error = std::current_exception();
+    if (!error)
+        return;
+    if (OnException) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Exception& e) {
+            OnException(sender, e);
+            return;
+        } catch (...) {
+        }
+    }
+    ShowException(zq::DescribeException(error));
+}
+
+void TApplication::ShowException(const std::string& text)
+{
+    MessageBoxA(0, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+}

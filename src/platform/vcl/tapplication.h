@@ -1,0 +1,44 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/vcl/tcomponent.h"
+
+class Exception;
+
+using TExceptionEvent = std::function<void(TObject* sender, const Exception& error)>;
+
+namespace zq {
+// Renders an error that is none of the class library's, such as the module's own, as the text
+// the error handler shows; nullopt passes it on to the next renderer.
+using ExceptionText = std::function<std::optional<std::string>(std::exception_ptr error)>;
+void AddExceptionText(ExceptionText renderer);
+// The text shown for the error: its Message, what(), a renderer's text, or a fixed text.
+std::string DescribeException(std::exception_ptr error);
+}  // namespace zq
+
+// The application object: owner of the module's forms and the error handler of last resort.
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* owner);
+    static const TClassInfo& Info();
+
+    const AnsiString& Title() const { return title_; }
+    void SetTitle(const AnsiString& title) { title_ = title; }
+
+    // Shows the exception being handled (call it inside a catch block), or gives it to
+    // OnException for a class-library exception when that is set.
+    void HandleException(TObject* sender);
+    // An error box with the text, under the application's title.
+    void ShowException(const std::string& text);
+
+    TExceptionEvent OnException;
+
+private:
+    AnsiString title_;
+};
+
+extern TApplication* Application;

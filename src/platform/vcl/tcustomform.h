@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/vcl/twincontrol.h"
+
+class TIcon;
+
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+
+enum TFormStateElement { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
+using TFormState = TSet<TFormStateElement>;
+
+template <>
+struct zq::EnumNamesOf<TFormStateElement> {
+    static const TEnumNames& Get();
+};
+
+namespace zq {
+// Runs a modal form's loop until it has a modal result or is hidden. The message loop
+// installs it; without one, ShowModal raises instead of returning a result nobody chose.
+using ModalLoop = std::function<void(TCustomForm& form)>;
+ModalLoop SetModalLoop(ModalLoop loop);
+}  // namespace zq
+
+// A top-level window built from its form resources. Construction: the resources' components,
+// then OnCreate (an error there is shown and construction goes on), then each level's
+// construction step. Destruction: each level's destruction step, most derived first, then
+// OnDestroy, then the controls and the owned components.
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* owner);
+    ~TCustomForm() override;
+    static const TClassInfo& Info();
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    // Raises EInvalidOperation when the control is not on this form or cannot take the focus.
+    void SetActiveControl(TWinControl* control);
+    void FocusControl(TWinControl* control);
+
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style) { formStyle_ = style; }
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool scaled) { scaled_ = scaled; }
+    // Keeps its value for 1 to 35, stores 0 or anything larger; a stored 0 reads as the screen's.
+    int PixelsPerInch() const { return pixelsPerInch_ == 0 ? TFont::kPixelsPerInch : pixelsPerInch_; }
+    void SetPixelsPerInch(int value);
+    bool OldCreateOrder() const { return oldCreateOrder_; }
+    void SetOldCreateOrder(bool value) { oldCreateOrder_ = value; }
+    TIcon* Icon() const { return icon_.get(); }
+    void SetIcon(const TIcon* icon);
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    TFormState FormState() const { return formState_; }
+
+    // Visible and OnShow; hiding fires OnHide.
+    void Show();
+    void Hide();
+    // Asks OnCloseQuery, then OnClose with caHide (caFree frees the form later, caNone keeps it);
+    // a modal form only gets mrCancel as its result, which ends its loop.
+    void Close();
+    bool CloseQuery();
+    // Shows the form and runs the modal loop; gives the modal result.
+    virtual int ShowModal();
+    // For the modal loop, after each turn: true when the loop ends (the form was hidden, or it
+    // has a result that OnCloseQuery and OnClose let stand).
+    bool ModalDone();
+    // Frees the form once the current event is over (at the loop's next turn).
+    void Release();
+
+    void WndProc(TMessage& message) override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    // The form resources' published form properties.
+    static void PublishForm(TPublisher& p);
+
+protected:
+    void LibraryConstruction() override;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+    void DestroyLibraryPart() override;
+    virtual void DoCreate();
+    virtual void DoDestroy();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& action);
+
+private:
+    friend class TWinControl;
+    void ControlRemoved(TControl* control);
+
+    TWinControl* activeControl_ = nullptr;
+    TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TPosition position_ = poDesigned;
+    TFormStyle formStyle_ = fsNormal;
+    TWindowState windowState_ = wsNormal;
+    bool keyPreview_ = false;
+    bool scaled_ = true;
+    int pixelsPerInch_ = 0;
+    bool oldCreateOrder_ = false;
+    std::unique_ptr<TIcon> icon_;
+    TModalResult modalResult_ = mrNone;
+    TFormState formState_;
+};
+
+namespace zq {
+// Frees the forms whose Release was called; the message loop runs it at each turn.
+void FreeReleasedForms();
+}  // namespace zq

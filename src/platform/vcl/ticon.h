@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/vcl/tgraphic.h"
+
+// An icon file: a directory of images; the size is the first image's.
+class TIcon : public TGraphic {
+public:
+    TIcon() { Claim(Info()); }
+    static const TClassInfo& Info();
+
+protected:
+    void ReadHeader(const std::vector<uint8_t>& data, int& width, int& height) const override;
+};

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vcl/typenames.h"
+#include "platform/win/wintypes.h"
+
+// The small value types and enumerations that controls and forms publish.
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+struct TPoint {
+    int X = 0, Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// A window message as the window procedure sees it.
+struct TMessage {
+    unsigned Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+};
+
+// What a windowed control asks for its window, adjusted by CreateParams before CreateWnd.
+struct TCreateParams {
+    uint32_t Style = 0;
+    uint32_t ExStyle = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    HWND WndParent = 0;
+};
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+enum TShiftStateElement { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateElement>;
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum TDragMode { dmManual, dmAutomatic };
+enum TDragKind { dkDrag, dkDock };
+enum TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese, imSHanguel, imHanguel };
+enum THelpType { htKeyword, htContext };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// Controls use the first two; forms all of them.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TOperation { opInsert, opRemove };
+
+using TCursor = int16_t;
+inline constexpr TCursor crDefault = 0;
+using TModalResult = int32_t;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                              mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+
+template <>
+struct zq::EnumNamesOf<TAlign> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TAnchorKind> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TShiftStateElement> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TMouseButton> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TBiDiMode> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TDragMode> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TDragKind> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TImeMode> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<THelpType> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TAlignment> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TFormBorderStyle> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TBorderIcon> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TPosition> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TFormStyle> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TWindowState> {
+    static const TEnumNames& Get();
+};

@@ -1,0 +1,154 @@
+#include "forms/commpaged.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/qjcom_fixture.h"
+
+namespace {
+
+using Kind = zq::test::CommFixture::Kind;
+
+class PagedTest : public zq::test::CommFixture {
+protected:
+    static QJProperty Criteria()
+    {
+        QJProperty record;
+        record["CLTNBR"] = "1001";
+        return record;
+    }
+
+    // A page of rows numbered from `first`, with a control record unless `more` is empty.
+    static std::string Page(int first, int rows, const std::string& more)
+    {
+        std::string text = "[LGMNTQRYY]\r\n";
+        for (int i = 0; i < rows; ++i)
+            text += "ROWNBR=" + std::to_string(first + i) + "\r\n";
+        if (!more.empty())
+            text += "[SYCONTRSY]\r\n" + more + "\r\n";
+        return text;
+    }
+
+    std::vector<std::string> Rows(const QJPropertyVector& records)
+    {
+        std::vector<std::string> rows;
+        for (const QJProperty& r : records)
+            rows.push_back(r.GetValue("ROWNBR"));
+        return rows;
+    }
+
+    std::size_t Shown()
+    {
+        return host_.Boxes().Boxes().size() + host_.CommonPackets().size();
+    }
+};
+
+TEST_F(PagedTest, OnePageWithoutAControlRecordIsOneRequest)
+{
+    for (const std::string& tail : {std::string(""), std::string("[SYCONTRSY]\r\n"), std::string("[SYCONTRSY]\r\n\r\n")}) {
+        server_.Reset();
+        Reply("LGMNTQRY", Kind::Table, Page(1, 2, "") + tail);
+        QJIniPlus reply;
+        reply["STALE"];
+        EXPECT_TRUE(CommProperty("LGMNTQRY", "LGMNTQRYX", Criteria(), reply));
+        EXPECT_EQ(server_.Requests().size(), 1u);
+        EXPECT_FALSE(reply.IsSectionExist("STALE"));
+        EXPECT_EQ(reply.GetRecordCount("LGMNTQRYY"), 2);
+    }
+}
+
+TEST_F(PagedTest, MergesThePagesAndEchoesEachControlRecord)
+{
+    Reply("LGMNTQRY", Kind::Table, Page(1, 2, "NXTKEY=0002 ;NXTPAG=2"));
+    Reply("LGMNTQRY", Kind::Table, Page(3, 2, "NXTKEY=0004 ;NXTPAG=3"));
+    Reply("LGMNTQRY", Kind::Table, Page(5, 1, ""));
+    QJIniPlus request;
+    request.SetProperty("LGMNTQRYX", Criteria(), 0);
+    QJProperty own;
+    own["MINE"] = "1";
+    request.SetProperty("SYCONTRSY", own, 0);
+    QJIniPlus reply;
+    EXPECT_TRUE(CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", false, false));
+
+    EXPECT_EQ(Rows(reply["LGMNTQRYY"]), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(reply.GetRecordCount("SYCOMRETZ"), 3);
+    EXPECT_EQ(reply.GetRecordCount("SYCONTRSY"), 2);
+
+    const auto sent = server_.Requests();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].sections.GetSectionCopy("SYCONTRSY"), QJPropertyVector{own});
+    QJProperty second;
+    second["NXTKEY"] = "0002";
+    second["NXTPAG"] = "2";
+    EXPECT_EQ(sent[1].sections.GetSectionCopy("SYCONTRSY"), QJPropertyVector{second});
+    EXPECT_EQ(sent[2].sections.GetValue("SYCONTRSY", "NXTKEY", 0), "0004");
+    for (const auto& s : sent) {
+        EXPECT_EQ(s.sections.GetRecordCount("SYCOMREQX"), 1);
+        EXPECT_EQ(s.sections.GetValue("LGMNTQRYX", "CLTNBR", 0), "1001");
+    }
+    EXPECT_EQ(Shown(), 0u);
+}
+
+TEST_F(PagedTest, AFailureOnALaterPageIsShownOnceAndKeepsTheEarlierPages)
+{
+    Reply("LGMNTQRY", Kind::Table, Page(1, 2, "NXTKEY=0002"));
+    Reply("LGMNTQRY", Kind::SendFailure, "线路中断");
+    QJPropertyVector rows;
+    EXPECT_FALSE(CommPropertyVector("LGMNTQRY", "LGMNTQRYX", "LGMNTQRYY", Criteria(), rows));
+    EXPECT_EQ(Rows(rows), (std::vector<std::string>{"1", "2"}));
+    ASSERT_EQ(host_.Boxes().Boxes().size(), 1u);
+    EXPECT_NE(host_.Boxes().Boxes()[0].text.find("线路中断"), std::string::npos);
+}
+
+TEST_F(PagedTest, AServerErrorGoesToTheErrorDetailWindow)
+{
+    Reply("LGMNTQRY", Kind::Table, "[SYCOMRETZ]\r\nERRCOD=LG00043 ;ERRMSG=M ;ERRDTL=D\r\n");
+    QJIniPlus reply;
+    EXPECT_FALSE(CommProperty("LGMNTQRY", "LGMNTQRYX", Criteria(), reply));
+    EXPECT_EQ(host_.Boxes().Boxes().size(), 0u);
+    EXPECT_EQ(host_.CommonPackets().size(), 1u);
+}
+
+TEST_F(PagedTest, AServerThatRepeatsItsControlRecordIsStopped)
+{
+    Reply("LGMNTQRY", Kind::Table, Page(1, 1, "NXTKEY=0001"));  // the last reply stays: the same page for ever
+    QJIniPlus reply;
+    EXPECT_FALSE(CommProperty("LGMNTQRY", "LGMNTQRYX", Criteria(), reply));
+    EXPECT_EQ(server_.Requests().size(), 2u);
+    ASSERT_EQ(host_.Boxes().Boxes().size(), 1u);
+    EXPECT_NE(host_.Boxes().Boxes()[0].text.find("服务器重复发送同一页"), std::string::npos);
+    EXPECT_EQ(reply.GetRecordCount("LGMNTQRYY"), 2);
+}
+
+TEST_F(PagedTest, KeepPartialAndRethrowChangeWhatAFailureGives)
+{
+    Reply("LGMNTQRY", Kind::Table, Page(1, 1, "NXTKEY=0001"));
+    Reply("LGMNTQRY", Kind::SendFailure, "线路中断");
+    QJIniPlus request, reply;
+    EXPECT_TRUE(CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", true, false));
+    EXPECT_EQ(Shown(), 1u);
+
+    server_.Reset();
+    Reply("LGMNTQRY", Kind::SendFailure, "线路中断");
+    EXPECT_FALSE(CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", true, false));
+
+    EXPECT_EQ(zq::test::CaughtText([&] { CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", false, true); }), "线路中断");
+    EXPECT_EQ(Shown(), 2u);
+}
+
+TEST_F(PagedTest, EmptySectionNamesSendAndTakeNothingOfTheirOwn)
+{
+    Reply("LGMNTQRY", Kind::Table, Page(1, 2, ""));
+    QJPropertyVector rows;
+    rows.resize(3);
+    EXPECT_TRUE(CommPropertyVector("LGMNTQRY", "", "", Criteria(), rows));
+    EXPECT_TRUE(rows.empty());
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    EXPECT_EQ(QJIniPlus::GetSectionNames(server_.Requests()[0].sections), QJStringVector{"SYCOMREQX"});
+
+    EXPECT_TRUE(CommPropertyVector("LGMNTQRY", "LGMNTQRYX", "ABSENT", Criteria(), rows));
+    EXPECT_TRUE(rows.empty());
+}
+
+}  // namespace
