@@ -3,9 +3,11 @@
 
 #include "configtest.h"
 #include "core/texception.h"
+#include "host/qjcrypt.h"
 #include "host/sc.h"
 #include "platform/win/library.h"
 #include "platform/win/registry.h"
+#include "platform/win/settings.h"
 
 namespace zq::test {
 namespace {
@@ -264,6 +266,19 @@ TEST_F(SettingFiles, InstallPathIsJoinedAsItStands)
     SetInstallPath(withoutSeparator + "\\");
     config.ReInit();
     EXPECT_FALSE(HoldsOld("SysProp::Pattern"));
+}
+
+TEST_F(SettingFiles, BackslashTrailByteOfADoubleByteFolderNameIsNoSeparator)
+{
+    ScopedSetting codePage("CODEPAGE", "950");
+    const std::string folder = host.Folder() + "/" + Big5(u8"功能") + "/";  // 功 is A5 5C
+    std::filesystem::create_directories(folder + "SysProp");
+    ASSERT_EQ(SaveEncryptFile(folder + "SysProp/PATTERN.INI", DefaultFileText("PATTERN.INI")), 0);
+    SetInstallPath(folder);
+    HoldOldTables();
+    config.ReInit();
+    EXPECT_FALSE(HoldsOld("SysProp::Pattern"));
+    EXPECT_TRUE(HoldsOld("SysProp::Menu"));
 }
 
 TEST_F(SettingFiles, LanguageFailureDuringReInitLeavesEveryTable)

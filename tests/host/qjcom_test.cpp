@@ -157,7 +157,8 @@ TEST_F(QJComTest, RaisesEveryFailureInEachCharacterSet)
             const QJIniPlus request = Request();
             const std::string raised = zq::test::CaughtText([&] { com_->CommString("LGMNTQRY", request, 6); });
             if (language == kTraditional && c.kind == Kind::Xml && c.answer.find("保函") != std::string::npos)
-                EXPECT_EQ(raised.substr(0, 19), "%SERVER%\r\nLG00042\r\n");  // the server's GB text, now in Big5
+                EXPECT_EQ(raised, "%SERVER%\r\nLG00042\r\n" + InCodePage(u8"保函已關閉", 950) + "\r\n" +
+                                      InCodePage(u8"保函LG2026001已關閉", 950));  // the server's GB text in Big5
             else
                 EXPECT_EQ(raised, language == kEnglish && !c.raisedEnglish.empty() ? c.raisedEnglish : c.raised);
             EXPECT_EQ(request, Request());

@@ -1,6 +1,7 @@
 #include "platform/xml/xmlreader.h"
 
 #include "platform/win/codepage.h"
+#include "platform/win/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -119,21 +120,22 @@ TEST(XmlReader, RefusesWhatIsNotAWellFormedPacket)
     }
 }
 
-TEST(XmlReader, DefaultLimitIs256MiB)
-{
-    EXPECT_EQ(zq::xml::MaxXmlSize(), std::size_t{256} << 20);
-}
-
 TEST(XmlReader, RefusesATextOverTheSizeLimit)
 {
+    EXPECT_EQ(zq::xml::MaxXmlSize(), std::size_t{256} << 20);
     const std::string text = "<a v=\"0123456789\"/>";
-    zq::xml::SetMaxXmlSize(text.size() - 1);
     TRecorder r;
-    EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::TooLarge);
-    EXPECT_TRUE(r.events.empty());
-    zq::xml::SetMaxXmlSize(text.size());
-    EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
-    zq::xml::SetMaxXmlSize(std::size_t{256} << 20);
+    {
+        zq::ScopedSetting limit(std::string(zq::xml::kXmlMaxSizeSetting), std::to_string(text.size() - 1));
+        EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::TooLarge);
+        EXPECT_TRUE(r.events.empty());
+    }
+    {
+        zq::ScopedSetting limit(std::string(zq::xml::kXmlMaxSizeSetting), std::to_string(text.size()));
+        EXPECT_EQ(zq::xml::ParseXml(text, r), TXmlStatus::Ok);
+    }
+    zq::ScopedSetting unreadable(std::string(zq::xml::kXmlMaxSizeSetting), "12x");
+    EXPECT_EQ(zq::xml::MaxXmlSize(), std::size_t{256} << 20);
 }
 
 TEST(XmlReader, AHandlerErrorEndsTheWalkAndReachesTheCaller)

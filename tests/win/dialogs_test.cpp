@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +190,33 @@ TEST(Clipboard, HoldsPlainTextUpToItsFirstZero)
     EXPECT_EQ(zq::GetClipboardText(), "row\tone\r\n");
     zq::SetClipboardText("replaced");
     EXPECT_EQ(sink.ClipboardText(), "replaced");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialogs, ConsoleAsksAgainForAFileThatMustExist)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string name = "zq-console-pick-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(folder / name) << "x";
+    std::istringstream in("zq-no-such-file.txt\n" + name + "\n");
+    std::ostringstream out;
+    zq::ConsoleUiSink console(in, out, true);
+    zq::FileDialogRequest request;
+    request.initialDir = folder.string();
+    request.flags = OFN_FILEMUSTEXIST;
+    std::optional<zq::FileDialogAnswer> answer = console.FileDialog(request);
+    std::filesystem::remove(folder / name);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->folder, folder.string());
+    EXPECT_EQ(answer->names, std::vector<std::string>{name});
+    EXPECT_NE(out.str().find("zq-no-such-file.txt: file not found"), std::string::npos) << out.str();
+
+    std::istringstream cancel("\n");
+    zq::ConsoleUiSink quiet(cancel, out, true);
+    EXPECT_FALSE(quiet.FileDialog(request).has_value());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/win/files.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/library.h"
 #include "platform/win/settings.h"
@@ -151,6 +152,13 @@ TEST(Library, InProcessModuleIsFoundByItsPathAndStopsWhenUnregistered)
     }
     EXPECT_EQ(GetProcAddress(h, "GetString"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+TEST(Paths, WindowsSeparatorsBecomeSlashes)
+{
+    EXPECT_EQ(zq::NativePath("/opt/zq/SysProp\\DISTRICT.INI"), "/opt/zq/SysProp/DISTRICT.INI");
+    EXPECT_EQ(zq::NativePath("Plugin\\"), "Plugin/");
+    EXPECT_EQ(zq::NativePath("/already/native"), "/already/native");
 }
 
 TEST(Library, WindowsPathsMapToTheStandIns)

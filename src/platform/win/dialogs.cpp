@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -336,27 +337,38 @@ std::optional<FileDialogAnswer> ConsoleUiSink::FileDialog(const FileDialogReques
         out_.flush();
         return std::nullopt;
     }
-    out_ << (dialog.multiSelect() ? "path(s), separated by |> " : "path> ");
-    out_.flush();
-    std::optional<std::string> line = ReadLine();
-    if (!line || line->empty())
-        return std::nullopt;
-    FileDialogAnswer answer;
-    std::string rest = FromUtf8(*line);
-    while (!rest.empty()) {
-        const size_t bar = dialog.multiSelect() ? rest.find('|') : std::string::npos;
-        std::string path = rest.substr(0, bar);
-        rest = bar == std::string::npos ? std::string() : rest.substr(bar + 1);
-        if (path.empty())
-            continue;
-        const size_t slash = path.rfind('/');
-        if (answer.names.empty() && slash != std::string::npos)
-            answer.folder = path.substr(0, slash);
-        answer.names.push_back(slash == std::string::npos ? path : path.substr(slash + 1));
+    const bool mustExist = !dialog.save && (dialog.flags & OFN_FILEMUSTEXIST);
+    for (;;) {
+        out_ << (dialog.multiSelect() ? "path(s), separated by |> " : "path> ");
+        out_.flush();
+        std::optional<std::string> line = ReadLine();
+        if (!line || line->empty())
+            return std::nullopt;
+        FileDialogAnswer answer;
+        std::string rest = FromUtf8(*line);
+        bool missing = false;
+        while (!rest.empty()) {
+            const size_t bar = dialog.multiSelect() ? rest.find('|') : std::string::npos;
+            std::string path = rest.substr(0, bar);
+            rest = bar == std::string::npos ? std::string() : rest.substr(bar + 1);
+            if (path.empty())
+                continue;
+            // A name without a folder is in the folder the dialog starts in.
+            if (path.front() != '/' && !dialog.initialDir.empty())
+                path = dialog.initialDir + "/" + path;
+            struct stat info {};
+            if (mustExist && ::stat(path.c_str(), &info) != 0) {
+                out_ << ToUtf8(path) << ": file not found\n";
+                missing = true;
+            }
+            const size_t slash = path.rfind('/');
+            if (answer.names.empty() && slash != std::string::npos)
+                answer.folder = path.substr(0, slash);
+            answer.names.push_back(slash == std::string::npos ? path : path.substr(slash + 1));
+        }
+        if (!missing && !answer.names.empty())
+            return answer;
     }
-    if (answer.names.empty())
-        return std::nullopt;
-    return answer;
 }
 
 std::optional<std::string> ConsoleUiSink::BrowseFolder(const FolderRequest& browser)

@@ -221,6 +221,19 @@ BOOL RemoveDirectoryA(LPCSTR path)
     return ::rmdir(path) == 0 ? TRUE : Fail(errno);
 }
 
+namespace zq {
+
+std::string NativePath(std::string_view windowsPath)
+{
+    std::string path(windowsPath);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    return path;
+}
+
+}  // namespace zq
+
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer)
 {
     std::vector<char> path(4096);

@@ -9,6 +9,9 @@
 #include "platform/win/kernelobjects.h"
 #include "platform/win/wintypes.h"
 
+#include <string>
+#include <string_view>
+
 inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
 inline constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x2;
 inline constexpr DWORD FILE_ATTRIBUTE_SYSTEM = 0x4;
@@ -54,3 +57,10 @@ BOOL CreateDirectoryA(LPCSTR path, void* security);
 BOOL RemoveDirectoryA(LPCSTR path);
 // The length written (without the zero), or the size needed (with it) when it does not fit.
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+
+namespace zq {
+
+// A path written the Windows way (SysProp\DISTRICT.INI) as this system's: "/" for "\".
+std::string NativePath(std::string_view windowsPath);
+
+}  // namespace zq

@@ -1,6 +1,7 @@
 #include "platform/win/library.h"
 
 #include "platform/win/asciicase.h"
+#include "platform/win/files.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/settings.h"
 
@@ -93,7 +94,7 @@ FARPROC FindInShared(const Module& module, LPCSTR name)
         const auto* table = static_cast<const ZQOrdinalEntry*>(OwnSymbol(module.dl, "zq_ordinal_table"));
         symbol = nullptr;
         for (; table != nullptr && table->ordinal != 0; ++table) {
-            if (table->ordinal == ordinal) {
+            if (table->ordinal == ordinal && table->symbol != nullptr) {
                 symbol = table->symbol;
                 break;
             }
@@ -101,6 +102,8 @@ FARPROC FindInShared(const Module& module, LPCSTR name)
         if (symbol == nullptr)
             return nullptr;
     }
+    if (*symbol == 0)
+        return nullptr;
     return reinterpret_cast<FARPROC>(OwnSymbol(module.dl, symbol));
 }
 
@@ -193,10 +196,7 @@ std::string StandInFileName(std::string_view fileName)
 
 std::string NativeLibraryPath(std::string_view windowsPath)
 {
-    std::string path(windowsPath);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
+    const std::string path = NativePath(windowsPath);
     const size_t slash = path.rfind('/');
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
     return path.substr(0, start) + StandInFileName(std::string_view(path).substr(start));

@@ -3,10 +3,10 @@
 #include <pugixml.hpp>
 
 #include "platform/win/codepage.h"
+#include "platform/win/settings.h"
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -19,21 +19,15 @@ namespace {
 
 constexpr std::size_t kDefaultMaxSize = std::size_t{256} << 20;
 
-std::optional<std::size_t>& MaxSizeOverride()
+std::size_t MaxSizeFromSetting()
 {
-    static std::optional<std::size_t> bytes;
-    return bytes;
-}
-
-std::size_t MaxSizeFromEnvironment()
-{
-    const char* text = std::getenv("ZQ_XML_MAX_SIZE");
-    if (text == nullptr)
+    const std::optional<std::string> text = GetSetting(kXmlMaxSizeSetting);
+    if (!text)
         return kDefaultMaxSize;
     std::size_t bytes = 0;
-    const char* end = text + std::strlen(text);
-    const auto [stop, error] = std::from_chars(text, end, bytes);
-    return error == std::errc{} && stop == end && stop != text ? bytes : kDefaultMaxSize;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, bytes);
+    return error == std::errc{} && stop == end && !text->empty() ? bytes : kDefaultMaxSize;
 }
 
 // Ends the walk of a document found not to be well formed after pugixml accepted it.
@@ -271,15 +265,14 @@ std::string_view LocalName(std::string_view qualifiedName)
 
 std::size_t MaxXmlSize()
 {
-    if (MaxSizeOverride())
-        return *MaxSizeOverride();
-    static const std::size_t fromEnvironment = MaxSizeFromEnvironment();
-    return fromEnvironment;
-}
-
-void SetMaxXmlSize(std::size_t bytes)
-{
-    MaxSizeOverride() = bytes;
+    // Parsed again only when a setting changed: a reply is read for every request.
+    static std::uint64_t generation = 0;
+    static std::size_t bytes = kDefaultMaxSize;
+    if (generation != SettingsGeneration()) {
+        generation = SettingsGeneration();
+        bytes = MaxSizeFromSetting();
+    }
+    return bytes;
 }
 
 TXmlStatus ParseXml(std::string_view text, TContentHandler& handler)

@@ -41,9 +41,9 @@ enum class TXmlStatus {
 // character references are expanded. Whatever the handler raises passes to the caller.
 TXmlStatus ParseXml(std::string_view text, TContentHandler& handler);
 
-// The largest text ParseXml accepts, in bytes. Default 256 MiB, or the environment variable
-// ZQ_XML_MAX_SIZE when it holds a number; SetMaxXmlSize overrides both.
+// The largest text ParseXml accepts, in bytes: the setting XML_MAX_SIZE (environment
+// ZQ_XML_MAX_SIZE) when it holds a number, else 256 MiB.
+inline constexpr std::string_view kXmlMaxSizeSetting = "XML_MAX_SIZE";
 std::size_t MaxXmlSize();
-void SetMaxXmlSize(std::size_t bytes);
 
 }  // namespace zq::xml
