@@ -21,9 +21,16 @@ namespace {
 // Another program finds each family in the built library by its exported name.
 TEST(Exports, EveryFamilyIsFoundInTheLibraryByName)
 {
-    const char* folder = std::getenv("ZQ_LIB");
-    ASSERT_NE(folder, nullptr);
-    void* library = dlopen((std::string(folder) + "/libZQAssure.so").c_str(), RTLD_NOW);
+    // ctest names the folder of the built libraries; run alone, the test finds the one it uses.
+    std::string path;
+    if (const char* folder = std::getenv("ZQ_LIB")) {
+        path = std::string(folder) + "/libZQAssure.so";
+    } else {
+        Dl_info self{};
+        ASSERT_NE(dladdr(reinterpret_cast<const void*>(&IsDate), &self), 0);
+        path = self.dli_fname;
+    }
+    void* library = dlopen(path.c_str(), RTLD_NOW);
     ASSERT_NE(library, nullptr) << dlerror();
     const void* functions[] = {
         reinterpret_cast<const void*>(&IsSystemBig5),

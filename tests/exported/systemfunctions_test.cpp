@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +121,31 @@ TEST(MutexRunning, TheBlockIsFreeOnceItsHolderHasEnded)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(MutexRunning(0, "parent", true, name.c_str()));
+}
+
+TEST_F(TempTree, MutexRunningLocksAPrivateFileInTheRuntimeFolder)
+{
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
+    const bool taken = MutexRunning(0, "holder text", true, "Counter/One");
+    if (old != nullptr)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(taken);
+
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(root_))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(stat(files[0].c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::ifstream in(files[0], std::ios::binary);
+    std::string block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(block.size(), 128u);
+    EXPECT_EQ(block.substr(0, 12), std::string("holder text") + '\0');
 }
 
 TEST(MutexRunning, OverLongTextsAndNamesAreRefused)

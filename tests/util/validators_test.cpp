@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <source_location>
 #include <string>
 
@@ -19,6 +21,21 @@ CheckCase Row(std::string text, int type, std::string code,
               std::source_location where = std::source_location::current())
 {
     return {std::move(text), type, std::move(code), where};
+}
+
+std::string Encoded(std::u8string_view utf8, const char* codePage)
+{
+    iconv_t cd = iconv_open(codePage, "UTF-8");
+    std::string in(reinterpret_cast<const char*>(utf8.data()), utf8.size());
+    std::string out(in.size() * 2 + 8, '\0');
+    char* src = in.data();
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    EXPECT_NE(iconv(cd, &src, &srcLeft, &dst, &dstLeft), static_cast<size_t>(-1)) << codePage;
+    iconv_close(cd);
+    out.resize(out.size() - dstLeft);
+    return out;
 }
 
 } // namespace
@@ -139,6 +156,23 @@ TEST(ValidateBankName, FindsTheWordsInEitherEncodingUnderEitherCodePage)
         EXPECT_EQ(message, "");
         EXPECT_FALSE(ValidateBankName("ACME Trading", message));
         EXPECT_EQ(message, "BLPUB12");
+    }
+}
+
+TEST(ValidateBankName, KnowsEachInstitutionWordInGbAndBig5)
+{
+    // bank, credit cooperative, cooperative, union of cooperatives, trust company, treasury
+    const std::u8string_view simplified[] = {u8"行", u8"信用社", u8"合作社", u8"联社", u8"信托", u8"金库"};
+    const std::u8string_view traditional[] = {u8"行", u8"信用社", u8"合作社", u8"聯社", u8"信託", u8"金庫"};
+    for (UINT page : {936u, 950u}) {
+        zq::ScopedCodePage codePage(page);
+        for (size_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(testing::Message() << "word " << i << " page " << page);
+            std::string message;
+            EXPECT_TRUE(ValidateBankName("AB " + Encoded(simplified[i], "GBK"), message));
+            EXPECT_TRUE(ValidateBankName(Encoded(traditional[i], "CP950") + " 12", message));
+            EXPECT_EQ(message, "");
+        }
     }
 }
 
