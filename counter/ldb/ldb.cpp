@@ -18,6 +18,7 @@
 
 #include <opencc.h>
 
+#include <dlfcn.h>
 #include <iconv.h>
 
 #include <charconv>
@@ -76,11 +77,22 @@ std::string ToDecimal(int32_t n)
     return std::string(digits, end);
 }
 
+// The folder "ldb" beside the library itself, as the host installs it.
+std::string DefaultFolder()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void*>(&DefaultFolder), &info) == 0 || !info.dli_fname)
+        return {};
+    std::string path = info.dli_fname;
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("ldb") : path.substr(0, slash) + "/ldb";
+}
+
 bool Load()
 {
     LdbState& s = State();
     if (s.folder.empty())
-        return false;
+        s.folder = DefaultFolder();
     QJIniPlus data;
     if (!data.LoadFromFile(s.folder + "/ldb.txt"))
         return false;
@@ -104,6 +116,12 @@ const QJProperty* FindRecord(const std::string& section,
             return &record;
     }
     return nullptr;
+}
+
+// The data is read at the first call that needs it, unless the host set a folder first.
+bool Loaded()
+{
+    return State().loaded || Load();
 }
 
 // The current language's character set, false when it has none.
@@ -269,7 +287,8 @@ int32_t Definition(const char* kind, const char* name, int32_t length, char** bu
 
 }  // namespace
 
-// The stand-in's own set-up: where its data lives. Loads it at once; 0 when it could.
+// The stand-in's own set-up: where its data lives, when not beside the library. Loads it at
+// once; 0 when it could.
 LDB_EXPORT int32_t LdbSetDataFolder(const char* folder)
 {
     State().folder = folder ? folder : "";
@@ -304,7 +323,7 @@ LDB_EXPORT int32_t UpdateResourceDB()
 LDB_EXPORT int32_t GetCurrentCharset(int32_t* charset)
 {
     int32_t value = 0;
-    if (!charset || !State().loaded || !CurrentCharset(value))
+    if (!charset || !Loaded() || !CurrentCharset(value))
         return 1;
     *charset = value;
     return 0;
@@ -312,7 +331,7 @@ LDB_EXPORT int32_t GetCurrentCharset(int32_t* charset)
 
 LDB_EXPORT int32_t SetCurrentLanguage(int32_t language)
 {
-    if (!FindRecord("LANGUAGES", {{"ID", ToDecimal(language)}}))
+    if (!Loaded() || !FindRecord("LANGUAGES", {{"ID", ToDecimal(language)}}))
         return 1;
     State().language = ToDecimal(language);
     return 0;
@@ -336,7 +355,7 @@ LDB_EXPORT int32_t GetSupportedLanguages(char** buffer, int32_t* length)
 LDB_EXPORT int32_t GetVCLString(const char* module, int32_t moduleLength, int32_t charset, const char* form,
                                 int32_t formLength, char** buffer, int32_t* length)
 {
-    if (!State().loaded)
+    if (!Loaded())
         return 1;
     const std::string wantedModule = Text(module, moduleLength);
     const std::string wantedForm = Text(form, formLength);
@@ -364,6 +383,8 @@ LDB_EXPORT int32_t GetString(const char* text, int32_t length, int32_t charset, 
     const std::string whole = Text(text, length);
     if (whole.size() < 7)
         return 1;
+    if (!Loaded())
+        return 1;
     const std::string code = whole.substr(0, 7);
     const QJProperty* record =
         FindRecord("STRINGS_" + ToDecimal(charset), {{"CODE", code}, {"KIND", ToDecimal(kind)}});
@@ -378,7 +399,7 @@ LDB_EXPORT int32_t GetString(const char* text, int32_t length, int32_t charset, 
 LDB_EXPORT int32_t GetMappedString(const char* text, int32_t length, char** buffer, int32_t* outLength)
 {
     int32_t charset = 0;
-    if (!State().loaded || !CurrentCharset(charset))
+    if (!Loaded() || !CurrentCharset(charset))
         return 1;
     const QJProperty* record = FindRecord("MAPPED_" + ToDecimal(charset), {{"FROM", Text(text, length)}});
     return record ? HandOut(record->GetValue("TO"), buffer, outLength) : 1;
@@ -405,7 +426,7 @@ LDB_EXPORT int32_t GetImage(const char* name, int32_t length, int32_t charset, i
                             int32_t* size)
 {
     (void)charset;  // the pictures are the same in every character set
-    if (!State().loaded)
+    if (!Loaded())
         return 1;
     const QJProperty* record = FindRecord("IMAGES", {{"NAME", Text(name, length)}, {"KIND", ToDecimal(kind)}});
     if (!record)

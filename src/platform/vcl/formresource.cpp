@@ -62,6 +62,11 @@ std::vector<const TFormResource*>& Registry()
 bool IdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IdentChar(char c) { return IdentStart(c) || (c >= '0' && c <= '9'); }
 
+bool IsIdentifier(std::string_view s)
+{
+    return !s.empty() && IdentStart(s[0]) && std::all_of(s.begin(), s.end(), IdentChar);
+}
+
 // A cursor over one line, with the place for its errors.
 class LineReader {
 public:
@@ -537,12 +542,26 @@ TFormResource::~TFormResource()
 
 const std::string& TFormResource::ClassName() const
 {
+    // Read from the form line alone, so that a resource with a later mistake is still found
+    // for its class and fails when the class is made.
     if (!named_) {
         named_ = true;
-        try {
-            className_ = Parsed().className;
-        } catch (const Exception&) {
-            className_.clear();
+        size_t start = 0;
+        while (start < text_.size()) {
+            size_t end = std::min(text_.find('\n', start), text_.size());
+            std::string_view line = text_.substr(start, end - start);
+            start = end + 1;
+            size_t first = line.find_first_not_of(" \t\r");
+            if (first == std::string_view::npos || line[first] == '#')
+                continue;
+            if (first == 0 && line.substr(0, 5) == "form ") {
+                line.remove_prefix(5);
+                size_t b = line.find_first_not_of(' ');
+                size_t e = b == std::string_view::npos ? b : line.find_first_of(" \t\r", b);
+                if (b != std::string_view::npos)
+                    className_ = std::string(line.substr(b, e == std::string_view::npos ? e : e - b));
+            }
+            break;
         }
     }
     return className_;
@@ -730,6 +749,8 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 std::string bad = CheckScalar(*p, v, ordinal);
                 if (!bad.empty())
                     fail(a.line, bad);
+                else if (at->InheritsFrom(TComponent::Info()) && SameName(p->name, "Name") && !IsIdentifier(v.text))
+                    fail(a.line, "Name: '" + v.text + "' is not a valid component name");
             }
         }
     }

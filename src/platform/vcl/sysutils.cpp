@@ -205,49 +205,68 @@ int64_t StrToInt64(const AnsiString& text)
     return value;
 }
 
-bool TryStrToFloat(const AnsiString& text, double& value)
+namespace {
+
+// The parts of a decimal number as StrToFloat reads it: sign, digits with the position of the
+// decimal separator, and the exponent. False for text that is no such number.
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    int pointAt = 0;  // digits before the separator
+    int exponent = 0;
+};
+
+bool ReadDecimal(std::string_view v, DecimalText& out)
 {
-    std::string_view v = text.View();
     size_t b = 0, e = v.size();
     while (b < e && v[b] == ' ')
         ++b;
     while (e > b && v[e - 1] == ' ')
         --e;
     v = v.substr(b, e - b);
-    // Rebuilt with "." so that from_chars reads it whatever DecimalSeparator is.
-    std::string plain;
     size_t i = 0;
-    if (i < v.size() && (v[i] == '+' || v[i] == '-')) {
-        if (v[i] == '-')
-            plain += '-';
-        ++i;
-    }
-    size_t digits = 0;
-    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++digits)
-        plain += v[i];
-    if (i < v.size() && v[i] == DecimalSeparator) {
-        plain += '.';
-        for (++i; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++digits)
-            plain += v[i];
-    }
-    if (digits == 0)
+    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+        out.negative = v[i++] == '-';
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+        out.digits += v[i];
+    out.pointAt = static_cast<int>(out.digits.size());
+    if (i < v.size() && v[i] == DecimalSeparator)
+        for (++i; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+            out.digits += v[i];
+    if (out.digits.empty())
         return false;
     if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
-        plain += 'e';
         ++i;
+        bool negativeExp = false;
         if (i < v.size() && (v[i] == '+' || v[i] == '-'))
-            plain += v[i++];
-        size_t expDigits = 0;
-        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++expDigits)
-            plain += v[i];
-        if (expDigits == 0)
+            negativeExp = v[i++] == '-';
+        size_t start = i;
+        int exp = 0;
+        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+            exp = std::min(exp * 10 + (v[i] - '0'), 100000);
+        if (i == start)
             return false;
+        out.exponent = negativeExp ? -exp : exp;
     }
-    if (i != v.size())
+    return i == v.size();
+}
+
+}  // namespace
+
+bool TryStrToFloat(const AnsiString& text, double& value)
+{
+    DecimalText d;
+    if (!ReadDecimal(text.View(), d))
         return false;
-    const char* first = plain.data();
+    // Rebuilt with "." so that from_chars reads it whatever DecimalSeparator is.
+    std::string plain = d.negative ? "-" : "";
+    plain.append(d.digits, 0, static_cast<size_t>(d.pointAt));
+    plain += '.';
+    plain.append(d.digits, static_cast<size_t>(d.pointAt));
+    plain += 'e';
+    plain += IntToStr(d.exponent).Std();
     double parsed = 0;
-    auto r = std::from_chars(first, first + plain.size(), parsed);
+    auto r = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (r.ec != std::errc() || !std::isfinite(parsed))
         return false;
     value = parsed;

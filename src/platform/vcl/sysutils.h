@@ -40,6 +40,7 @@ double StrToFloat(const AnsiString& text);
 bool TryStrToFloat(const AnsiString& text, double& value);
 // The general form: at most 15 significant digits, exponent form from 1E15 and below 1E-4.
 AnsiString FloatToStr(double value);
+// StrToCurr is with Currency (platform/vcl/currency.h).
 
 namespace zq {
 

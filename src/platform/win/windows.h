@@ -7,6 +7,7 @@
 #include "platform/win/filemapping.h"
 #include "platform/win/files.h"
 #include "platform/win/kernelobjects.h"
+#include "platform/win/keys.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/library.h"
 #include "platform/win/messages.h"
