@@ -45,12 +45,13 @@ class TPacketReader final : public zq::xml::TContentHandler {
 public:
     explicit TPacketReader(QJIniPlus& table) : table_(table) {}
 
-    void StartElement(std::string_view name, std::span<const zq::xml::TXmlAttribute> attributes) override
+    void StartElement(const char* element, std::span<const zq::xml::TXmlAttribute> attributes) override
     {
+        const std::string_view name = element;
         if (name == "Section") {
             section_.clear();
             for (const auto& a : attributes)
-                if (a.name == "SectionName")
+                if (std::string_view(a.name) == "SectionName")
                     section_.assign(a.value);
             table_[section_];
         } else if (name == "elXmlProperty") {
@@ -58,13 +59,13 @@ public:
         } else if (name == "Attribute") {
             std::string key, value;
             for (const auto& a : attributes)
-                (a.name == "key" ? key : value).assign(a.value);
+                (std::string_view(a.name) == "key" ? key : value).assign(a.value);
             record_[key] = value;
         }
     }
-    void EndElement(std::string_view name) override
+    void EndElement(const char* name) override
     {
-        if (name == "elXmlProperty")
+        if (std::string_view(name) == "elXmlProperty")
             table_[section_].push_back(record_);
     }
 

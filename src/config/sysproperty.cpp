@@ -257,6 +257,8 @@ void TSysProperty::Clear()
         SetHostTable(table, "");
 }
 
+// Clear, then Init; but everything is read first, and a table whose file failed is neither
+// emptied nor replaced, so that a bad file costs the host nothing it held.
 void TSysProperty::ReInit()
 {
     const auto files = LoadSettingFiles(*this);

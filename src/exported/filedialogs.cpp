@@ -18,9 +18,9 @@ constexpr std::size_t kFileBuffer = 1024;
 // The filter's texts in order; entry k is texts 2k - 2 (description) and 2k - 1 (pattern).
 std::vector<std::string> FilterTexts(const std::string& filter)
 {
-    QJStringVector pieces;
-    SplitString(pieces, filter, "|", true);
-    return {pieces.begin(), pieces.end()};
+    QJStringVector parts;
+    SplitString(parts, filter, "|", true);
+    return {parts.begin(), parts.end()};
 }
 
 std::string EntryPattern(const std::vector<std::string>& texts, std::size_t entry)

@@ -20,17 +20,17 @@ bool AllDigits(std::string_view text)
 // Double-byte characters of GB and Big5 start with a byte of 0x81 or above.
 bool IsLeadByte(unsigned char c) { return c >= 0x81; }
 
-// Exactly three pieces of digits between two separators: "2024-1-15", never "-2024-1-15" or "1a".
+// Exactly three runs of digits between two separators: "2024-1-15", never "-2024-1-15" or "1a".
 bool ReadThreeNumbers(const std::string& text, const char* separator, long out[3])
 {
-    QJStringVector pieces;
-    SplitString(pieces, text, separator, true);
-    if (pieces.size() != 3)
+    QJStringVector parts;
+    SplitString(parts, text, separator, true);
+    if (parts.size() != 3)
         return false;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (pieces[i].empty() || !AllDigits(pieces[i]))
+        if (parts[i].empty() || !AllDigits(parts[i]))
             return false;
-        out[i] = StringToLong(pieces[i]);
+        out[i] = StringToLong(parts[i]);
     }
     return true;
 }
@@ -106,7 +106,7 @@ bool IsDate(const std::string& text)
     } else if (text.size() != 10 || !ReadThreeNumbers(text, "-", ymd)) {
         return false;
     }
-    // Pieces of ten digits would not fit an int; no such value is a date anyway.
+    // Runs of ten digits would not fit an int; no such value is a date anyway.
     if (!InRange(ymd[0], 1, 9999) || !InRange(ymd[1], 1, 12) || !InRange(ymd[2], 1, 31))
         return false;
     return IsDateA(static_cast<int>(ymd[0]), static_cast<int>(ymd[1]), static_cast<int>(ymd[2]));

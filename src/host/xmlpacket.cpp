@@ -60,7 +60,7 @@ void QJIniPlusSAXHandler::StartDocument()
     recordHasPairs_ = false;
 }
 
-void QJIniPlusSAXHandler::StartElement(std::string_view, std::span<const zq::xml::TXmlAttribute> attributes)
+void QJIniPlusSAXHandler::StartElement(const char*, std::span<const zq::xml::TXmlAttribute> attributes)
 {
     switch (++depth_) {
     case 1:
@@ -107,7 +107,7 @@ void QJIniPlusSAXHandler::StartElement(std::string_view, std::span<const zq::xml
     }
 }
 
-void QJIniPlusSAXHandler::EndElement(std::string_view)
+void QJIniPlusSAXHandler::EndElement(const char*)
 {
     switch (--depth_) {
     case 0:

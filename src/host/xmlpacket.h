@@ -27,8 +27,8 @@ public:
     explicit QJIniPlusSAXHandler(QJIniPlus& target) : target_(target) {}
 
     void StartDocument() override;
-    void StartElement(std::string_view name, std::span<const zq::xml::TXmlAttribute> attributes) override;
-    void EndElement(std::string_view name) override;
+    void StartElement(const char* name, std::span<const zq::xml::TXmlAttribute> attributes) override;
+    void EndElement(const char* name) override;
 
 private:
     QJIniPlus& target_;

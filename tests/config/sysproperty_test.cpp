@@ -218,6 +218,20 @@ TEST_F(SettingFiles, ReInitReplacesTheLoadedTablesAndKeepsThoseWhoseFileFailed)
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Load DISTRICT.INI failed.", "Load MENU.INI failed."}));
 }
 
+TEST_F(SettingFiles, InitGoesOnPastAMissingFileAndKeepsItsTable)
+{
+    InstallDefaultSettingFiles();
+    std::filesystem::remove(SettingPath("DISTRICT.INI"));
+    HoldOldTables();
+    config.Init();
+    EXPECT_TRUE(HoldsOld("SysProp::District"));
+    for (const char* table : {"SysProp::Menu", "SysProp::Pattern", "SysProp::PubParam", "SysProp::SysParam",
+                              "SysProp::FileManage"})
+        EXPECT_FALSE(HoldsOld(table)) << table;
+    EXPECT_TRUE(HoldsOld("SysProp::Country"));  // Init writes only what it read
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Load DISTRICT.INI failed."});
+}
+
 TEST_F(SettingFiles, MissingFileManagementFileKeepsItsTable)
 {
     InstallDefaultSettingFiles();

@@ -20,14 +20,14 @@ public:
     std::vector<std::string> events;
 
     void StartDocument() override { events.push_back("start-document"); }
-    void StartElement(std::string_view name, std::span<const zq::xml::TXmlAttribute> attributes) override
+    void StartElement(const char* name, std::span<const zq::xml::TXmlAttribute> attributes) override
     {
         std::string line = "<" + std::string(name);
         for (const zq::xml::TXmlAttribute& a : attributes)
             line += " " + std::string(a.name) + "=[" + std::string(a.value) + "]";
         events.push_back(line);
     }
-    void EndElement(std::string_view name) override { events.push_back("/" + std::string(name)); }
+    void EndElement(const char* name) override { events.push_back("/" + std::string(name)); }
     void EndDocument() override { events.push_back("end-document"); }
 };
 
@@ -108,6 +108,8 @@ TEST(XmlReader, RefusesWhatIsNotAWellFormedPacket)
         Row(std::string("<a/>\0", 5), TXmlStatus::Malformed),
         Row("<a v=\"\x01\"/>", TXmlStatus::Malformed),
         Row("<a><b></a>", TXmlStatus::Malformed),
+        Row("<a k=\"1\" k=\"2\"/>", TXmlStatus::Malformed),
+        Row("<a a=\"\" b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" h=\"\" i=\"\" d=\"\"/>", TXmlStatus::Malformed),
         Row("<a>", TXmlStatus::Malformed),
         Row("<a/><b/>", TXmlStatus::Malformed),
         Row("text only", TXmlStatus::Malformed),
@@ -141,9 +143,9 @@ TEST(XmlReader, RefusesATextOverTheSizeLimit)
 TEST(XmlReader, AHandlerErrorEndsTheWalkAndReachesTheCaller)
 {
     struct TStopAtB : TRecorder {
-        void StartElement(std::string_view name, std::span<const zq::xml::TXmlAttribute> a) override
+        void StartElement(const char* name, std::span<const zq::xml::TXmlAttribute> a) override
         {
-            if (name == "b")
+            if (std::string_view(name) == "b")
                 throw std::runtime_error("stop");
             TRecorder::StartElement(name, a);
         }

@@ -1,34 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <iconv.h>
 #include <source_location>
 #include <string>
 #include <utility>
 
 #include "platform/win/codepage.h"
+#include "util/encoded.h"
 #include "util/amountconvert.h"
 #include "util/amountwords.h"
 #include "util/englishwords.h"
 
 namespace {
 
-// The expected texts are written once, in UTF-8, and turned into the code page under test.
-std::string Encoded(std::u8string_view utf8, const char* codePage)
-{
-    iconv_t cd = iconv_open(codePage, "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string in(reinterpret_cast<const char*>(utf8.data()), utf8.size());
-    std::string out(in.size() * 2 + 8, '\0');
-    char* src = in.data();
-    size_t srcLeft = in.size();
-    char* dst = out.data();
-    size_t dstLeft = out.size();
-    size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    EXPECT_NE(done, static_cast<size_t>(-1)) << "no form in " << codePage;
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
-}
+using zqtest::Encoded;
 
 std::string Gb(std::u8string_view utf8)
 {

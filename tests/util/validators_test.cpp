@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <iconv.h>
 
 #include <source_location>
 #include <string>
 
 #include "platform/win/codepage.h"
+#include "util/encoded.h"
 #include "util/validators.h"
 
 namespace {
+
+using zqtest::Encoded;
 
 struct CheckCase {
     std::string text;
@@ -21,21 +23,6 @@ CheckCase Row(std::string text, int type, std::string code,
               std::source_location where = std::source_location::current())
 {
     return {std::move(text), type, std::move(code), where};
-}
-
-std::string Encoded(std::u8string_view utf8, const char* codePage)
-{
-    iconv_t cd = iconv_open(codePage, "UTF-8");
-    std::string in(reinterpret_cast<const char*>(utf8.data()), utf8.size());
-    std::string out(in.size() * 2 + 8, '\0');
-    char* src = in.data();
-    size_t srcLeft = in.size();
-    char* dst = out.data();
-    size_t dstLeft = out.size();
-    EXPECT_NE(iconv(cd, &src, &srcLeft, &dst, &dstLeft), static_cast<size_t>(-1)) << codePage;
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -157,6 +158,25 @@ std::size_t ScanValue(const char* raw, bool& needsExpansion)
     return static_cast<std::size_t>(p - raw);
 }
 
+// An attribute named twice makes a document ill-formed; pugixml does not check it.
+bool HasRepeatedName(const std::vector<TXmlAttribute>& attributes)
+{
+    constexpr std::size_t kFewest = 8;
+    if (attributes.size() <= kFewest) {
+        for (std::size_t i = 1; i < attributes.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (std::strcmp(attributes[i].name, attributes[j].name) == 0)
+                    return true;
+        return false;
+    }
+    std::vector<std::string_view> names;  // a rare element: lengths are affordable here
+    names.reserve(attributes.size());
+    for (const TXmlAttribute& a : attributes)
+        names.push_back(a.name);
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
 class TWalker {
 public:
     explicit TWalker(TContentHandler& handler) : handler_(handler) {}
@@ -205,6 +225,8 @@ private:
             }
             attributes_.push_back({a.name(), value});
         }
+        if (HasRepeatedName(attributes_))
+            throw TMalformed{};
         handler_.StartElement(element.name(), attributes_);
     }
 

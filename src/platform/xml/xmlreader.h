@@ -6,24 +6,26 @@
 
 namespace zq::xml {
 
-// One attribute as the parser reports it: its qualified name and its value with references
-// expanded, in the bytes of the process code page.
+// One attribute as the parser reports it: its qualified name (NUL-ended: most handlers never
+// look at it, so its length is not worked out) and its value with references expanded, in the
+// bytes of the process code page.
 struct TXmlAttribute {
-    std::string_view name;
+    const char* name;
     std::string_view value;
 };
 
 // The part of a qualified name after its prefix.
 std::string_view LocalName(std::string_view qualifiedName);
 
-// Receives the elements of a document in document order. Views are valid during the call only.
+// Receives the elements of a document in document order. Names and views are valid during the
+// call only.
 // Text, comments, processing instructions and the declaration are not reported.
 class TContentHandler {
 public:
     virtual ~TContentHandler() = default;
     virtual void StartDocument() {}
-    virtual void StartElement(std::string_view name, std::span<const TXmlAttribute> attributes) = 0;
-    virtual void EndElement(std::string_view name) = 0;
+    virtual void StartElement(const char* name, std::span<const TXmlAttribute> attributes) = 0;
+    virtual void EndElement(const char* name) = 0;
     virtual void EndDocument() {}
 };
 
