@@ -5,18 +5,16 @@
 
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace {
 
-std::optional<DWORD> Number(std::string_view text)
+// A plain out-parameter: gcc's -O2 flow analysis takes optionals read after a joint check for unset.
+bool Number(std::string_view text, DWORD& value)
 {
-    DWORD value = 0;
+    value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
 }  // namespace
@@ -30,18 +28,20 @@ BOOL GetVersionExA(LPOSVERSIONINFOA info)
     }
     const std::string version = zq::GetSetting(zq::kWinVersionSetting, "6.1");
     const size_t dot = version.find('.');
-    const std::optional<DWORD> major = dot == std::string::npos ? std::nullopt : Number(std::string_view(version).substr(0, dot));
-    const std::optional<DWORD> minor = dot == std::string::npos ? std::nullopt : Number(std::string_view(version).substr(dot + 1));
-    const std::optional<DWORD> platform = Number(zq::GetSetting(zq::kWinPlatformSetting, "2"));
-    if (!major || !minor || !platform) {
+    DWORD major = 0;
+    DWORD minor = 0;
+    DWORD platform = 0;
+    if (dot == std::string::npos || !Number(std::string_view(version).substr(0, dot), major)
+        || !Number(std::string_view(version).substr(dot + 1), minor)
+        || !Number(zq::GetSetting(zq::kWinPlatformSetting, "2"), platform)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const bool win7 = *major == 6 && *minor == 1 && *platform == VER_PLATFORM_WIN32_NT;
-    info->dwMajorVersion = *major;
-    info->dwMinorVersion = *minor;
+    const bool win7 = major == 6 && minor == 1 && platform == VER_PLATFORM_WIN32_NT;
+    info->dwMajorVersion = major;
+    info->dwMinorVersion = minor;
     info->dwBuildNumber = win7 ? 7601 : 0;
-    info->dwPlatformId = *platform;
+    info->dwPlatformId = platform;
     std::memset(info->szCSDVersion, 0, sizeof info->szCSDVersion);
     if (win7)
         std::memcpy(info->szCSDVersion, "Service Pack 1", 15);
