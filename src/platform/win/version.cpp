@@ -9,7 +9,6 @@
 
 namespace {
 
-// A plain out-parameter: gcc's -O2 flow analysis takes optionals read after a joint check for unset.
 bool Number(std::string_view text, DWORD& value)
 {
     value = 0;
@@ -27,12 +26,12 @@ BOOL GetVersionExA(LPOSVERSIONINFOA info)
         return FALSE;
     }
     const std::string version = zq::GetSetting(zq::kWinVersionSetting, "6.1");
-    const size_t dot = version.find('.');
+    const std::string_view text = version;
+    const size_t dot = text.find('.');
     DWORD major = 0;
     DWORD minor = 0;
     DWORD platform = 0;
-    if (dot == std::string::npos || !Number(std::string_view(version).substr(0, dot), major)
-        || !Number(std::string_view(version).substr(dot + 1), minor)
+    if (dot == std::string_view::npos || !Number(text.substr(0, dot), major) || !Number(text.substr(dot + 1), minor)
         || !Number(zq::GetSetting(zq::kWinPlatformSetting, "2"), platform)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
