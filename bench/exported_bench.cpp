@@ -30,6 +30,25 @@ const std::vector<std::string>& Amounts()
     return amounts;
 }
 
+// Baseline: each amount's characters looked up in a table of two-byte words and appended to a
+// new text, the least that any writer of words does.
+void BM_BaselineDigitWordsOfAmounts(benchmark::State& state)
+{
+    static constexpr char kWords[] = "00112233445566778899";
+    const auto& amounts = Amounts();
+    for (auto _ : state)
+        for (const std::string& a : amounts) {
+            std::string out;
+            out.reserve(2 * a.size());
+            for (char c : a)
+                if (c >= '0' && c <= '9')
+                    out.append(kWords + 2 * (c - '0'), 2);
+            benchmark::DoNotOptimize(out);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(amounts.size()));
+}
+BENCHMARK(BM_BaselineDigitWordsOfAmounts)->Unit(benchmark::kMillisecond);
+
 void BM_AmountsToChineseCapitals(benchmark::State& state)
 {
     const auto& amounts = Amounts();

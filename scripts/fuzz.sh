@@ -18,8 +18,10 @@ bin="$root/build/fuzz/bin/$target"
 work="$root/build/fuzz/work/$target"
 findings="$root/build/fuzz/findings"
 mkdir -p "$work" "$findings"
+parallel=()
+[ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
 dict=()
 [ -f "$root/tests/fuzz/$target.dict" ] && dict=(-dict="$root/tests/fuzz/$target.dict")
 cd "$work"
-exec "$bin" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -jobs="$jobs" -workers="$jobs" \
+exec "$bin" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 "${parallel[@]}" \
   -artifact_prefix="$findings/$target-" "${dict[@]}" "$work" "$root/tests/fuzz/corpus/$target"

@@ -14,6 +14,7 @@
 
 #include "config/sysfunction.h"
 #include "platform/win/codepage.h"
+#include "platform/win/kernelobjects.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/registry.h"
 
@@ -115,11 +116,17 @@ std::string_view FullWidthColon()
 
 }  // namespace
 
-bool MutexRunning(HANDLE /*handle*/, const char* text, bool create, const char* name)
+bool MutexRunning(HANDLE handle, const char* text, bool create, const char* name)
 {
-    // The lock is never handed out, so a release has nothing of ours to close.
-    if (!create)
+    // A release closes the handle its caller holds; our lock is never handed out and stays.
+    if (!create) {
+        if (handle != 0) {
+            const DWORD error = GetLastError();
+            CloseHandle(handle);
+            SetLastError(error);
+        }
         return true;
+    }
     if (name == nullptr)
         return false;
     const std::string_view body = text == nullptr ? std::string_view() : std::string_view(text);

@@ -7,7 +7,7 @@
 #include "platform/win/wintypes.h"
 
 // create true: true when this call took the named single-instance lock, held until the process
-// ends; false when another holder has it. create false: a release, always true.
+// ends; false when another holder has it. create false: closes the caller's handle, always true.
 ZQ_EXPORT bool MutexRunning(HANDLE handle, const char* text, bool create, const char* name);
 ZQ_EXPORT int GetWinVersion();
 ZQ_EXPORT QJString GetCurrentDir();

@@ -4,6 +4,8 @@
 #include "host/hostabi.h"
 #include "platform/win/library.h"
 #include "platform/win/registry.h"
+#include "platform/vcl/tgraphic.h"
+#include "platform/vcl/tstream.h"
 
 #include <cstring>
 
@@ -294,4 +296,18 @@ int LdbGetImage(const std::string& name, int charset, int kind, std::vector<char
         std::memcpy(destination.data(), buffer, static_cast<size_t>(size));
     TakeBuffer(buffer, 0);
     return 0;
+}
+
+int LoadLdbMenuIcon(const std::string& name, int kind, TGraphic* graphic)
+{
+    std::vector<char> buffer(1024 * 1024);
+    int32_t size = 0;
+    int rc = LdbGetImage(name, LdbGetCurrentCharset(), kind, buffer, size);
+    if (rc == 0 && size > 0 && graphic) {
+        TMemoryStream stream;
+        stream.Write(buffer.data(), size);
+        stream.SetPosition(0);
+        graphic->LoadFromStream(stream);
+    }
+    return rc;
 }

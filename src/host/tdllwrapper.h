@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TGraphic;
+
 // Finds, loads and binds the language database library. Its tables are static: one library for
 // the whole module.
 class TDLLWrapper {
@@ -46,6 +48,10 @@ std::string LdbBig52GB(const std::string& text);
 // The destination holds at most destination.size() bytes; a larger picture is not copied.
 int LdbGetImage(const std::string& name, int charset, int kind, std::vector<char>& destination,
                 int32_t& size);
+
+// The picture of a menu entry into the graphic; the library's result, 0 on success. A picture
+// over 1 MiB is not loaded and gives kLdbImageTooLarge.
+int LoadLdbMenuIcon(const std::string& name, int kind, TGraphic* graphic);
 
 // One field of a control-string record: a 4-byte little-endian count, then the bytes. Reads at
 // most `available` bytes; returns the bytes consumed, 0 when the field runs past them.

@@ -11,6 +11,7 @@
 
 #include "codepage.h"
 #include "exported/systemfunctions.h"
+#include "platform/win/filemapping.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/registry.h"
 #include "platform/win/settings.h"
@@ -108,6 +109,17 @@ TEST(MutexRunning, OneHolderAtATime)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(MutexRunning, AReleaseClosesTheCallersHandle)
+{
+    const HANDLE mapping =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 128, nullptr);
+    ASSERT_NE(mapping, 0u);
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(MutexRunning(mapping, nullptr, false, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_FALSE(CloseHandle(mapping));
 }
 
 TEST(MutexRunning, TheBlockIsFreeOnceItsHolderHasEnded)

@@ -1,6 +1,8 @@
 #include "host/tdllwrapper.h"
 
 #include "core/texception.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/ticon.h"
 #include "platform/win/codepage.h"
 #include "platform/win/library.h"
 #include "platform/win/registry.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <source_location>
 #include <string>
@@ -340,6 +343,13 @@ TEST(LanguageLibrary, ConvertsGbToBig5AndBackByCharacter)
     EXPECT_EQ(LdbGB2Big5(""), "");
 }
 
+TEST(LanguageLibrary, KeepsTheLengthWhenACharacterHasNoBig5Form)
+{
+    HostFixture host;
+    // Kana exist in GB, not in Big5: the full-width question mark takes their place.
+    EXPECT_EQ(LdbGB2Big5(InCodePage(u8"银ぁ行", 936)), InCodePage(u8"銀？行", 950));
+}
+
 TEST(LanguageLibrary, ReportsALanguageWithoutCharacterSet)
 {
     HostFixture host;
@@ -376,10 +386,31 @@ TEST(LanguageLibrary, CopiesAPictureOnlyWhenItFits)
     std::vector<char> destination(64);
     int32_t size = 0;
     ASSERT_EQ(LdbGetImage("DEFAULT", 936, 1, destination, size), 0);
-    EXPECT_EQ(std::string(destination.data(), static_cast<size_t>(size)), "ICO-SMALL");
+    EXPECT_EQ(std::string(destination.data(), static_cast<size_t>(size)), zq::test::IconFile(16));
     EXPECT_NE(LdbGetImage("NOSUCH", 936, 1, destination, size), 0);
     std::vector<char> small(4);
     EXPECT_EQ(LdbGetImage("DEFAULT", 936, 2, small, size), kLdbImageTooLarge);
+}
+
+TEST(LanguageLibrary, LoadsAMenuIconIntoItsGraphic)
+{
+    zq::test::LanguageData data;
+    data.AddImage("HUGE", 1, "huge.ico").AddImage("BROKEN", 1, "broken.ico");
+    HostFixture host;
+    host.SetLanguageData(data);
+    std::string huge = zq::test::IconFile(16);
+    huge.resize(1024 * 1024 + 1, '\0');
+    std::ofstream(host.InstallPath() + "Bin/ldb/images/huge.ico", std::ios::binary) << huge;
+    std::ofstream(host.InstallPath() + "Bin/ldb/images/broken.ico", std::ios::binary) << "not an icon";
+
+    TIcon icon;
+    ASSERT_EQ(LoadLdbMenuIcon("DEFAULT", 2, &icon), 0);
+    EXPECT_EQ(icon.Width(), 32);
+    TIcon untouched;
+    EXPECT_NE(LoadLdbMenuIcon("NOSUCH", 1, &untouched), 0);
+    EXPECT_EQ(LoadLdbMenuIcon("HUGE", 1, &untouched), kLdbImageTooLarge);
+    EXPECT_TRUE(untouched.Empty());
+    EXPECT_THROW(LoadLdbMenuIcon("BROKEN", 1, &untouched), EInvalidGraphic);
 }
 
 }  // namespace

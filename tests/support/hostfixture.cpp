@@ -90,8 +90,8 @@ HostFixture::HostFixture(Options options)
     fs::create_directories(folder_ + "/registry");
     // The language library sits in the installation, as the host installs it.
     fs::create_symlink(LibraryFolder() + "/libzqldb.so", installPath_ + "Bin/libzqldb.so");
-    WriteFile(installPath_ + "Bin/ldb/images/default_small.ico", "ICO-SMALL");
-    WriteFile(installPath_ + "Bin/ldb/images/default_large.ico", "ICO-LARGE");
+    WriteFile(installPath_ + "Bin/ldb/images/default_small.ico", IconFile(16));
+    WriteFile(installPath_ + "Bin/ldb/images/default_large.ico", IconFile(32));
     WriteLanguageData(options.language);
     WriteFile(keyFile_, NewKeyText());
     SetRegistryString(std::string("SOFTWARE\\Talvik\\") + kAppName + "\\Application", "InstallPath", installPath_);

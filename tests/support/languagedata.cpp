@@ -24,6 +24,19 @@ std::string InCodePage(std::u8string_view utf8, int codePage)
                     static_cast<UINT>(codePage));
 }
 
+std::string IconFile(int size)
+{
+    const std::string image = "IMG" + Decimal(size);
+    std::string file("\0\0\1\0\1\0", 6);                          // reserved, type icon, one image
+    file += static_cast<char>(size);
+    file += static_cast<char>(size);
+    file += std::string("\0\0\1\0\x20\0", 6);                     // colours, reserved, planes, bits
+    file += static_cast<char>(image.size());
+    file += std::string("\0\0\0", 3);
+    file += std::string("\x16\0\0\0", 4);                          // the image follows the directory
+    return file + image;
+}
+
 LanguageData::LanguageData()
 {
     struct Language {

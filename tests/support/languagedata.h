@@ -31,6 +31,9 @@ private:
     QJIniPlus table_;
 };
 
+// A valid icon file of one square image of `size` pixels, as the fixture installs them.
+std::string IconFile(int size);
+
 // A UTF-8 text in a code page (936, 950 or 437), as the module holds it.
 std::string InCodePage(std::u8string_view utf8, int codePage);
 

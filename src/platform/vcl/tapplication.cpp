@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/messageloop.h"
+#include "platform/vcl/tscreen.h"
 #include "platform/win/dialogs.h"
 
 namespace {
@@ -70,3 +72,7 @@ void TApplication::ShowException(const std::string& text)
 {
     MessageBoxA(0, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }
+
+TCustomForm* TApplication::ActiveForm() const { return Screen->ActiveForm(); }
+
+void TApplication::ProcessMessages() { zq::ProcessMessages(); }

@@ -8,6 +8,7 @@
 #include "platform/vcl/tcomponent.h"
 
 class Exception;
+class TCustomForm;
 
 using TExceptionEvent = std::function<void(TObject* sender, const Exception& error)>;
 
@@ -28,6 +29,14 @@ public:
 
     const AnsiString& Title() const { return title_; }
     void SetTitle(const AnsiString& title) { title_ = title; }
+    // The host's main window, which the module's windows are made under.
+    HWND Handle() const { return handle_; }
+    void SetHandle(HWND handle) { handle_ = handle; }
+    TCustomForm* MainForm() const { return mainForm_; }
+    void SetMainForm(TCustomForm* form) { mainForm_ = form; }
+    TCustomForm* ActiveForm() const;
+    // Runs the waiting messages, then the paints and the timers that are due.
+    void ProcessMessages();
 
     // Shows the exception being handled (call it inside a catch block), or gives it to
     // OnException for a class-library exception when that is set.
@@ -39,6 +48,8 @@ public:
 
 private:
     AnsiString title_;
+    HWND handle_ = 0;
+    TCustomForm* mainForm_ = nullptr;
 };
 
 extern TApplication* Application;

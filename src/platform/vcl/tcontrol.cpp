@@ -5,6 +5,9 @@
 
 #include "platform/vcl/controlmessages.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/inputmessages.h"
+#include "platform/vcl/messageloop.h"
+#include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/twincontrol.h"
 
@@ -43,6 +46,8 @@ constexpr Entry kCatalog[] = {
     {"OnMouseDown", [](TPublisher& p) { p.RegisterEvent("OnMouseDown", &TControl::OnMouseDown); }},
     {"OnMouseMove", [](TPublisher& p) { p.RegisterEvent("OnMouseMove", &TControl::OnMouseMove); }},
     {"OnMouseUp", [](TPublisher& p) { p.RegisterEvent("OnMouseUp", &TControl::OnMouseUp); }},
+    {"OnMouseWheel", [](TPublisher& p) { p.RegisterEvent("OnMouseWheel", &TControl::OnMouseWheel); }},
+    {"PopupMenu", [](TPublisher& p) { p.RegisterProperty<TControl>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu); }},
     {"OnResize", [](TPublisher& p) { p.RegisterEvent("OnResize", &TControl::OnResize); }},
     {"OnStartDock", [](TPublisher& p) { p.RegisterEvent("OnStartDock", &TControl::OnStartDock); }},
     {"OnStartDrag", [](TPublisher& p) { p.RegisterEvent("OnStartDrag", &TControl::OnStartDrag); }},
@@ -95,6 +100,7 @@ TControl::TControl(TComponent* owner)
 
 TControl::~TControl()
 {
+    zq::CancelPaint(*this);
     // Outside the factory the derived levels are gone; leaving the parent is all that is left.
     if (parent_)
         TControl::SetParent(nullptr);
@@ -102,6 +108,7 @@ TControl::~TControl()
 
 void TControl::DestroyLibraryPart()
 {
+    zq::CancelPaint(*this);
     SetParent(nullptr);
     TComponent::DestroyLibraryPart();
 }
@@ -140,12 +147,24 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     bool resized = width != width_ || height != height_;
+    int oldWidth = width_, oldHeight = height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (resized)
+    if (resized) {
+        if (Is<TWinControl>())
+            static_cast<TWinControl*>(this)->AlignControls(oldWidth, oldHeight);
         Resize();
+    }
+    RequestAlign();
+    Invalidate();
+}
+
+void TControl::RequestAlign()
+{
+    if (parent_ && align_ != alNone)
+        parent_->AlignControls(parent_->width_, parent_->height_);
 }
 
 TRect TControl::ClientRect() const { return {0, 0, width_, height_}; }
@@ -159,7 +178,14 @@ void TControl::Resize()
         OnResize(this);
 }
 
-void TControl::SetAlign(TAlign align) { align_ = align; }
+void TControl::SetAlign(TAlign align)
+{
+    if (align == align_)
+        return;
+    align_ = align;
+    if (parent_)
+        parent_->AlignControls(parent_->width_, parent_->height_);
+}
 
 void TControl::SetAutoSize(bool autoSize)
 {
@@ -176,6 +202,11 @@ void TControl::SetVisible(bool visible)
         return;
     visible_ = visible;
     Perform(CM_VISIBLECHANGED, visible ? 1 : 0);
+    if (parent_) {
+        if (align_ != alNone)
+            parent_->AlignControls(parent_->width_, parent_->height_);
+        parent_->Invalidate();
+    }
 }
 
 bool TControl::Showing() const
@@ -357,7 +388,150 @@ LRESULT TControl::Perform(UINT message, WPARAM wParam, LPARAM lParam)
     return m.Result;
 }
 
-void TControl::WndProc(TMessage& /*message*/) {}
+namespace {
+
+TPoint PointOf(LPARAM lParam)
+{
+    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
+}
+
+}  // namespace
+
+void TControl::WndProc(TMessage& message)
+{
+    TShiftState shift = zq::InputShift();
+    TPoint at = PointOf(message.LParam);
+    switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+        leftDown_ = true;
+        MouseDown(mbLeft, shift << ssLeft, at.X, at.Y);
+        break;
+    case WM_LBUTTONDBLCLK:
+        // The second press of a double click clicks no more; it double-clicks.
+        leftDown_ = false;
+        DblClick();
+        MouseDown(mbLeft, shift << ssLeft << ssDouble, at.X, at.Y);
+        break;
+    case WM_LBUTTONUP:
+        if (leftDown_) {
+            leftDown_ = false;
+            Click();
+        }
+        MouseUp(mbLeft, shift, at.X, at.Y);
+        break;
+    case WM_RBUTTONDOWN:
+        MouseDown(mbRight, shift << ssRight, at.X, at.Y);
+        break;
+    case WM_RBUTTONUP:
+        MouseUp(mbRight, shift, at.X, at.Y);
+        break;
+    case WM_MOUSEMOVE:
+        MouseMove(shift, at.X, at.Y);
+        break;
+    case WM_MOUSEWHEEL: {
+        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
+        if (!DoMouseWheel(shift, delta, at) && parent_)
+            parent_->Perform(message.Msg, message.WParam, message.LParam);
+        break;
+    }
+    case WM_CONTEXTMENU: {
+        bool handled = false;
+        DoContextPopup(ScreenToClient(at), handled);
+        message.Result = handled ? 1 : 0;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos)
+{
+    bool handled = false;
+    if (OnMouseWheel)
+        OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
+    return handled;
+}
+
+void TControl::DoContextPopup(TPoint mousePos, bool& handled)
+{
+    if (OnContextPopup)
+        OnContextPopup(this, mousePos, handled);
+    if (handled)
+        return;
+    TPopupMenu* menu = popupMenu_ ? popupMenu_ : DefaultContextMenu();
+    if (!menu)
+        return;
+    TPoint at = ClientToScreen(mousePos);
+    menu->SetPopupComponent(this);
+    menu->Popup(at.X, at.Y);
+    handled = true;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu)
+{
+    if (popupMenu_)
+        popupMenu_->RemoveFreeNotification(this);
+    popupMenu_ = menu;
+    if (menu)
+        menu->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == popupMenu_)
+        popupMenu_ = nullptr;
+}
+
+bool TControl::DialogChar(char) { return false; }
+bool TControl::DialogKey(WORD) { return false; }
+
+TPoint TControl::ClientToScreen(TPoint point) const
+{
+    for (const TControl* c = this; c; c = c->parent_) {
+        TRect client = c->ClientRect();
+        // The client area sits inside the frame: what the frame takes is split as the form's is.
+        if (!c->parent_ && c->Is<TCustomForm>()) {
+            int side = (c->width_ - client.Width()) / 2;
+            point.X += side;
+            point.Y += c->height_ - client.Height() - side;
+        } else if (c->Is<TWinControl>()) {
+            int border = (c->width_ - client.Width()) / 2;
+            point.X += border;
+            point.Y += border;
+        }
+        point.X += c->left_;
+        point.Y += c->top_;
+    }
+    return point;
+}
+
+TPoint TControl::ScreenToClient(TPoint point) const
+{
+    TPoint origin = ClientToScreen({0, 0});
+    return {point.X - origin.X, point.Y - origin.Y};
+}
+
+void TControl::Invalidate()
+{
+    if (Showing())
+        zq::RequestPaint(*this);
+}
+
+void TControl::Update()
+{
+    if (Showing()) {
+        zq::CancelPaint(*this);
+        PaintNow();
+    }
+}
+
+void TControl::Repaint()
+{
+    Invalidate();
+    Update();
+}
 
 void TControl::Click()
 {

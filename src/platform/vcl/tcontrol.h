@@ -14,6 +14,7 @@
 
 class TWinControl;
 class TCustomForm;
+class TPopupMenu;
 
 // What a drag or dock event carries; the module starts no drags, so it stays opaque.
 class TDragObject;
@@ -23,6 +24,7 @@ using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TSh
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+using TMouseWheelEvent = std::function<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
 using TContextPopupEvent = std::function<void(TObject* sender, TPoint mousePos, bool& handled)>;
 using TDragDropEvent = std::function<void(TObject* sender, TObject* source, int x, int y)>;
 using TDragOverEvent = std::function<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
@@ -125,8 +127,29 @@ public:
     LRESULT Perform(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual void WndProc(TMessage& message);
 
+    // Client coordinates to the screen's and back, through the parents and the form's place.
+    TPoint ClientToScreen(TPoint point) const;
+    TPoint ScreenToClient(TPoint point) const;
+
+    // A paint of the control at the loop's next paint; Repaint and Refresh paint at once.
+    void Invalidate();
+    void Update();
+    void Repaint();
+    void Refresh() { Repaint(); }
+    // The loop's paint: the control draws itself on its canvas.
+    virtual void PaintNow() {}
+
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+
+    // Alt and a letter: a control whose accelerator it is acts and gives true.
+    virtual bool DialogChar(char upperLetter);
+    // Enter or Esc: a default or cancel button acts and gives true.
+    virtual bool DialogKey(WORD key);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TMouseWheelEvent OnMouseWheel;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
@@ -146,6 +169,11 @@ public:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+    // OnContextPopup, then the pop-up menu (the control's own, or its default one) unless handled.
+    virtual void DoContextPopup(TPoint mousePos, bool& handled);
+    // The menu a control offers when it has none set and the handler leaves it to it.
+    virtual TPopupMenu* DefaultContextMenu() { return nullptr; }
 
     // Registers, on a derived class's record, the base properties it re-publishes, by name.
     // An unknown name is a fault of the class and stops the program at start.
@@ -158,6 +186,9 @@ protected:
     virtual void AdjustSize() {}
     virtual void Resize();
     void DestroyLibraryPart() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    // Tells the parent to re-stack its aligned children.
+    void RequestAlign();
     // The new text is already stored; the base tells the window procedure.
     virtual void TextChanged();
     // Took the parent's font, colour, hint or reading-order setting.
@@ -203,4 +234,6 @@ private:
     TCursor dragCursor_ = -12;
     TDragKind dragKind_ = dkDrag;
     TDragMode dragMode_ = dmManual;
+    TPopupMenu* popupMenu_ = nullptr;
+    bool leftDown_ = false;
 };

@@ -5,9 +5,12 @@
 
 #include "platform/vcl/controlmessages.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/focusmanager.h"
 #include "platform/vcl/formresource.h"
+#include "platform/vcl/inputmessages.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/ticon.h"
+#include "platform/vcl/tscreen.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TFormStateElement>::Get()
 {
@@ -76,6 +79,7 @@ void TCustomForm::PublishForm(TPublisher& p)
     p.RegisterEvent("OnDestroy", &TCustomForm::OnDestroy);
     p.RegisterEvent("OnHide", &TCustomForm::OnHide);
     p.RegisterEvent("OnShow", &TCustomForm::OnShow);
+    p.RegisterEvent("OnPaint", &TCustomForm::OnPaint);
 }
 
 const TClassInfo& TCustomForm::Info()
@@ -94,10 +98,14 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), icon_(std::mak
     InitVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
+    Screen->AddForm(this);
 }
 
 TCustomForm::~TCustomForm()
 {
+    Screen->RemoveForm(this);
+    if (Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
     auto& released = Released();
     released.erase(std::remove(released.begin(), released.end(), this), released.end());
 }
@@ -130,6 +138,9 @@ void TCustomForm::BeforeDestruction()
 
 void TCustomForm::DestroyLibraryPart()
 {
+    Screen->RemoveForm(this);
+    if (Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
     auto& released = Released();
     released.erase(std::remove(released.begin(), released.end(), this), released.end());
     if (oldCreateOrder_)
@@ -167,29 +178,43 @@ void TCustomForm::SetActiveControl(TWinControl* control)
         if (control == this || control->ParentForm() != this || (!loading && !control->CanFocus()))
             zq::RaiseCannotFocus();
     }
-    activeControl_ = control;
+    if (!ComponentState().Contains(csLoading) && Visible())
+        zq::FocusManager::MoveFocus(*this, control);
+    else
+        activeControl_ = control;
 }
 
-void TCustomForm::FocusControl(TWinControl* control) { SetActiveControl(control); }
+void TCustomForm::FocusControl(TWinControl* control)
+{
+    if (Visible())
+        zq::FocusManager::MoveFocus(*this, control);
+    else
+        activeControl_ = control;
+}
 
 void TCustomForm::ControlRemoved(TControl* control)
 {
-    if (!activeControl_)
-        return;
-    if (control == activeControl_ || (control->Is<TWinControl>() && static_cast<TWinControl*>(control)->ContainsControl(activeControl_)))
+    auto holds = [control](TWinControl* c) {
+        return c && (control == c || (control->Is<TWinControl>() && static_cast<TWinControl*>(control)->ContainsControl(c)));
+    };
+    if (holds(activeControl_))
         activeControl_ = nullptr;
+    if (holds(focused_))
+        focused_ = nullptr;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style)
 {
     if (style == borderStyle_)
         return;
+    // The client area is what the form was laid out for: the outer size takes the new frame.
+    int clientWidth = ClientWidth();
+    int clientHeight = ClientHeight();
     borderStyle_ = style;
+    SetClientWidth(clientWidth);
+    SetClientHeight(clientHeight);
     // The frame is part of the window: a new style needs a new window.
-    if (HandleAllocated()) {
-        DestroyWnd();
-        CreateWnd();
-    }
+    RecreateWnd();
 }
 
 void TCustomForm::SetPixelsPerInch(int value)
@@ -212,13 +237,193 @@ void TCustomForm::Hide() { SetVisible(false); }
 
 void TCustomForm::WndProc(TMessage& message)
 {
-    if (message.Msg == CM_VISIBLECHANGED) {
-        if (Visible())
+    switch (message.Msg) {
+    case CM_VISIBLECHANGED:
+        if (Visible()) {
             DoShow();
-        else
+            Activated();
+        } else {
+            Screen->Deactivate(this);
             DoHide();
+        }
+        break;
+    case WM_SYSCOMMAND:
+        switch (message.WParam & 0xFFF0) {
+        case SC_MINIMIZE:
+            SetWindowState(wsMinimized);
+            return;
+        case SC_MAXIMIZE:
+            SetWindowState(wsMaximized);
+            return;
+        case SC_RESTORE:
+            SetWindowState(wsNormal);
+            return;
+        case SC_CLOSE:
+            Close();
+            return;
+        default:
+            return;
+        }
+    case WM_CLOSE:
+        Close();
+        return;
+    default:
+        break;
     }
     TWinControl::WndProc(message);
+}
+
+namespace {
+
+struct Frame {
+    int side;
+    int caption;
+};
+
+Frame FrameOf(TFormBorderStyle style)
+{
+    switch (style) {
+    case bsNone:
+        return {0, 0};
+    case bsSingle:
+    case bsDialog:
+        return {3, 19};
+    case bsSizeable:
+        return {4, 19};
+    case bsToolWindow:
+        return {3, 15};
+    case bsSizeToolWin:
+        return {4, 15};
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+TRect TCustomForm::ClientRect() const
+{
+    Frame f = FrameOf(borderStyle_);
+    int b = BorderWidth();
+    return {0, 0, std::max(0, Width() - 2 * (f.side + b)), std::max(0, Height() - 2 * (f.side + b) - f.caption)};
+}
+
+void TCustomForm::CreateParams(TCreateParams& params)
+{
+    TWinControl::CreateParams(params);
+    params.WndParent = Application->Handle();
+    uint32_t style = Visible() ? WS_VISIBLE : 0;
+    if (borderIcons_.Contains(biSystemMenu))
+        style |= WS_SYSMENU;
+    switch (borderStyle_) {
+    case bsNone:
+        style |= WS_POPUP;
+        break;
+    case bsSingle:
+    case bsToolWindow:
+        style |= WS_CAPTION | WS_BORDER;
+        break;
+    case bsSizeable:
+    case bsSizeToolWin:
+        style |= WS_CAPTION | WS_THICKFRAME;
+        break;
+    case bsDialog:
+        style |= WS_POPUP | WS_CAPTION | WS_DLGFRAME;
+        break;
+    }
+    if (borderStyle_ == bsSingle || borderStyle_ == bsSizeable) {
+        if (borderIcons_.Contains(biMinimize))
+            style |= WS_MINIMIZEBOX;
+        if (borderIcons_.Contains(biMaximize))
+            style |= WS_MAXIMIZEBOX;
+    }
+    params.Style = style;
+    params.ExStyle = (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) ? WS_EX_TOOLWINDOW : 0;
+    if (borderIcons_.Contains(biHelp))
+        params.ExStyle |= WS_EX_CONTEXTHELP;
+}
+
+void TCustomForm::PlaceOnScreen()
+{
+    TCustomForm* over = nullptr;
+    switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        break;
+    case poOwnerFormCenter:
+        if (Owner() && Owner()->Is<TCustomForm>())
+            over = static_cast<TCustomForm*>(Owner());
+        [[fallthrough]];
+    case poMainFormCenter:
+        if (!over)
+            over = Application->MainForm();
+        if (over == this)
+            over = nullptr;
+        break;
+    default:
+        return;
+    }
+    if (over)
+        SetBounds(over->Left() + (over->Width() - Width()) / 2, over->Top() + (over->Height() - Height()) / 2, Width(),
+                  Height());
+    else
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+}
+
+void TCustomForm::Activated()
+{
+    PlaceOnScreen();
+    CreateHandles();
+    Screen->Activate(this);
+    if (OnActivate)
+        OnActivate(this);
+    if (!focused_) {
+        TWinControl* first = activeControl_ && activeControl_->CanFocus() ? activeControl_ : FindNextControl(nullptr, true, true);
+        if (first)
+            zq::FocusManager::MoveFocus(*this, first);
+    }
+    Invalidate();
+}
+
+bool TCustomForm::HandleDialogKey(WORD key, TShiftState shift)
+{
+    if (key == VK_TAB) {
+        if (shift.Contains(ssCtrl) || shift.Contains(ssAlt))
+            return false;
+        SelectNext(activeControl_, !shift.Contains(ssShift), true);
+        return true;
+    }
+    std::function<bool(TControl*)> walk;
+    if (shift.Contains(ssAlt) && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')))
+        walk = [&](TControl* c) { return c->DialogChar(static_cast<char>(key)); };
+    else if (key == VK_RETURN || key == VK_ESCAPE)
+        walk = [&](TControl* c) { return c->DialogKey(key); };
+    else
+        return false;
+    std::function<bool(TWinControl*)> visit = [&](TWinControl* parent) {
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            TControl* c = parent->Controls(i);
+            if (!c->Visible() || !c->Enabled())
+                continue;
+            if (walk(c))
+                return true;
+            if (c->Is<TWinControl>() && visit(static_cast<TWinControl*>(c)))
+                return true;
+        }
+        return false;
+    };
+    return visit(this);
+}
+
+void TCustomForm::PaintNow()
+{
+    canvas_.BeginPaint();
+    Paint();
+}
+
+void TCustomForm::Paint()
+{
+    if (OnPaint)
+        OnPaint(this);
 }
 
 void TCustomForm::DoShow()

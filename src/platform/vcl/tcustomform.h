@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/vcl/tcanvas.h"
 #include "platform/vcl/twincontrol.h"
 
 class TIcon;
@@ -64,6 +65,12 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     TFormState FormState() const { return formState_; }
+    // The frame around the client area per BorderStyle: Width and Height hold it.
+    TRect ClientRect() const override;
+    TCanvas* Canvas() { return &canvas_; }
+    // Enter clicks the default button (or the focused one), Esc the cancel button, Tab moves on,
+    // Alt and a letter runs the accelerator; true when the key was used.
+    bool HandleDialogKey(WORD key, TShiftState shift);
 
     // Visible and OnShow; hiding fires OnHide.
     void Show();
@@ -90,6 +97,7 @@ public:
     TCloseQueryEvent OnCloseQuery;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPaint;
 
     // The form resources' published form properties.
     static void PublishForm(TPublisher& p);
@@ -104,10 +112,20 @@ protected:
     virtual void DoShow();
     virtual void DoHide();
     virtual void DoClose(TCloseAction& action);
+    virtual void Paint();
+    void PaintNow() override;
+    void CreateParams(TCreateParams& params) override;
 
 private:
     friend class TWinControl;
+    friend class zq::FocusManager;
     void ControlRemoved(TControl* control);
+    // Comes to the top of the screen, makes its windows, takes its place and its first focus.
+    void Activated();
+    void PlaceOnScreen();
+
+    TWinControl* focused_ = nullptr;
+    TCanvas canvas_;
 
     TWinControl* activeControl_ = nullptr;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};

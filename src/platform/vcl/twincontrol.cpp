@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/focusmanager.h"
+#include "platform/vcl/inputmessages.h"
+#include "platform/vcl/messageloop.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/vcl/tform.h"
 
@@ -225,21 +228,45 @@ void TWinControl::CreateParams(TCreateParams& params)
     params.Width = Width();
     params.Height = Height();
     params.WndParent = Parent() ? Parent()->Handle() : 0;
+    params.Style = (Parent() ? WS_CHILD : 0) | (Visible() ? WS_VISIBLE : 0) | (Enabled() ? 0 : WS_DISABLED) |
+                   (tabStop_ ? WS_TABSTOP : 0);
 }
 
 void TWinControl::CreateWnd()
 {
     TCreateParams params;
     CreateParams(params);
+    style_ = params.Style;
+    exStyle_ = params.ExStyle;
     handle_ = zq::RegisterWindow(*this);
+    zq::AttachHandle(handle_, *this);
 }
 
 void TWinControl::DestroyWnd()
 {
     if (!handle_)
         return;
+    // Children's windows go first, as the system takes them down with their parent's.
+    for (TWinControl* c : tabList_)
+        c->DestroyWnd();
+    zq::DetachHandle(handle_);
     zq::UnregisterWindow(handle_);
     handle_ = 0;
+}
+
+void TWinControl::CreateHandles()
+{
+    Handle();
+    for (TWinControl* c : tabList_)
+        c->CreateHandles();
+}
+
+void TWinControl::RecreateWnd()
+{
+    if (!handle_)
+        return;
+    DestroyWnd();
+    CreateHandles();
 }
 
 LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -275,4 +302,202 @@ void TWinControl::KeyUp(WORD& key, TShiftState shift)
 {
     if (OnKeyUp)
         OnKeyUp(this, key, shift);
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const
+{
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    int n = static_cast<int>(list.size());
+    if (n == 0)
+        return nullptr;
+    int at = static_cast<int>(std::find(list.begin(), list.end(), current) - list.begin());
+    if (at == n)
+        at = goForward ? n - 1 : 0;
+    for (int step = 0; step < n; ++step) {
+        at = goForward ? (at + 1) % n : (at + n - 1) % n;
+        TWinControl* c = list[static_cast<size_t>(at)];
+        if (c == current)
+            break;
+        if (c->CanFocus() && (!checkTabStop || c->TabStop()))
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop)
+{
+    if (TWinControl* next = FindNextControl(current, goForward, checkTabStop))
+        next->SetFocus();
+}
+
+void TWinControl::AlignControls(int oldWidth, int oldHeight)
+{
+    if (aligning_)
+        return;
+    aligning_ = true;
+    try {
+        TRect r = ClientRect();
+        int dw = Width() - oldWidth, dh = Height() - oldHeight;
+        for (TControl* c : controls_) {
+            if (c->Align() != alNone || (dw == 0 && dh == 0))
+                continue;
+            TAnchors a = c->Anchors();
+            int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+            if (a.Contains(akRight)) {
+                if (a.Contains(akLeft))
+                    width += dw;
+                else
+                    left += dw;
+            }
+            if (a.Contains(akBottom)) {
+                if (a.Contains(akTop))
+                    height += dh;
+                else
+                    top += dh;
+            }
+            c->SetBounds(left, top, width, height);
+        }
+        for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
+            for (TControl* c : controls_) {
+                if (c->Align() != align || !c->Visible())
+                    continue;
+                switch (align) {
+                case alTop:
+                    c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
+                    r.Top += c->Height();
+                    break;
+                case alBottom:
+                    c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+                    r.Bottom -= c->Height();
+                    break;
+                case alLeft:
+                    c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
+                    r.Left += c->Width();
+                    break;
+                case alRight:
+                    c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
+                    r.Right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+                    break;
+                }
+                if (r.Bottom < r.Top)
+                    r.Bottom = r.Top;
+                if (r.Right < r.Left)
+                    r.Right = r.Left;
+            }
+    } catch (...) {
+        aligning_ = false;
+        throw;
+    }
+    aligning_ = false;
+}
+
+TControl* TWinControl::GraphicChildAt(TPoint at) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
+        if (c->Is<TWinControl>() || !c->Visible() || !c->Enabled())
+            continue;
+        TRect b = c->BoundsRect();
+        if (at.X >= b.Left && at.X < b.Right && at.Y >= b.Top && at.Y < b.Bottom)
+            return c;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool IsMouseMessage(UINT message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP;
+}
+
+}  // namespace
+
+void TWinControl::WndProc(TMessage& message)
+{
+    switch (message.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        WORD key = static_cast<WORD>(message.WParam);
+        message.Result = DoKeyDown(key) ? 1 : 0;
+        return;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        WORD key = static_cast<WORD>(message.WParam);
+        DoKeyUp(key);
+        return;
+    }
+    case WM_CHAR: {
+        char key = static_cast<char>(message.WParam);
+        DoKeyPress(key);
+        return;
+    }
+    default:
+        break;
+    }
+    if (IsMouseMessage(message.Msg)) {
+        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        if (TControl* child = GraphicChildAt(at)) {
+            LPARAM inner = static_cast<LPARAM>(static_cast<uint16_t>(at.X - child->Left())) |
+                           (static_cast<LPARAM>(static_cast<uint16_t>(at.Y - child->Top())) << 16);
+            message.Result = child->Perform(message.Msg, message.WParam, inner);
+            return;
+        }
+        bool press = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK;
+        if (press && FocusOnClick() && !Focused()) {
+            // The focus moves before the click; an exit that keeps the focus cancels the click.
+            SetFocus();
+            if (!Focused())
+                return;
+        }
+    }
+    TControl::WndProc(message);
+}
+
+bool TWinControl::DoKeyDown(WORD& key)
+{
+    TShiftState shift = zq::InputShift();
+    TCustomForm* form = ParentForm();
+    if (form && form != this && form->KeyPreview()) {
+        form->KeyDown(key, shift);
+        if (key == 0)
+            return true;
+    }
+    KeyDown(key, shift);
+    if (key == 0)
+        return true;
+    if (!WantsKey(key) && form && form->HandleDialogKey(key, shift))
+        return true;
+    HandleKey(key, shift);
+    return key == 0;
+}
+
+void TWinControl::DoKeyPress(char& key)
+{
+    TCustomForm* form = ParentForm();
+    if (form && form != this && form->KeyPreview()) {
+        form->KeyPress(key);
+        if (key == 0)
+            return;
+    }
+    KeyPress(key);
+    if (key != 0)
+        HandleChar(key);
+}
+
+void TWinControl::DoKeyUp(WORD& key)
+{
+    TShiftState shift = zq::InputShift();
+    TCustomForm* form = ParentForm();
+    if (form && form != this && form->KeyPreview()) {
+        form->KeyUp(key, shift);
+        if (key == 0)
+            return;
+    }
+    KeyUp(key, shift);
 }

@@ -62,6 +62,27 @@ public:
     HWND Handle();
     bool HandleAllocated() const { return handle_ != 0; }
     void HandleNeeded() { Handle(); }
+    // The window and every child window, parents first.
+    void CreateHandles();
+    // A new window for a changed style: the control's and its children's windows are made
+    // again through CreateParams and CreateWnd; texts, items and selection stay.
+    void RecreateWnd();
+    // The style the window was made with, kept as data (GetWindowLong, SetWindowLong).
+    uint32_t WindowStyle() const { return style_; }
+    void SetWindowStyle(uint32_t style) { style_ = style; }
+    uint32_t WindowExStyle() const { return exStyle_; }
+    void SetWindowExStyle(uint32_t style) { exStyle_ = style; }
+
+    // Focuses the next (or previous) control in the tab order after current, wrapping round;
+    // with checkTabStop only controls whose TabStop is set.
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+
+    // Re-stacks the aligned children in their order and keeps the anchored ones at their
+    // distances after the control was oldWidth by oldHeight.
+    void AlignControls(int oldWidth, int oldHeight);
+
+    void WndProc(TMessage& message) override;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -79,6 +100,13 @@ public:
     static bool PublishOne(TPublisher& p, std::string_view name);
 
 protected:
+    // Whether a press of the left button focuses the control first (edits, buttons do).
+    virtual bool FocusOnClick() const { return false; }
+    // Keys the control handles itself rather than the form's dialog keys (Tab, Enter, Esc).
+    virtual bool WantsKey(WORD /*key*/) const { return false; }
+    // The control's own handling of a key down and of a character, after the events.
+    virtual void HandleKey(WORD& /*key*/, TShiftState /*shift*/) {}
+    virtual void HandleChar(char /*key*/) {}
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     virtual void DestroyWnd();
@@ -93,6 +121,11 @@ private:
     // Puts the tab order asked for while loading into effect, stably.
     void FixupTabList();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // True when the form or the control consumed the key (it makes no character then).
+    bool DoKeyDown(WORD& key);
+    void DoKeyPress(char& key);
+    void DoKeyUp(WORD& key);
+    TControl* GraphicChildAt(TPoint at) const;
 
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
@@ -104,6 +137,9 @@ private:
     bool ctl3D_ = true;
     bool parentCtl3D_ = true;
     HWND handle_ = 0;
+    uint32_t style_ = 0;
+    uint32_t exStyle_ = 0;
+    bool aligning_ = false;
 };
 
 template <>

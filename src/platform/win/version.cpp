@@ -5,18 +5,15 @@
 
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace {
 
-std::optional<DWORD> Number(std::string_view text)
+bool Number(std::string_view text, DWORD& value)
 {
-    DWORD value = 0;
+    value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
 }  // namespace
@@ -29,19 +26,21 @@ BOOL GetVersionExA(LPOSVERSIONINFOA info)
         return FALSE;
     }
     const std::string version = zq::GetSetting(zq::kWinVersionSetting, "6.1");
-    const size_t dot = version.find('.');
-    const std::optional<DWORD> major = dot == std::string::npos ? std::nullopt : Number(std::string_view(version).substr(0, dot));
-    const std::optional<DWORD> minor = dot == std::string::npos ? std::nullopt : Number(std::string_view(version).substr(dot + 1));
-    const std::optional<DWORD> platform = Number(zq::GetSetting(zq::kWinPlatformSetting, "2"));
-    if (!major || !minor || !platform) {
+    const std::string_view text = version;
+    const size_t dot = text.find('.');
+    DWORD major = 0;
+    DWORD minor = 0;
+    DWORD platform = 0;
+    if (dot == std::string_view::npos || !Number(text.substr(0, dot), major) || !Number(text.substr(dot + 1), minor)
+        || !Number(zq::GetSetting(zq::kWinPlatformSetting, "2"), platform)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const bool win7 = *major == 6 && *minor == 1 && *platform == VER_PLATFORM_WIN32_NT;
-    info->dwMajorVersion = *major;
-    info->dwMinorVersion = *minor;
+    const bool win7 = major == 6 && minor == 1 && platform == VER_PLATFORM_WIN32_NT;
+    info->dwMajorVersion = major;
+    info->dwMinorVersion = minor;
     info->dwBuildNumber = win7 ? 7601 : 0;
-    info->dwPlatformId = *platform;
+    info->dwPlatformId = platform;
     std::memset(info->szCSDVersion, 0, sizeof info->szCSDVersion);
     if (win7)
         std::memcpy(info->szCSDVersion, "Service Pack 1", 15);

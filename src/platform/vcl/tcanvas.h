@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/tbrush.h"
+#include "platform/vcl/tfont.h"
+#include "platform/vcl/tpen.h"
+#include "platform/vcl/vcltypes.h"
+
+// One thing drawn, as the canvas recorded it.
+struct TCanvasOp {
+    enum Kind { Text, FillRect, Rectangle, FocusRect, Line };
+    Kind kind = Text;
+    TRect rect;              // the text's box, or the shape
+    AnsiString text;
+    TColor color = clBlack;  // text: the font's; fills and rectangles: the brush's; lines: the pen's
+    int fontSize = 0;
+    int orientation = 0;     // tenths of a degree, counter-clockwise
+    std::optional<TRect> clip;
+};
+
+// Draws nothing: it measures text deterministically (each byte half the font's pixel height wide,
+// so a double-byte character is square) and records what a paint drew, for tests and a display
+// back end.
+class TCanvas {
+public:
+    TCanvas();
+    TFont* Font() const { return font_.get(); }
+    TBrush* Brush() { return &brush_; }
+    TPen* Pen() { return &pen_; }
+    // Rotated text, as a font made with an escapement draws it.
+    int FontOrientation() const { return orientation_; }
+    void SetFontOrientation(int tenthsOfDegree) { orientation_ = tenthsOfDegree; }
+
+    int TextWidth(const AnsiString& text) const;
+    int TextHeight(const AnsiString& text) const;
+    void TextOut(int x, int y, const AnsiString& text);
+    // Text drawn only within the rectangle.
+    void TextRect(const TRect& rect, int x, int y, const AnsiString& text);
+    void FillRect(const TRect& rect);
+    void Rectangle(int left, int top, int right, int bottom);
+    void DrawFocusRect(const TRect& rect);
+    void MoveTo(int x, int y) { pen_at_ = {x, y}; }
+    void LineTo(int x, int y);
+
+    // Clipping; nullopt is the whole control.
+    void SetClipRect(std::optional<TRect> clip) { clip_ = clip; }
+    std::optional<TRect> ClipRect() const { return clip_; }
+
+    const std::vector<TCanvasOp>& Recording() const { return ops_; }
+    // A new paint starts with an empty recording and the default tools.
+    void BeginPaint();
+
+private:
+    TCanvasOp TextOp(int x, int y, const AnsiString& text) const;
+    void Record(TCanvasOp op);
+    std::unique_ptr<TFont> font_;
+    TBrush brush_;
+    TPen pen_;
+    int orientation_ = 0;
+    TPoint pen_at_;
+    std::optional<TRect> clip_;
+    std::vector<TCanvasOp> ops_;
+};

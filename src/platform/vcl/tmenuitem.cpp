@@ -1,0 +1,58 @@
+#include "platform/vcl/tmenuitem.h"
+
+#include <algorithm>
+
+#include "platform/vcl/exceptions.h"
+
+const TClassInfo& TMenuItem::Info()
+{
+    static const auto info = TClassInfo::Make<TMenuItem>("TMenuItem", TComponent::Info(), [](TPublisher& p) {
+        p.RegisterProperty<TMenuItem>("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption);
+        p.RegisterProperty<TMenuItem>("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled);
+        p.RegisterProperty<TMenuItem>("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible);
+        p.RegisterProperty<TMenuItem>("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked);
+        p.RegisterEvent("OnClick", &TMenuItem::OnClick);
+    });
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TMenuItem> registered;
+}
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) { Claim(Info()); }
+
+TMenuItem::~TMenuItem()
+{
+    for (TMenuItem* item : items_)
+        item->parent_ = nullptr;
+    if (parent_)
+        parent_->Remove(this);
+}
+
+TMenuItem* TMenuItem::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        zq::RaiseListIndex(index);
+    return items_[static_cast<size_t>(index)];
+}
+
+void TMenuItem::Add(TMenuItem* item)
+{
+    if (item->parent_)
+        item->parent_->Remove(item);
+    items_.push_back(item);
+    item->parent_ = this;
+}
+
+void TMenuItem::Remove(TMenuItem* item)
+{
+    if (std::erase(items_, item))
+        item->parent_ = nullptr;
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}

@@ -1,0 +1,20 @@
+#include "platform/vcl/tspeedbutton.h"
+
+const TClassInfo& TSpeedButton::Info()
+{
+    static const auto info = TClassInfo::Make<TSpeedButton>("TSpeedButton", TGraphicControl::Info(), [](TPublisher& p) {
+        TControl::Publish(p, {"Anchors", "Caption", "Enabled", "Font", "ParentFont", "ParentShowHint", "ShowHint",
+                              "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    });
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TSpeedButton> registered;
+}
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner)
+{
+    Claim(Info());
+    SetBounds(0, 0, 23, 22);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/vcl/tgraphiccontrol.h"
+
+// A button without a window: a click runs it and it never takes the focus.
+class TSpeedButton : public TGraphicControl {
+public:
+    explicit TSpeedButton(TComponent* owner);
+    static const TClassInfo& Info();
+};
