@@ -124,8 +124,10 @@ private:
     static constexpr size_t kSize = 192;
     void Push(std::string_view text)
     {
-        at_ -= text.size();
         // Words are one or two double-byte characters: fixed sizes copy without a call.
+        if (text.empty())
+            return;
+        at_ -= text.size();
         if (text.size() == 2)
             std::memcpy(buffer_ + at_, text.data(), 2);
         else if (text.size() == 4)

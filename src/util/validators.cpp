@@ -216,7 +216,7 @@ bool ValidateAccountNo(const std::string& text, std::string& message)
 
 bool ValidateDigits(const std::string& text)
 {
-    return AllDigits(text);
+    return IsDigitString(text);
 }
 
 bool ValidateSwiftChars(const std::string& text)
