@@ -103,8 +103,21 @@ TEST_F(DistrictCurrencyBranch, EveryCallSeesTheTableTheHostHoldsNow)
     QJPropertyVector currencies;
     config.GetCurrency(currencies);
     EXPECT_EQ(Column(currencies, "CcyCcyNbr"), "14");
+    EXPECT_EQ(config.GetBranchName("0110"), "");
+    PublishText("SysProp::PubParam", Gb(u8"[SYBRNNO]\r\nBrnBrnNbr=0110 ;BrnBrnNam=上海分公司 ;BrnBrnLvl=2\r\n"));
+    EXPECT_EQ(config.GetBranchName("0110"), Gb(u8"上海分公司"));
+    QJPropertyVector branches;
+    config.GetBranch(branches, "2");
+    EXPECT_EQ(Column(branches, "BrnBrnNbr"), "0110");
+    EXPECT_EQ(config.GetCurrencySign("14"), "");
     SetHostTable("SysProp::PubParam", "");
     EXPECT_EQ(config.GetCurrencyName("14"), "");
+    EXPECT_EQ(config.GetBranchName("0110"), "");
+
+    EXPECT_EQ(config.GetCountryName("JPN"), Gb(u8"日本"));
+    PublishText("SysProp::District", Gb(u8"[CNRCOD]\r\nCnrCnrCod=JPN ;CnrCnrNam=日本国\r\n"));
+    EXPECT_EQ(config.GetCountryName("JPN"), Gb(u8"日本国"));
+    EXPECT_EQ(config.GetCityName("440106"), "");
 }
 
 TEST_F(DistrictCurrencyBranch, WholeSectionsReplaceWhatTheListHeld)

@@ -81,6 +81,24 @@ TEST_F(Patterns, SavedPatternReplacesOnlyItsOwnSection)
     EXPECT_EQ(names, (QJStringVector{"经典配置", "蓝色风格", "新配置"}));
 }
 
+TEST_F(Patterns, EveryCallSeesThePatternsTheHostHoldsNow)
+{
+    PublishText("SysProp::Pattern", "[经典配置]\r\ncontrol=TQJMemo ;color=clCream\r\n");
+    QJPropertyVector out;
+    config.GetPattern(out, "");
+    EXPECT_EQ(Controls(out), "TQJMemo");
+    QJProperty memo;
+    config.GetCtrlPattern("TQJMemo", memo);
+    EXPECT_EQ(memo.GetValue("color"), "clCream");
+    QJStringVector names;
+    config.GetPatternList(names);
+    EXPECT_EQ(names, QJStringVector{"经典配置"});
+
+    SetHostTable("SysProp::Pattern", "");
+    config.GetPattern(out, "");
+    EXPECT_TRUE(out.empty());
+}
+
 TEST_F(Patterns, MenuAndSystemParametersComeWhole)
 {
     PublishDefault("SysProp::Menu", "MENU.INI");

@@ -1,4 +1,5 @@
 #include "configtest.h"
+#include "host/tdllwrapper.h"
 
 namespace zq::test {
 namespace {
@@ -153,6 +154,26 @@ TEST_F(SystemParameters, KeyOfANameMatchesTheStoredFirstPartOnly)
     EXPECT_EQ(config.GetSysParamKey("KEY", Traditional(u8"已复核")), "");
 }
 
+TEST_F(SystemParameters, EveryCallSeesTheTableTheHostHoldsNow)
+{
+    QJProperty before;
+    config.GetSysParam("KEY", before);
+    ASSERT_EQ(before.size(), 2u);
+    PublishText("SysProp::SysParam",
+                Gb(u8"[KEY]\r\nPamPamSub=01 ;PamPamFat=01\r\nPamPamSub=C ;PamPamFat=01 ;PamPamNam=新值\r\n"));
+    QJProperty after;
+    config.GetSysParam("KEY", after);
+    EXPECT_EQ(Pairs(after), Gb(u8"C=新值"));
+    EXPECT_EQ(config.GetSysParamValue("KEY", "C"), Gb(u8"新值"));
+    EXPECT_EQ(config.GetSysParamValue("KEY", "A"), "");
+
+    SetHostTable("SysProp::SysParam", "");
+    QJProperty none;
+    config.GetSysParam("KEY", none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(config.GetSysParamValue("KEY", "C"), "");
+}
+
 TEST_F(SystemParameters, DefaultTablesServeTheBusinessWindowsCodeTables)
 {
     PublishDefault("SysProp::SysParam", "SYSPARAM.INI");
@@ -167,6 +188,57 @@ TEST_F(SystemParameters, DefaultTablesServeTheBusinessWindowsCodeTables)
     EXPECT_EQ(financing, (QJStringVector{Gb(u8"10=融资性保函"), Gb(u8"11=非融资性保函")}));
     EXPECT_EQ(config.GetSysParamValue("ACCRYNUM", "14"), Gb(u8"美元"));
     EXPECT_EQ(config.GetSysParamValue("LOCCTYPE", "1"), Gb(u8"拒付"));
+}
+
+// The code tables that the business windows fill their combo boxes from and translate codes by.
+const char* const kBusinessCodeTables[] = {
+    "ACTRSSTS", "ACBHADDT", "ACBHNATU", "ACBHBUST", "ACBHOTYP", "LOFIVCLS", "ACBZTYPE", "ACBZLESO",
+    "ACBHPODC", "ACBNDFLG", "LOGRTTYP", "APOPTCOD", "ACCRYNUM", "CIIDTTYP", "LETFADVF", "LETFADST",
+    "LETFRESF", "LETFSTAT", "SYSHDLST", "LETDESTP", "ACXYZSTA", "ACXYZMSG", "ACXYZCRE", "ACXYZOPR",
+    "LCASTATU", "ISSTAUEO", "LCASMODE", "LOCCTYPE", "SURVSIGN", "LOBUSTP1", "LOSTSCO2", "LOTRSTYP",
+};
+
+// The tables as a host holds them after start: deciphered from the installation and published.
+class InstalledSystemParameters : public ConfigTest {
+protected:
+    InstalledSystemParameters()
+    {
+        InstallDefaultSettingFiles();
+        config.ReInit();
+    }
+};
+
+TEST_F(InstalledSystemParameters, EveryBusinessCodeTableListsItsValuesUnderBothCharacterSets)
+{
+    for (const char* key : kBusinessCodeTables) {
+        SCOPED_TRACE(key);
+        host.SetLanguage(kSimplified);
+        QJProperty simplified;
+        config.GetSysParam(key, simplified);
+        ASSERT_GE(simplified.size(), 2u);
+        EXPECT_FALSE(simplified.IsKeyExist(key));  // the head names the table; it is no value of it
+
+        host.SetLanguage(kTraditional);
+        QJProperty traditional;
+        config.GetSysParam(key, traditional);
+        ASSERT_EQ(traditional.size(), simplified.size());
+        for (const auto& [code, name] : simplified) {
+            EXPECT_EQ(traditional.GetValue(code), LdbGB2Big5(name)) << code;
+            EXPECT_EQ(config.GetSysParamValue(key, code), traditional.GetValue(code)) << code;
+        }
+    }
+}
+
+TEST_F(InstalledSystemParameters, MaintenanceOperationTypesAndExceptionStates)
+{
+    QJProperty operations;
+    config.GetSysParam("ACBHOTYP", operations);
+    EXPECT_EQ(operations.GetValue("1"), Gb(u8"五级分类"));
+    EXPECT_EQ(operations.GetValue("4"), Gb(u8"手续费重扣"));
+    EXPECT_GT(operations.size(), 4u);  // the review list keeps only 1 to 4 of them
+    EXPECT_EQ(config.GetSysParamValue("SYSHDLST", "1"), Gb(u8"已处理"));
+    EXPECT_EQ(config.GetSysParamValue("LETDESTP", "02"), Gb(u8"保证金解冻"));
+    EXPECT_EQ(config.GetSysParamValue("SYSHDLST", "7"), "");
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 #include "platform/win/ole.h"
 
-HRESULT OleInitialize(void*)
+namespace {
+
+// Nothing here needs COM, but callers pair their calls and read S_FALSE as "already started".
+int oleCount = 0;
+int comCount = 0;
+
+HRESULT Start(int& count) { return count++ == 0 ? S_OK : S_FALSE; }
+
+void Stop(int& count)
 {
-    return S_OK;
+    if (count > 0)
+        --count;
 }
 
-void OleUninitialize()
-{
-}
+}  // namespace
 
-HRESULT CoInitialize(void*)
-{
-    return S_OK;
-}
+HRESULT OleInitialize(void*) { return Start(oleCount); }
 
-void CoUninitialize()
-{
-}
+void OleUninitialize() { Stop(oleCount); }
+
+HRESULT CoInitialize(void*) { return Start(comCount); }
+
+void CoUninitialize() { Stop(comCount); }

@@ -1,6 +1,7 @@
 #pragma once
 
-// COM and OLE start-up: nothing here needs them, so they succeed and do nothing.
+// COM and OLE start-up: nothing here needs them; the calls only count, so that the first gives
+// S_OK and a nested one S_FALSE, and each uninitialise undoes one.
 
 #include "platform/win/wintypes.h"
 

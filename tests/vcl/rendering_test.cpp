@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/vcl/formrender.h"
+#include "platform/vcl/tstringlist.h"
+#include "testclasses.h"
+
+namespace {
+
+// A list with a selection, a check box and a password edit: the published surfaces the
+// rendering reads.
+class TRenderList : public TWinControl {
+public:
+    explicit TRenderList(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>()) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TRenderList>("TRenderList", TWinControl::Info(), [](TPublisher& p) {
+            p.RegisterReadOnly<TRenderList>("Items", &TRenderList::Items);
+            p.RegisterProperty<TRenderList>("ItemIndex", &TRenderList::ItemIndex, &TRenderList::SetItemIndex);
+        });
+        return *info;
+    }
+    TStrings* Items() const { return items_.get(); }
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index) { itemIndex_ = index; }
+
+private:
+    std::unique_ptr<TStringList> items_;
+    int itemIndex_ = -1;
+};
+
+class TRenderCheck : public TWinControl {
+public:
+    explicit TRenderCheck(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TRenderCheck>("TRenderCheck", TWinControl::Info(), [](TPublisher& p) {
+            TControl::Publish(p, {"Caption"});
+            p.RegisterProperty<TRenderCheck>("Checked", &TRenderCheck::Checked, &TRenderCheck::SetChecked);
+        });
+        return *info;
+    }
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked) { checked_ = checked; }
+
+private:
+    bool checked_ = false;
+};
+
+class TRenderPassword : public TWinControl {
+public:
+    explicit TRenderPassword(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TRenderPassword>("TRenderPassword", TWinControl::Info(), [](TPublisher& p) {
+            TControl::Publish(p, {"Text"});
+            p.RegisterProperty<TRenderPassword>("PasswordChar", &TRenderPassword::PasswordChar, &TRenderPassword::SetPasswordChar);
+        });
+        return *info;
+    }
+    int PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(int value) { passwordChar_ = value; }
+
+private:
+    int passwordChar_ = '*';
+};
+
+// A status bar whose panels only its own viewer knows.
+class TRenderStatus : public TWinControl {
+public:
+    explicit TRenderStatus(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TRenderStatus>("TRenderStatus", TWinControl::Info());
+        return *info;
+    }
+    std::vector<AnsiString> panels;
+};
+
+struct FormDeleter {
+    void operator()(TComponent* c) const { delete c; }
+};
+
+template <class T>
+T* Place(TComponent* owner, TWinControl* parent, const char* name, int left, int top)
+{
+    T* c = Create<T>(owner);
+    c->SetName(name);
+    c->SetParent(parent);
+    c->SetBounds(left, top, 80, 20);
+    return c;
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+}  // namespace
+
+TEST(Rendering, ShowsVisibleControlsInLayoutOrderWithTextsStatesAndRows)
+{
+    static const bool viewer = [] {
+        zq::RegisterControlViewer(TRenderStatus::Info(), [](const TControl& c, zq::TControlView& view) {
+            view.rows = static_cast<const TRenderStatus&>(c).panels;
+        });
+        return true;
+    }();
+    ASSERT_TRUE(viewer);
+
+    std::unique_ptr<TTestModeForm, FormDeleter> form(Create<TTestModeForm>(nullptr, "VIEW", 1));
+    form->SetCaption("示例");
+    form->Edit()->Hide();  // its label, made in code beside it without a name, stays
+    auto* panel = Place<TTestPanel>(form.get(), form.get(), "PanelTop", 0, 0);
+    panel->SetCaption("");
+    // Made last, shown first: the rendering follows the layout, not the insertion.
+    auto* amount = Place<TTestEdit>(form.get(), panel, "EditAmount", 100, 30);
+    amount->SetText("12\r\n\"3\"");
+    amount->SetReadOnly(true);
+    auto* name = Place<TTestEdit>(form.get(), panel, "EditName", 100, 5);
+    name->SetText("名称");
+    name->SetEnabled(false);
+    Place<TTestEdit>(form.get(), panel, "EditHidden", 0, 0)->Hide();
+    auto* list = Place<TRenderList>(form.get(), form.get(), "ListCurrency", 0, 60);
+    list->Items()->Add("USD");
+    list->Items()->Add("人民币");
+    list->SetItemIndex(1);
+    Place<TRenderCheck>(form.get(), form.get(), "CheckAll", 90, 60)->SetChecked(true);
+    Place<TRenderPassword>(form.get(), form.get(), "EditPassword", 180, 60)->SetText("a密码");
+    auto* status = Place<TRenderStatus>(form.get(), form.get(), "StatusBar", 0, 200);
+    status->panels = {"就绪", "2 | 3"};
+
+    EXPECT_EQ(zq::RenderControl(*form), Utf8(u8"TTestModeForm \"示例\"\n"
+                                             u8"  TTestPanel PanelTop \"\"\n"
+                                             u8"    TTestEdit EditName \"名称\" [disabled]\n"
+                                             u8"    TTestEdit EditAmount \"12\\r\\n\\\"3\\\"\" [read-only]\n"
+                                             u8"  TTestLabel \"\"\n"
+                                             u8"  TRenderList ListCurrency\n"
+                                             u8"    | USD\n"
+                                             u8"    > 人民币\n"
+                                             u8"  TRenderCheck CheckAll \"\" [checked]\n"
+                                             u8"  TRenderPassword EditPassword \"***\"\n"
+                                             u8"  TRenderStatus StatusBar\n"
+                                             u8"    | 就绪\n"
+                                             u8"    | 2 | 3\n"));
+}
