@@ -54,9 +54,7 @@ private:
 // An icon directory of one 16 by 32 image of 4 bytes.
 std::vector<uint8_t> IconBytes()
 {
-    std::vector<uint8_t> d = {0, 0, 1, 0, 1, 0, 16, 32, 0, 0, 1, 0, 32, 0, 4, 0, 0, 0, 22, 0, 0, 0};
-    d.insert(d.end(), {1, 2, 3, 4});
-    return d;
+    return {0, 0, 1, 0, 1, 0, 16, 32, 0, 0, 1, 0, 32, 0, 4, 0, 0, 0, 22, 0, 0, 0, 1, 2, 3, 4};
 }
 
 // A bitmap file header and an information header of 40 bytes for 3 by 2 pixels (stored upside down).
