@@ -437,6 +437,15 @@ void TWinControl::WndProc(TMessage& message)
         DoKeyPress(key);
         return;
     }
+    case WM_CONTEXTMENU: {
+        // The menu is the one of the control under the point, also of one without a window.
+        TPoint screen{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        if (TControl* child = GraphicChildAt(ScreenToClient(screen))) {
+            message.Result = child->Perform(message.Msg, message.WParam, message.LParam);
+            return;
+        }
+        break;
+    }
     default:
         break;
     }
