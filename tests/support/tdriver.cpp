@@ -322,10 +322,10 @@ HWND FocusWindow(TCustomForm& form)
 
 TDriver& TDriver::Type(std::string_view bytes)
 {
-    TCustomForm* form = ActiveForm();
-    if (!form)
-        Fail("Type", bytes, "no form is shown");
     for (size_t i = 0; i < bytes.size(); ++i) {
+        TCustomForm* form = ActiveForm();
+        if (!form)
+            Fail("Type", bytes, "no form is shown");
         HWND window = FocusWindow(*form);
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (IsLeadByte(c) && i + 1 < bytes.size()) {
@@ -339,10 +339,10 @@ TDriver& TDriver::Type(std::string_view bytes)
         if (key)
             PostMessageA(window, WM_KEYDOWN, key, 0);
         PostMessageA(window, WM_CHAR, c, 0);
-        if (key)
-            PostMessageA(window, WM_KEYUP, key, 0);
         Run(shift);
-        form = ActiveForm();
+        if (key && (form = ActiveForm()))
+            PostMessageA(FocusWindow(*form), WM_KEYUP, key, 0);
+        Run(shift);
     }
     return *this;
 }
@@ -363,7 +363,10 @@ TDriver& TDriver::Press(WORD key, TShiftState shift)
     PostMessageA(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 0);
     if (char c = CharOf(key, shift))
         PostMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 0);
-    PostMessageA(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, 0);
+    Run(shift);
+    // The key comes up where the focus is by then.
+    if ((form = ActiveForm()))
+        PostMessageA(FocusWindow(*form), alt ? WM_SYSKEYUP : WM_KEYUP, key, 0);
     Run(shift);
     return *this;
 }
@@ -402,12 +405,16 @@ TDriver& TDriver::Select(std::string_view path, int start, int length)
 void TDriver::Mouse(TControl& control, UINT message, TPoint at, TShiftState shift, WPARAM extra)
 {
     // A control without a window gets its mouse through its parent's, at its place there.
+    TPoint screen = control.ClientToScreen(at);
+    SetCursorPosition(screen);
     TControl* target = &control;
     while (!target->Is<TWinControl>()) {
         at = {at.X + target->Left(), at.Y + target->Top()};
         target = target->Parent();
     }
-    SetCursorPosition(control.ClientToScreen(at));
+    // The wheel carries screen coordinates, as the context menu does.
+    if (message == WM_MOUSEWHEEL)
+        at = screen;
     PostMessageA(static_cast<TWinControl*>(target)->Handle(), message, MouseKeys(shift) | extra, PackPoint(at));
 }
 

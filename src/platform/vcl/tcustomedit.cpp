@@ -79,7 +79,7 @@ int TCustomEdit::SelLength() const { return std::abs(caret_ - anchor_); }
 
 void TCustomEdit::Select(int anchor, int caret)
 {
-    const std::string& t = Text().Std();
+    const std::string t = Text().Std();
     int n = static_cast<int>(t.size());
     anchor_ = CharStart(t, std::clamp(anchor, 0, n));
     caret_ = CharStart(t, std::clamp(caret, 0, n));
@@ -220,7 +220,7 @@ void TCustomEdit::WndProc(TMessage& message)
 
 void TCustomEdit::HandleKey(WORD& key, TShiftState shift)
 {
-    const std::string& t = Text().Std();
+    const std::string t = Text().Std();
     bool extend = shift.Contains(ssShift);
     auto moveTo = [&](int pos) { Select(extend ? anchor_ : pos, pos); };
     switch (key) {

@@ -437,8 +437,9 @@ void TWinControl::WndProc(TMessage& message)
         DoKeyPress(key);
         return;
     }
+    case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU: {
-        // The menu is the one of the control under the point, also of one without a window.
+        // They go to the control under the point, also to one without a window.
         TPoint screen{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
         if (TControl* child = GraphicChildAt(ScreenToClient(screen))) {
             message.Result = child->Perform(message.Msg, message.WParam, message.LParam);
