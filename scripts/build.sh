@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder.
 #   scripts/build.sh [--asan] [--werror] [--dir DIR] [--type TYPE] [-- extra cmake args]
+# ZQ_WERROR=1 in the environment is the same as --werror.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -9,6 +10,7 @@ type=RelWithDebInfo
 extra=()
 sanitize=OFF
 werror=OFF
+[ "${ZQ_WERROR:-0}" = 1 ] && werror=ON
 while [ $# -gt 0 ]; do
   case "$1" in
     --asan) sanitize=ON; dir="$root/build/asan"; type=Debug ;;

@@ -5,12 +5,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/install-deps.sh"
-args=(--asan)
-[ "${ZQ_WERROR:-0}" = 1 ] && args+=(--werror)
-"$root/scripts/build.sh" "${args[@]}" -- -DZQ_BENCH=OFF
+"$root/scripts/build.sh" --asan -- -DZQ_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build/asan" && ctest --output-on-failure -j "$(nproc)")
+
+# The optimised build (the main job's, with the benchmarks) must build too: its warnings differ.
+"$root/scripts/build.sh"
 
 # Every reader of outside input over its fuzz corpus: each input ever found stays a test.
 "$root/scripts/build-fuzz.sh"

@@ -1,8 +1,11 @@
 #include "forms/commpaged.h"
 
+#include <optional>
+
 #include "core/texception.h"
 #include "forms/messages.h"
 #include "host/tqjcom.h"
+#include "platform/vcl/tscreen.h"
 
 namespace {
 
@@ -10,34 +13,55 @@ namespace {
 constexpr const char* kRepeatedPage = "BLCOM04";
 constexpr int kSendOption = 6;
 
+// The hourglass for the whole exchange; the default cursor again on every way out, before any
+// error is shown.
+class TWaitCursor {
+public:
+    TWaitCursor() { Screen->SetCursor(crHourGlass); }
+    ~TWaitCursor() { Screen->SetCursor(crDefault); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+void SendPages(const std::string& trcode, QJIniPlus& request, QJIniPlus& reply, const std::string& controlSection)
+{
+    if (zq::QJCom == nullptr)
+        throw TException("BLCOM01");
+    for (;;) {
+        const QJIniPlus page = zq::QJCom->CommString(trcode, request, kSendOption);
+        reply.AppendSections(page);
+        QJProperty control;
+        page.GetProperty(control, controlSection, 0);
+        if (control.empty())
+            return;
+        QJProperty sent;
+        if (request.GetProperty(sent, controlSection, 0) && sent == control)
+            throw TException(kRepeatedPage);
+        request.SetProperty(controlSection, control, 0);
+    }
+}
+
 }  // namespace
 
 bool CommStringPaged(const std::string& trcode, QJIniPlus request, QJIniPlus& reply, std::string controlSection,
                      bool keepPartial, bool rethrow)
 {
-    reply.clear();
-    try {
-        if (zq::QJCom == nullptr)
-            throw TException("BLCOM01");
-        for (;;) {
-            const QJIniPlus page = zq::QJCom->CommString(trcode, request, kSendOption);
-            reply.AppendSections(page);
-            QJProperty control;
-            page.GetProperty(control, controlSection, 0);
-            if (control.empty())
-                break;
-            QJProperty sent;
-            if (request.GetProperty(sent, controlSection, 0) && sent == control)
-                throw TException(kRepeatedPage);
-            request.SetProperty(controlSection, control, 0);
+    std::optional<TException> failure;
+    {
+        TWaitCursor wait;
+        reply.clear();
+        try {
+            SendPages(trcode, request, reply, controlSection);
+        } catch (const TException& e) {
+            failure = e;
         }
-    } catch (const TException& e) {
-        if (rethrow)
-            throw TException(e);
-        ShowError(e.Text(), "");
-        return keepPartial && !reply.empty();
     }
-    return true;
+    if (!failure)
+        return true;
+    if (rethrow)
+        throw TException(*failure);
+    ShowError(failure->Text(), "");
+    return keepPartial && !reply.empty();
 }
 
 bool CommProperty(const std::string& trcode, const std::string& requestSection, const QJProperty& record,

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/qjcom_fixture.h"
+#include "host/xmlpacket.h"
+#include "platform/vcl/tscreen.h"
+#include "platform/win/library.h"
 
 namespace {
 
@@ -149,6 +155,92 @@ TEST_F(PagedTest, EmptySectionNamesSendAndTakeNothingOfTheirOwn)
 
     EXPECT_TRUE(CommPropertyVector("LGMNTQRY", "LGMNTQRYX", "ABSENT", Criteria(), rows));
     EXPECT_TRUE(rows.empty());
+}
+
+// A communication library in the process whose send notes the screen cursor at every call and
+// answers the next step of its script.
+class TCursorWatch {
+public:
+    enum class TStep { Page, Fail, Throw };
+
+    explicit TCursorWatch(std::vector<std::pair<TStep, std::string>> steps)
+    {
+        steps_ = std::move(steps);
+        seen_.clear();
+        auto nothing = +[]() -> intptr_t { return 0; };
+        std::vector<zq::ModuleProc> procs;
+        for (const std::uint32_t ordinal : {1, 2, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18})
+            procs.push_back(zq::Proc(ordinal, "", nothing));
+        procs.push_back(zq::Proc(3, "", &Send));
+        procs.push_back(zq::Proc(4, "", &Free));
+        library_ = std::make_unique<zq::ScopedModule>("cursorcomm.dll", procs);
+        com_ = std::make_unique<TQJCom>(reinterpret_cast<void*>(library_->Handle()), "QJCounter");
+        previous_ = zq::QJCom;
+        zq::QJCom = com_.get();
+    }
+    ~TCursorWatch() { zq::QJCom = previous_; }
+
+    static const std::vector<TCursor>& Seen() { return seen_; }
+
+private:
+    static bool Send(const char*, const char*, std::int32_t, char** answer, std::int32_t* length, char* error)
+    {
+        seen_.push_back(Screen->Cursor());
+        const auto [step, text] = steps_.at(seen_.size() - 1);
+        if (step == TStep::Throw)
+            throw std::runtime_error(text);
+        if (step == TStep::Fail) {
+            text.copy(error, 255);
+            return false;
+        }
+        QJIniPlus page;
+        page.LoadFromText("[SYCOMRETZ]\r\nERRCOD=0000000\r\n" + text);
+        answer_ = IniPlusToXml(page);
+        *answer = answer_.data();
+        *length = static_cast<std::int32_t>(answer_.size());
+        return true;
+    }
+    static std::int32_t Free(char*) { return 0; }
+
+    static inline std::vector<std::pair<TStep, std::string>> steps_;
+    static inline std::vector<TCursor> seen_;
+    static inline std::string answer_;
+    std::unique_ptr<zq::ScopedModule> library_;
+    std::unique_ptr<TQJCom> com_;
+    TQJCom* previous_ = nullptr;
+};
+
+TEST_F(PagedTest, TheHourglassShowsForTheWholeExchangeAndTheDefaultCursorComesBackOnEveryPath)
+{
+    using TStep = TCursorWatch::TStep;
+    const std::string more = "[SYCONTRSY]\r\nNXTKEY=2\r\n";
+    QJIniPlus request, reply;
+    {
+        TCursorWatch watch({{TStep::Page, more}, {TStep::Page, ""}});
+        EXPECT_TRUE(CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", false, false));
+        EXPECT_EQ(TCursorWatch::Seen(), (std::vector<TCursor>{crHourGlass, crHourGlass}));
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+    {
+        TCursorWatch watch({{TStep::Page, more}, {TStep::Fail, "线路中断"}});
+        EXPECT_FALSE(CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", false, false));
+        EXPECT_EQ(TCursorWatch::Seen().size(), 2u);
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+        EXPECT_EQ(Shown(), 1u);
+    }
+    {
+        TCursorWatch watch({{TStep::Fail, "线路中断"}});
+        EXPECT_EQ(zq::test::CaughtText([&] { CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", false, true); }),
+                  "线路中断");
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+    {
+        // Not the module's error: it passes on, and the cursor is still given back.
+        TCursorWatch watch({{TStep::Throw, "out of memory"}});
+        EXPECT_THROW(CommStringPaged("LGMNTQRY", request, reply, "SYCONTRSY", false, false), std::runtime_error);
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+        EXPECT_EQ(Shown(), 1u);
+    }
 }
 
 }  // namespace

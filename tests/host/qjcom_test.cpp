@@ -69,8 +69,12 @@ TEST_F(QJComTest, RefusesACallerSystemSectionBeforeSendingAnything)
 {
     QJIniPlus request = Request();
     request["SYCOMREQX"];
-    EXPECT_EQ(zq::test::CaughtText([&] { com_->CommString("LGMNTQRY", request, 6); }),
-              "SYCOMREQX是系统Section段，不允许业务程序使用。");
+    for (const int language : {kSimplified, kTraditional, kEnglish}) {
+        SCOPED_TRACE(language);
+        host_.SetLanguage(language);
+        EXPECT_EQ(zq::test::CaughtText([&] { com_->CommString("LGMNTQRY", request, 6); }),
+                  "SYCOMREQX是系统Section段，不允许业务程序使用。");
+    }
     EXPECT_TRUE(server_.Requests().empty());
 }
 

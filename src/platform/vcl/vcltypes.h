@@ -59,7 +59,7 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TOperation { opInsert, opRemove };
 
 using TCursor = int16_t;
-inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crDefault = 0, crHourGlass = -11;
 using TModalResult = int32_t;
 inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
                               mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
