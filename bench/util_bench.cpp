@@ -1,5 +1,6 @@
 // Amount texts as the business lists move them: one million formatted and unformatted, and
-// 100,000 read in Chinese capitals.
+// 100,000 read in Chinese capitals. The baseline copies each text once, the least that any
+// conversion returning a new text costs, so the figures compare on a shared machine.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,6 +56,17 @@ const std::vector<std::string>& Formatted()
     return amounts;
 }
 
+void BaselineCopyMillionAmounts(benchmark::State& state)
+{
+    const auto& amounts = Formatted();
+    for (auto _ : state)
+        for (const std::string& a : amounts) {
+            std::string copy = a;
+            benchmark::DoNotOptimize(copy);
+        }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * amounts.size()));
+}
+
 void FormatMillionAmounts(benchmark::State& state)
 {
     const auto& amounts = Stored();
@@ -84,6 +96,7 @@ void ChineseCapitalsOfHundredThousandAmounts(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BaselineCopyMillionAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(FormatMillionAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnformatMillionAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChineseCapitalsOfHundredThousandAmounts)->Unit(benchmark::kMillisecond);

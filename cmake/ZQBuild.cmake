@@ -27,8 +27,13 @@ endfunction()
 # below src/ or tests/ plus ".h" ("forms/tbasetemplatefrm.form.h"); the form's unit includes
 # it. Its text is a string literal, so the compiler stores it in the module's code page.
 include_directories(${CMAKE_BINARY_DIR}/gen)
+# A folder other than the current one can be named (the fuzz build embeds the tests' forms).
 function(zq_embed_forms)
-  file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.form)
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 0)
+    set(folder ${ARGV0})
+  endif()
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${folder}/*.form)
   foreach(form ${forms})
     file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${form})
     string(REGEX REPLACE "^(src|tests)/" "" rel ${shown})

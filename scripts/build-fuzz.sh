@@ -6,4 +6,5 @@ werror=OFF
 [ "${ZQ_WERROR:-0}" = 1 ] && werror=ON
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_WERROR="$werror" >/dev/null
-cmake --build "$root/build/fuzz" -j "$(nproc)"
+# The machine is shared: no more than six compilers at once.
+cmake --build "$root/build/fuzz" -j 6

@@ -1,5 +1,6 @@
 #include "util/amountconvert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -86,18 +87,28 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field)
 
 std::string UnformatAmount(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size() + 1);
+    // Written behind one free byte, so that a "0" in front costs no move; the result is then
+    // made in one go.
+    char local[64];
+    std::string large;
+    char* buffer = local;
+    if (text.size() + 1 > sizeof local) {
+        large.resize(text.size() + 1);
+        buffer = large.data();
+    }
+    char* const first = buffer + 1;
+    char* at = first;
     bool leading = true; // the run of "0" at the start is dropped
     for (char c : text) {
         if (c == ',' || (leading && c == '0'))
             continue;
         leading = false;
-        out += c;
+        *at++ = c;
     }
-    if (out.empty() || out[0] == '.')
-        out.insert(0, 1, '0');
-    return out;
+    char* from = first;
+    if (at == first || *first == '.')
+        *--from = '0';
+    return std::string(from, at);
 }
 
 double AmountTextToDouble(const std::string& text)
@@ -166,30 +177,31 @@ std::string AmountTextToAs400(const std::string& amount)
 std::string FormatAmount(const std::string& amount, unsigned decimals)
 {
     std::string_view text = amount.empty() ? std::string_view("0") : std::string_view(amount);
-    std::string out;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        if (text[0] == '-')
-            out += '-';
+    bool minus = false;
+    if (text[0] == '-' || text[0] == '+') {
+        minus = text[0] == '-';
         text.remove_prefix(1);
     }
     std::string_view whole, fraction;
     SplitAtPoint(text, whole, fraction);
     if (!text.empty() && text[0] == '.')
         whole = "0";
-    out.reserve(out.size() + whole.size() + whole.size() / 3 + 2 + decimals);
-    size_t lead = whole.size() % 3;
-    if (lead == 0 && !whole.empty())
-        lead = 3;
-    out.append(whole.substr(0, lead));
+    // The whole text is sized first and written once; the padding of the fraction is the fill.
+    const size_t groups = whole.empty() ? 0 : (whole.size() - 1) / 3;
+    const size_t lead = whole.size() - 3 * groups;
+    std::string out((minus ? 1 : 0) + whole.size() + groups + (decimals > 0 ? 1 + decimals : 0),
+                    '0');
+    char* at = out.data();
+    if (minus)
+        *at++ = '-';
+    at = std::copy_n(whole.data(), lead, at);
     for (size_t i = lead; i < whole.size(); i += 3) {
-        out += ',';
-        out.append(whole.substr(i, 3));
+        *at++ = ',';
+        at = std::copy_n(whole.data() + i, 3, at);
     }
     if (decimals > 0) {
-        out += '.';
-        std::string_view kept = fraction.substr(0, decimals);
-        out.append(kept);
-        out.append(decimals - kept.size(), '0');
+        *at++ = '.';
+        std::copy_n(fraction.data(), std::min<size_t>(decimals, fraction.size()), at);
     }
     return out;
 }

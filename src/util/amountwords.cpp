@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "util/amountconvert.h"
@@ -103,43 +104,40 @@ std::string_view Numeral(const WordSet& w, char digit)
     return IsDigit(digit) ? w.digits[digit - '0'] : std::string_view();
 }
 
-// The words are built from the right: each step puts its words in front of those so far.
-// They are kept as pieces, last first, and joined once.
+// The words are built from the right: each step puts its words in front of those so far,
+// straight into one buffer filled from its end, so the text is copied out once.
 class Reading {
 public:
     // The words of one step, in reading order.
     void Front(std::string_view a, std::string_view b = {}, std::string_view c = {})
     {
-        if (!c.empty())
-            Push(c);
-        if (!b.empty())
-            Push(b);
+        Push(c);
+        Push(b);
         Push(a);
     }
-    bool Empty() const { return count_ == 0; }
-    std::string Text() const
-    {
-        size_t size = 0;
-        for (int i = 0; i < count_; ++i)
-            size += pieces_[i].size;
-        std::string out(size, '\0');
-        char* at = out.data();
-        for (int i = count_ - 1; i >= 0; --i)
-            for (size_t j = 0; j < pieces_[i].size; ++j)
-                *at++ = pieces_[i].data[j];
-        return out;
-    }
+    bool Empty() const { return at_ == kSize; }
+    std::string Text() const { return std::string(buffer_ + at_, kSize - at_); }
 
 private:
-    // Left uninitialised: only the pieces below count_ are ever read.
-    struct Piece {
-        const char* data;
-        size_t size;
-    };
-    void Push(std::string_view text) { pieces_[count_++] = Piece{text.data(), text.size()}; }
+    // 13 digits with their place words, the group words, the fraction words and the sign word
+    // of the longest currency take well under this.
+    static constexpr size_t kSize = 192;
+    void Push(std::string_view text)
+    {
+        // Words are one or two double-byte characters: fixed sizes copy without a call.
+        if (text.empty())
+            return;
+        at_ -= text.size();
+        if (text.size() == 2)
+            std::memcpy(buffer_ + at_, text.data(), 2);
+        else if (text.size() == 4)
+            std::memcpy(buffer_ + at_, text.data(), 4);
+        else
+            std::memcpy(buffer_ + at_, text.data(), text.size());
+    }
 
-    Piece pieces_[48];
-    int count_ = 0;
+    char buffer_[kSize];
+    size_t at_ = kSize;
 };
 
 } // namespace
@@ -149,7 +147,10 @@ std::string DigitToCapital(char digit)
     return std::string(Numeral(Words(), digit));
 }
 
-std::string AmountToChineseCapitals(const std::string& field, const std::string& currency)
+namespace {
+
+// The words of a host field, with the minus word in front when asked.
+std::string ReadField(const std::string& field, const std::string& currency, bool minusWord)
 {
     if (field.size() < 15)
         return std::string();
@@ -187,6 +188,8 @@ std::string AmountToChineseCapitals(const std::string& field, const std::string&
         if (v == 0) {
             Reading zero;
             zero.Front(w.digits[0], cs.unit, w.whole);
+            if (minusWord)
+                zero.Front(w.minus);
             return zero.Text();
         }
         words.Front(w.whole);
@@ -222,10 +225,10 @@ std::string AmountToChineseCapitals(const std::string& field, const std::string&
                 words.Front(w.digits[0]);
         }
     }
+    if (minusWord)
+        words.Front(w.minus);
     return words.Text();
 }
-
-namespace {
 
 // The host field of an amount as NormalizeAmountText and AmountTextToAs400 give it, in one
 // pass for the plain texts the money edit holds (a "-", digits, "," and one "."); false when
@@ -280,7 +283,7 @@ std::string AmountToWords(const std::string& amount, const std::string& currency
     // Beyond 13 integer digits there is no field to read: no words.
     if (!FieldOfAmount(amount, field))
         return std::string();
-    return AmountToChineseCapitals(field, currency);
+    return ReadField(field, currency, false);
 }
 
 std::string SignedAmountToWords(const std::string& amount, const std::string& currency)
@@ -288,11 +291,13 @@ std::string SignedAmountToWords(const std::string& amount, const std::string& cu
     std::string field;
     if (!FieldOfAmount(amount, field))
         return std::string();
-    std::string words = AmountToChineseCapitals(field, currency);
     // Zero is neither owed nor paid: "-0.00" reads without the minus word.
     size_t firstNotZero = field.find_first_not_of('0');
     bool zero = firstNotZero == std::string::npos || (firstNotZero == 14 && field[14] == '}');
-    if (!amount.empty() && amount[0] == '-' && !zero)
-        return std::string(Words().minus) + words;
-    return words;
+    return ReadField(field, currency, !amount.empty() && amount[0] == '-' && !zero);
+}
+
+std::string AmountToChineseCapitals(const std::string& field, const std::string& currency)
+{
+    return ReadField(field, currency, false);
 }

@@ -402,7 +402,7 @@ std::string Decimal::ToGeneral(int significant) const
         return "0";
     std::string digits = Digits(Magnitude(r.units_));
     long exponent = static_cast<long>(digits.size()) - 1 - r.scale_;
-    if (exponent >= -5 && exponent < significant)
+    if (exponent >= -4 && exponent < significant)
         return r.ToString();
     std::string out = r.units_ < 0 ? "-" : "";
     out += digits[0];

@@ -59,8 +59,8 @@ public:
     std::string ToFixed(int decimals) const;
     // The exact value without trailing fraction zeros and without exponent ("12.5", "-3", "0").
     std::string ToString() const;
-    // The class library's general floating format: at most `significant` digits, plain between
-    // 1E-5 and the number of significant digits, else "dE[-]x" ("1E-6", "1.5E20").
+    // The class library's general floating format (FloatToStr): at most `significant` digits,
+    // plain from 1E-4 up to the number of significant digits, else "dE[-]x" ("1E-5", "1.5E20").
     std::string ToGeneral(int significant = 15) const;
 
     // Rounded half away from zero to ten-thousandths; out of range raises std::overflow_error.

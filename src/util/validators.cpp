@@ -37,11 +37,12 @@ int Field(const std::string& text, size_t pos, size_t count)
 }
 
 // The financial-institution words: bank, credit cooperative, cooperative, union of
-// cooperatives, trust company, treasury; each in GB and in Big5.
+// cooperatives, trust company, treasury; each in GB and in Big5. The Big5 forms are the same
+// characters where Big5 has them; 联 and 库 have none, so 聯 and 庫 stand in their place.
 const char* const kInstitutionWords[] = {
     "行", "信用社", "合作社", "联社", "信托", "金库",
     "\xa6\xe6", "\xab\x48\xa5\xce\xaa\xc0", "\xa6\x58\xa7\x40\xaa\xc0", "\xc1\x70\xaa\xc0",
-    "\xab\x48\xb0\x55", "\xaa\xf7\xae\x77",
+    "\xab\x48\xa6\xab", "\xaa\xf7\xae\x77",
 };
 
 // Where each character of the text starts in the process code page.
@@ -115,7 +116,10 @@ bool ValidateCurrency(const std::string& text, std::string& message)
 
 bool ValidateInterestRate(const std::string& text, std::string& message)
 {
-    std::string rate = ReplaceAll(text, "-", "");
+    // One minus in front is a negative rate; a minus anywhere else makes no rate of it.
+    std::string_view rate(text);
+    if (!rate.empty() && rate[0] == '-')
+        rate.remove_prefix(1);
     std::string_view whole, fraction;
     SplitAtPoint(rate, whole, fraction);
     if (whole.size() > 4 || fraction.size() > 7 || !AllDigits(whole) || !AllDigits(fraction))
@@ -215,7 +219,7 @@ bool ValidateAccountNo(const std::string& text, std::string& message)
 
 bool ValidateDigits(const std::string& text)
 {
-    return AllDigits(text);
+    return IsDigitString(text);
 }
 
 bool ValidateSwiftChars(const std::string& text)

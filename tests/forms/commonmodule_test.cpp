@@ -72,16 +72,26 @@ TEST(CommonModule, ShowsAnErrorItRaisesAndReportsFailure)
     EXPECT_EQ(host.Boxes().Boxes()[0].text, InCodePage(u8"[BLCOM01] 通讯库不完整", 936));
 }
 
-TEST(ErrorDetail, FallsBackToAnErrorBoxWithoutTheModule)
+TEST(ErrorDetail, FallsBackToAnErrorBoxWithoutTheModuleInEachCharacterSet)
 {
-    HostFixture host(WithoutCommonModule());
-    host.SetLanguage(0);
-    ShowErrorDetail(kServerText);
-    ASSERT_EQ(host.Boxes().Boxes().size(), 1u);
-    const zq::MessageBoxRequest& box = host.Boxes().Boxes()[0];
-    EXPECT_EQ(box.text, "E001\r\nThe server's answer is not valid\r\n[BLCOM01] The communication library is incomplete");
-    EXPECT_EQ(box.caption, "Error");
-    EXPECT_EQ(box.type, 0x10u);
+    const int languages[] = {0, 1, 2};
+    const int charsets[] = {437, 936, 950};
+    const char8_t* lines[] = {
+        u8"E001\r\nThe server's answer is not valid\r\n[BLCOM01] The communication library is incomplete",
+        u8"E001\r\n服务器应答无效\r\n[BLCOM01] 通讯库不完整",
+        u8"E001\r\n伺服器應答無效\r\n[BLCOM01] 通訊庫不完整"};
+    const char8_t* captions[] = {u8"Error", u8"错误", u8"錯誤"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(languages[i]);
+        HostFixture host(WithoutCommonModule());
+        host.SetLanguage(languages[i]);
+        ShowErrorDetail(kServerText);
+        ASSERT_EQ(host.Boxes().Boxes().size(), 1u);
+        const zq::MessageBoxRequest& box = host.Boxes().Boxes()[0];
+        EXPECT_EQ(box.text, InCodePage(lines[i], charsets[i]));
+        EXPECT_EQ(box.caption, InCodePage(captions[i], charsets[i]));
+        EXPECT_EQ(box.type, 0x10u);
+    }
 }
 
 TEST(ErrorDetail, AServerErrorRaisedWhileShowingOneGoesToABoxNotBackToTheModule)

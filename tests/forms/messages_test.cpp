@@ -169,6 +169,16 @@ TEST(ErrorBox, ShowsACodeAsItselfWithoutTheLanguageLibrary)
     EXPECT_EQ(host.Boxes().Boxes()[1].caption, "BLCMN00");
 }
 
+TEST(ErrorBox, ShowsACodeAsItselfOnceTheLanguageLibraryIsReleased)
+{
+    HostFixture host;
+    TDLLWrapper::UnloadDLLs();
+    ShowError("BLCOM01", "BLCMN02");
+    ASSERT_EQ(host.Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes().Boxes()[0].text, "BLCOM01");
+    EXPECT_EQ(host.Boxes().Boxes()[0].caption, "BLCMN02");
+}
+
 TEST(ErrorBox, ShowsTheTextAsItCameWhenTheLanguageLibraryFails)
 {
     HostFixture host;
@@ -213,16 +223,34 @@ TEST(ErrorDetailLines, ResolveTheMessageAndEachBracketedCode)
     }
 }
 
-TEST(MessageTexts, ResolveWithoutABox)
+TEST(MessageTexts, ResolveWithoutABoxInEachCharacterSet)
+{
+    const std::string gb = InCodePage(u8"保函查询", 936);
+    const char8_t* error[] = {u8"Error", u8"错误", u8"錯誤"};
+    const char8_t* mapped[] = {u8"Guarantee query", u8"保函查询", u8"保證函查詢"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kLanguages[i]);
+        HostFixture host;
+        host.SetLanguage(kLanguages[i]);
+        const std::string errorText = InCodePage(error[i], kCharsets[i]);
+        const std::string mappedText = InCodePage(mapped[i], kCharsets[i]);
+        EXPECT_EQ(GetMessageText("BLCMN01", true), errorText);
+        EXPECT_EQ(GetMessageText(gb, true), mappedText);
+        EXPECT_EQ(GetMappedText(gb), mappedText);
+        EXPECT_EQ(ResolveMessageCode(gb, true), gb);
+        EXPECT_EQ(ResolveMessageCode("BLCMN01", true), errorText);
+        EXPECT_EQ(ResolveServerCode("BLCMN01", true), errorText);
+        EXPECT_EQ(ResolveServerCode("BLCMN01", false), "[BLCMN01] " + errorText);
+        EXPECT_EQ(std::string(GetMessageAnsiString("BLCMN01", true).c_str()), errorText);
+        EXPECT_EQ(std::string(GetMappedAnsiString(gb).c_str()), mappedText);
+    }
+}
+
+TEST(MessageTexts, ConvertAnUnmappedGbTextToBig5)
 {
     HostFixture host;
     host.SetLanguage(2);
-    EXPECT_EQ(GetMessageText("BLCMN01", true), InCodePage(u8"錯誤", 950));
     EXPECT_EQ(GetMessageText(InCodePage(u8"银行", 936), true), InCodePage(u8"銀行", 950));
-    EXPECT_EQ(ResolveMessageCode(InCodePage(u8"银行", 936), true), InCodePage(u8"银行", 936));
-    EXPECT_EQ(ResolveServerCode("BLCMN01", true), InCodePage(u8"錯誤", 950));
-    EXPECT_EQ(std::string(GetMessageAnsiString("BLCMN01", true).c_str()), InCodePage(u8"錯誤", 950));
-    EXPECT_EQ(std::string(GetMappedAnsiString(InCodePage(u8"银行", 936)).c_str()), InCodePage(u8"銀行", 950));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST(ParsePercentText, DividesAPercentageByOneHundred)
     const TextCase cases[] = {
         Row("5%", "0.05"),   Row("12.5%", "0.125"), Row("%", "%"),     Row("5", "5"),
         Row("", ""),         Row("abc%", "0"),      Row("100%", "1"),  Row("-2.5%", "-0.025"),
-        Row("0.001%", "0.00001"), Row("0.0001%", "1E-6"),             Row(" 3% ", " 3% "),
+        Row("0.01%", "0.0001"),   Row("0.001%", "1E-5"),   Row("0.0001%", "1E-6"),             Row(" 3% ", " 3% "),
         Row("1,5%", "0.01"),
     };
     CheckAll(cases, ParsePercentText);

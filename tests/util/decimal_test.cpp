@@ -123,7 +123,10 @@ TEST(Decimal, TakesDoublesAtFifteenSignificantDigits)
 TEST(Decimal, WritesTheGeneralFloatingFormat)
 {
     EXPECT_EQ(D("0.05").ToGeneral(), "0.05");
-    EXPECT_EQ(D("0.00001").ToGeneral(), "0.00001");
+    // As the class library's FloatToStr writes them: plain from 1E-4 on.
+    EXPECT_EQ(D("0.0001").ToGeneral(), "0.0001");
+    EXPECT_EQ(D("0.00015").ToGeneral(), "0.00015");
+    EXPECT_EQ(D("0.00001").ToGeneral(), "1E-5");
     EXPECT_EQ(D("0.000001").ToGeneral(), "1E-6");
     EXPECT_EQ(D("-0.0000015").ToGeneral(), "-1.5E-6");
     EXPECT_EQ(D("123456789012345").ToGeneral(), "123456789012345");

@@ -37,12 +37,15 @@ TEST(CheckValueByType, GivesTheCodeOfTheRefusingRule)
         Row("1.234", ttCurrency, "BLPUB03"),
         Row("-0001.5", ttCurrency, ""),
         Row("abc", ttCurrency, "BLPUB03"),
-        // rates: every "-" is removed first
+        // rates: one leading "-" only
         Row("1234.1234567", ttInterestRate, ""),
         Row("12345", ttInterestRate, "BLPUB17"),
         Row("0.12345678", ttInterestRate, "BLPUB17"),
-        Row("1-2", ttInterestRate, ""),
-        Row("--1.5", ttInterestRate, ""),
+        Row("-1234.1234567", ttInterestRate, ""),
+        Row("-.5", ttInterestRate, ""),
+        Row("1-2", ttInterestRate, "BLPUB17"),
+        Row("--1.5", ttInterestRate, "BLPUB17"),
+        Row("1.5-", ttInterestRate, "BLPUB17"),
         Row("", ttInterestRate, ""),
         Row(".5", ttInterestRate, ""),
         Row("+1", ttInterestRate, "BLPUB17"),
@@ -150,14 +153,15 @@ TEST(ValidateBankName, KnowsEachInstitutionWordInGbAndBig5)
 {
     // bank, credit cooperative, cooperative, union of cooperatives, trust company, treasury
     const std::u8string_view simplified[] = {u8"行", u8"信用社", u8"合作社", u8"联社", u8"信托", u8"金库"};
-    const std::u8string_view traditional[] = {u8"行", u8"信用社", u8"合作社", u8"聯社", u8"信託", u8"金庫"};
+    // Big5 writes the same characters where it has them; 联 and 库 are not in it.
+    const std::u8string_view big5[] = {u8"行", u8"信用社", u8"合作社", u8"聯社", u8"信托", u8"金庫"};
     for (UINT page : {936u, 950u}) {
         zq::ScopedCodePage codePage(page);
         for (size_t i = 0; i < 6; ++i) {
             SCOPED_TRACE(testing::Message() << "word " << i << " page " << page);
             std::string message;
             EXPECT_TRUE(ValidateBankName("AB " + Encoded(simplified[i], "GBK"), message));
-            EXPECT_TRUE(ValidateBankName(Encoded(traditional[i], "CP950") + " 12", message));
+            EXPECT_TRUE(ValidateBankName(Encoded(big5[i], "CP950") + " 12", message));
             EXPECT_EQ(message, "");
         }
     }

@@ -46,6 +46,13 @@ const BadResource kBad[] = {
     Bad("  Caption = \"x\"\n", "bad.form:1: a property line before the form line"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Name = \"bad name\"\n", "bad.form:3: Name: 'bad name' is not a valid component name"),
     Bad("form TTestScratchForm\nGhost\n  Left = 1\n", "bad.form:2: no component \"Ghost\" to change"),
+    Bad("form TTestScratchForm\nE: TTestScratchForm\n", "bad.form:2: TTestScratchForm cannot be made inside itself"),
+    Bad("form TTestScratchForm\nE: TTestEdit in E\n", "bad.form:2: A control cannot have itself or a child as its parent"),
+    Bad("form TTestScratchForm\nA: TTestPanel\nB: TTestPanel in A\nA in B\n",
+        "bad.form:4: A control cannot have itself or a child as its parent"),
+    Bad("form TTestScratchForm\n  Position = 12\n", "bad.form:2: \"12\" is no value of Position"),
+    Bad("form TTestScratchForm\nE: TTestEdit\n  Kind = -1\n", "bad.form:3: \"-1\" is no value of Kind"),
+    Bad("form TTestScratchForm\n  Left = 4294967296\n", "bad.form:2: \"4294967296\" is no value of Left"),
 };
 
 }  // namespace
@@ -73,6 +80,23 @@ TEST(FormResource, NamesTheFileLineAndPropertyOfEveryMistake)
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.front().substr(0, errors.front().find(':', 9)), std::string(c.error).substr(0, std::string(c.error).find(':', 9)));
     }
+}
+
+TEST(FormResource, RefusesAFormThatWouldBeMadeInsideItselfThroughAnother)
+{
+    zq::TFormResource scratch("bad.form", "form TTestScratchForm\nF: TTestForm\n");
+    zq::TFormResource form("other.form", "form TTestForm\nS: TTestScratchForm\n");
+    TForm owner(nullptr);
+    try {
+        Create<TTestScratchForm>(&owner);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "bad.form:2: other.form:2: TTestScratchForm cannot be made inside itself");
+    }
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    std::vector<std::string> errors = zq::VerifyResource(scratch);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "bad.form:2: TTestForm cannot be made inside itself");
 }
 
 TEST(FormResource, EveryEmbeddedResourceIsSound)

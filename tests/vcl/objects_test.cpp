@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,6 +168,28 @@ TEST(TGraphic, TakesItsSizeFromTheHeaderAndKeepsItsPictureWhenDataIsBad)
     EXPECT_THROW(i.LoadFromStream(bad), EInvalidGraphic);
     EXPECT_EQ(i.Width(), 16);
     EXPECT_EQ(i.Data(), icon);
+}
+
+TEST(TGraphic, RefusesABitmapWhoseSizeCannotBeDrawn)
+{
+    struct Case {
+        uint8_t width[4], height[4];
+    };
+    const Case cases[] = {
+        {{0xFF, 0xFF, 0xFF, 0xFF}, {2, 0, 0, 0}},  // width -1
+        {{3, 0, 0, 0}, {0, 0, 0, 0x80}},           // height -2147483648 has no positive form
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> d = BitmapBytes();
+        std::copy(std::begin(c.width), std::end(c.width), d.begin() + 18);
+        std::copy(std::begin(c.height), std::end(c.height), d.begin() + 22);
+        TMemoryStream bad;
+        bad.WriteBuffer(d.data(), static_cast<int64_t>(d.size()));
+        bad.SetPosition(0);
+        TBitmap b;
+        EXPECT_THROW(b.LoadFromStream(bad), EInvalidGraphic);
+        EXPECT_TRUE(b.Empty());
+    }
 }
 
 TEST(TPicture, LoadsByExtensionAndRaisesForABadFileKeepingWhatItHeld)

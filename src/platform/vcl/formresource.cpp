@@ -287,6 +287,53 @@ std::unique_ptr<ParsedResource> Parse(std::string_view path, std::string_view te
 
 std::string QuotedName(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// The resources being applied, outermost first: a component whose class would apply one of
+// them again would be made inside itself without end.
+std::vector<const TFormResource*>& Applying()
+{
+    static std::vector<const TFormResource*> applying;
+    return applying;
+}
+
+bool Applies(const TClassInfo& cls, const std::vector<const TFormResource*>& resources)
+{
+    for (const TClassInfo* level : cls.ChainFromRoot())
+        if (const TFormResource* r = FindResource(level->Name()))
+            if (std::find(resources.begin(), resources.end(), r) != resources.end())
+                return true;
+    return false;
+}
+
+std::string MadeInsideItself(std::string_view className) { return std::string(className) + " cannot be made inside itself"; }
+
+// The check's view of the same: whether making `cls` leads, through the resources its levels
+// apply and the components they make, back to a resource on `path`. `done` holds resources
+// already followed to their end.
+bool LeadsBack(const TClassInfo& cls, std::vector<const TFormResource*>& path, std::vector<const TFormResource*>& done)
+{
+    for (const TClassInfo* level : cls.ChainFromRoot()) {
+        const TFormResource* r = FindResource(level->Name());
+        if (!r || std::find(done.begin(), done.end(), r) != done.end())
+            continue;
+        if (std::find(path.begin(), path.end(), r) != path.end())
+            return true;
+        const ParsedResource* parsed = nullptr;
+        try {
+            parsed = &r->Parsed();
+        } catch (const Exception&) {
+        }
+        path.push_back(r);
+        if (parsed)
+            for (const Section& s : parsed->sections)
+                if (const TClassInfo* c = s.className.empty() || s.root ? nullptr : FindClass(s.className))
+                    if (LeadsBack(*c, path, done))
+                        return true;
+        path.pop_back();
+        done.push_back(r);
+    }
+    return false;
+}
+
 bool SetValue(const TEnumNames& names, const Value& v, int64_t& bits, std::string& bad)
 {
     bits = 0;
@@ -323,6 +370,8 @@ std::string CheckScalar(const TPropInfo& p, const Value& v, int64_t& ordinal)
         }
         if (v.kind == Value::Integer) {
             ordinal = v.integer;
+            if (v.integer < p.least || v.integer > p.most)
+                return QuotedName(std::to_string(v.integer)) + " is no value of " + std::string(p.name);
             return {};
         }
         if (v.kind == Value::Ident && p.names && p.names->Find(v.text, ordinal))
@@ -357,6 +406,10 @@ public:
     {
         path_ = resource.Path();
         const ParsedResource& parsed = resource.Parsed();
+        Applying().push_back(&resource);
+        struct Done {
+            ~Done() { Applying().pop_back(); }
+        } done;
         for (const Section& s : parsed.sections) {
             TComponent* target = s.root ? &root_ : SectionTarget(s);
             for (const Assignment& a : s.props)
@@ -380,6 +433,8 @@ private:
                 Error(s.line, "unknown class " + QuotedName(s.className));
             if (!cls->GetFactory())
                 Error(s.line, s.className + " cannot be made from a resource");
+            if (Applies(*cls, Applying()))
+                Error(s.line, MadeInsideItself(s.className));
             if (root_.FindComponent(AnsiString(s.name)))
                 Error(s.line, "A component named " + s.name + " already exists");
             try {
@@ -659,11 +714,29 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
     }
     // The components the levels below make, then this one's.
     std::map<std::string, const TClassInfo*, std::less<>> known;
+    // The parent of each control by name (empty: the form), to find one put inside itself.
+    std::map<std::string, std::string, std::less<>> parents;
+    auto lower = [](const std::string& name) { return AnsiLowerCase(AnsiString(name)).Std(); };
+    auto placed = [&](const Section& s) {
+        for (std::string p = lower(s.parent); !p.empty();) {
+            if (p == lower(s.name))
+                return false;
+            auto it = parents.find(p);
+            if (it == parents.end())
+                break;
+            p = it->second;
+        }
+        parents[lower(s.name)] = lower(s.parent);
+        return true;
+    };
     auto note = [&](const ParsedResource& p) {
-        for (const Section& s : p.sections)
+        for (const Section& s : p.sections) {
             if (!s.root && !s.className.empty())
                 if (const TClassInfo* c = FindClass(s.className))
                     known[AnsiLowerCase(AnsiString(s.name)).Std()] = c;
+            if (!s.root && (!s.className.empty() || !s.parent.empty()))
+                placed(s);
+        }
     };
     for (const TClassInfo* level : rootClass->ChainFromRoot())
         if (level != rootClass)
@@ -677,6 +750,7 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
         return it == known.end() ? nullptr : it->second;
     };
     std::vector<std::pair<const Assignment*, const TPropInfo*>> refs;
+    std::vector<const TFormResource*> followed;
     for (const Section& s : parsed->sections) {
         const TClassInfo* cls = rootClass;
         if (!s.root) {
@@ -694,17 +768,19 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 }
                 if (!cls->GetFactory())
                     fail(s.line, s.className + " cannot be made from a resource");
+                else if (std::vector<const TFormResource*> path{&resource}; LeadsBack(*cls, path, followed))
+                    fail(s.line, MadeInsideItself(s.className));
                 if (lookup(s.name))
                     fail(s.line, "A component named " + s.name + " already exists");
                 known[AnsiLowerCase(AnsiString(s.name)).Std()] = cls;
             }
-            if (!s.parent.empty()) {
-                const TClassInfo* parent = lookup(s.parent);
-                if (!parent)
-                    fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
-                else if (!parent->InheritsFrom(TWinControl::Info()))
-                    fail(s.line, QuotedName(s.parent) + " cannot hold controls");
-            }
+            const TClassInfo* parent = s.parent.empty() ? nullptr : lookup(s.parent);
+            if (!s.parent.empty() && !parent)
+                fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
+            else if (parent && !parent->InheritsFrom(TWinControl::Info()))
+                fail(s.line, QuotedName(s.parent) + " cannot hold controls");
+            else if ((!s.className.empty() || parent) && !placed(s))
+                fail(s.line, "A control cannot have itself or a child as its parent");
         }
         for (const Assignment& a : s.props) {
             const TClassInfo* at = cls;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/ttimer.h"
@@ -190,6 +191,15 @@ void ScheduleTimer(TTimer& timer, bool running)
     }
 }
 
+std::optional<uint64_t> NextTimerDue()
+{
+    std::optional<uint64_t> next;
+    for (const TTimer* t : State().timers)
+        if (!next || t->due_ < *next)
+            next = t->due_;
+    return next;
+}
+
 void RequestPaint(TControl& control)
 {
     auto& paints = State().paints;
@@ -202,6 +212,7 @@ void CancelPaint(TControl& control) { std::erase(State().paints, &control); }
 bool PaintPending()
 {
     bool ran = false;
+    DropCoveredPaints(State().paints);
     while (!State().paints.empty()) {
         TControl* c = State().paints.front();
         State().paints.erase(State().paints.begin());
@@ -209,7 +220,7 @@ bool PaintPending()
             continue;
         ran = true;
         try {
-            c->PaintNow();
+            zq::PaintControl(*c, true);
         } catch (...) {
             Application->HandleException(c);
         }

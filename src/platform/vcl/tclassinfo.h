@@ -26,6 +26,8 @@ struct TPropInfo {
     TPropKind kind = TPropKind::Ordinal;
     const zq::TEnumNames* names = nullptr;
     bool isSet = false;
+    // The ordinals the property's type holds; a resource's number outside them is refused.
+    int64_t least = INT64_MIN, most = INT64_MAX;
     std::function<int64_t(const TObject&)> getOrd;
     std::function<void(TObject&, int64_t)> setOrd;
     std::function<AnsiString(const TObject&)> getStr;
@@ -197,6 +199,7 @@ void TPublisher::RegisterProperty(std::string_view name, G getter, S setter, con
         p.kind = TPropKind::Ordinal;
         p.names = names ? names : Traits::Names();
         p.isSet = Traits::kIsSet;
+        Traits::Range(p.least, p.most);
         p.getOrd = [getter](const TObject& o) -> int64_t { return Traits::ToInt(std::invoke(getter, static_cast<const C&>(o))); };
         if constexpr (writable)
             p.setOrd = [setter](TObject& o, int64_t v) { std::invoke(setter, static_cast<C&>(o), Traits::FromInt(v)); };

@@ -7,6 +7,7 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/twincontrol.h"
@@ -223,6 +224,7 @@ void TControl::SetEnabled(bool enabled)
         return;
     enabled_ = enabled;
     Perform(CM_ENABLEDCHANGED);
+    Invalidate();
 }
 
 void TControl::SetTextValue(const AnsiString& text)
@@ -231,6 +233,7 @@ void TControl::SetTextValue(const AnsiString& text)
         return;
     text_ = text;
     TextChanged();
+    Invalidate();
 }
 
 void TControl::TextChanged() { Perform(CM_TEXTCHANGED); }
@@ -281,6 +284,7 @@ void TControl::FontChanged()
     if (!takingParentFont_)
         parentFont_ = false;
     Perform(CM_FONTCHANGED);
+    Invalidate();
     Broadcast(&TControl::ParentFontChanged);
 }
 
@@ -319,6 +323,7 @@ void TControl::SetColor(TColor color)
 void TControl::ColorChanged()
 {
     Perform(CM_COLORCHANGED);
+    Invalidate();
     Broadcast(&TControl::ParentColorChanged);
 }
 
@@ -521,10 +526,8 @@ void TControl::Invalidate()
 
 void TControl::Update()
 {
-    if (Showing()) {
-        zq::CancelPaint(*this);
-        PaintNow();
-    }
+    if (Showing())
+        zq::PaintControl(*this);
 }
 
 void TControl::Repaint()

@@ -1,5 +1,7 @@
 #include "platform/vcl/tgraphic.h"
 
+#include <cstdint>
+
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/ticon.h"
 
@@ -101,8 +103,12 @@ void TBitmap::ReadHeader(const std::vector<uint8_t>& d, int& width, int& height)
     }
     if (d.size() < 26 + 4)
         throw EInvalidGraphic("Bitmap image is not valid");
-    width = static_cast<int32_t>(Le32(d, 18));
+    int32_t w = static_cast<int32_t>(Le32(d, 18));
     int32_t h = static_cast<int32_t>(Le32(d, 22));
+    // A negative height only says the rows run top first; a negative width says nothing.
+    if (w < 0 || h == INT32_MIN)
+        throw EInvalidGraphic("Bitmap image is not valid");
+    width = w;
     height = h < 0 ? -h : h;
 }
 

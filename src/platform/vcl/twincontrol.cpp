@@ -107,6 +107,7 @@ void TWinControl::InsertControl(TControl* control)
     control->parent_ = this;
     if (control->Is<TWinControl>())
         tabList_.push_back(static_cast<TWinControl*>(control));
+    RestackFor(control);
 }
 
 void TWinControl::RemoveControl(TControl* control)
@@ -119,6 +120,14 @@ void TWinControl::RemoveControl(TControl* control)
     controls_.erase(it);
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
     control->parent_ = nullptr;
+    RestackFor(control);
+}
+
+void TWinControl::RestackFor(const TControl* control)
+{
+    // A container being freed lays nothing out: its children are going too.
+    if (control->Align() != alNone && control->Visible() && !ComponentState().Contains(csDestroying))
+        AlignControls(Width(), Height());
 }
 
 void TWinControl::MoveControl(TControl* control, int index)
@@ -338,7 +347,9 @@ void TWinControl::AlignControls(int oldWidth, int oldHeight)
     aligning_ = true;
     try {
         TRect r = ClientRect();
-        int dw = Width() - oldWidth, dh = Height() - oldHeight;
+        // While a resource is read, positions are the ones it gives: anchors start to hold after.
+        bool loading = ComponentState().Contains(csLoading);
+        int dw = loading ? 0 : Width() - oldWidth, dh = loading ? 0 : Height() - oldHeight;
         for (TControl* c : controls_) {
             if (c->Align() != alNone || (dw == 0 && dh == 0))
                 continue;
@@ -436,6 +447,16 @@ void TWinControl::WndProc(TMessage& message)
         char key = static_cast<char>(message.WParam);
         DoKeyPress(key);
         return;
+    }
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU: {
+        // They go to the control under the point, also to one without a window.
+        TPoint screen{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        if (TControl* child = GraphicChildAt(ScreenToClient(screen))) {
+            message.Result = child->Perform(message.Msg, message.WParam, message.LParam);
+            return;
+        }
+        break;
     }
     default:
         break;

@@ -126,6 +126,8 @@ private:
     void DoKeyPress(char& key);
     void DoKeyUp(WORD& key);
     TControl* GraphicChildAt(TPoint at) const;
+    // Re-stacks the aligned children after an aligned child came or went.
+    void RestackFor(const TControl* control);
 
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -86,7 +88,25 @@ private:
 
 namespace zq {
 
-// How a property value maps to the ordinal that GetOrdProp and SetOrdProp carry.
+// The integers that fit a type's bits, as far as an int64_t reaches: a signed type also takes
+// its unsigned pattern, as a colour written $FF00000F.
+template <class I>
+void IntegerRange(int64_t& least, int64_t& most)
+{
+    using U = std::make_unsigned_t<I>;
+    least = std::is_signed_v<I> ? static_cast<int64_t>(std::numeric_limits<I>::min()) : 0;
+    most = std::numeric_limits<U>::max() > static_cast<U>(std::numeric_limits<int64_t>::max())
+               ? std::numeric_limits<int64_t>::max()
+               : static_cast<int64_t>(std::numeric_limits<U>::max());
+}
+
+// An enumeration with a fixed type (TColor) holds every value of that type; one without holds
+// only the range of its names.
+template <class E>
+concept FixedEnum = std::is_enum_v<E> && requires(std::underlying_type_t<E> u) { E{u}; };
+
+// How a property value maps to the ordinal that GetOrdProp and SetOrdProp carry, and which
+// ordinals the property can hold.
 template <class V, class = void>
 struct TOrdinalTraits {
     static constexpr bool kIsOrdinal = std::is_integral_v<V>;
@@ -94,6 +114,7 @@ struct TOrdinalTraits {
     static const TEnumNames* Names() { return nullptr; }
     static int64_t ToInt(V v) { return static_cast<int64_t>(v); }
     static V FromInt(int64_t v) { return static_cast<V>(v); }
+    static void Range(int64_t& least, int64_t& most) { IntegerRange<V>(least, most); }
 };
 
 template <class V>
@@ -103,6 +124,19 @@ struct TOrdinalTraits<V, std::enable_if_t<std::is_enum_v<V>>> {
     static const TEnumNames* Names() { return &EnumNamesOf<V>::Get(); }
     static int64_t ToInt(V v) { return static_cast<int64_t>(v); }
     static V FromInt(int64_t v) { return static_cast<V>(v); }
+    static void Range(int64_t& least, int64_t& most)
+    {
+        if constexpr (FixedEnum<V>) {
+            IntegerRange<std::underlying_type_t<V>>(least, most);
+        } else {
+            least = std::numeric_limits<int64_t>::max();
+            most = std::numeric_limits<int64_t>::min();
+            for (const auto& entry : Names()->Entries()) {
+                least = std::min(least, entry.second);
+                most = std::max(most, entry.second);
+            }
+        }
+    }
 };
 
 template <class E>
@@ -112,6 +146,7 @@ struct TOrdinalTraits<TSet<E>, void> {
     static const TEnumNames* Names() { return &EnumNamesOf<E>::Get(); }
     static int64_t ToInt(TSet<E> v) { return v.Bits(); }
     static TSet<E> FromInt(int64_t v) { return TSet<E>::FromBits(static_cast<uint32_t>(v)); }
+    static void Range(int64_t& least, int64_t& most) { IntegerRange<uint32_t>(least, most); }
 };
 
 }  // namespace zq

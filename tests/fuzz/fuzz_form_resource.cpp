@@ -1,0 +1,62 @@
+// The form resource reader: the check that makes nothing, and the loader that builds the form the
+// resource names. The two must agree: a resource the loader refuses is one the check refuses at
+// the same file and line, and one the check passes loads.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzzcheck.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/formresource.h"
+#include "platform/vcl/tclassinfo.h"
+#include "platform/vcl/tcustomform.h"
+#include "platform/win/dialogs.h"
+#include "testclasses.h"
+
+namespace {
+
+constexpr const char* kPath = "fuzz.form";
+
+// "fuzz.form:12: ..." up to the line's end.
+std::string Place(const std::string& error)
+{
+    const size_t colon = error.find(':', std::string(kPath).size() + 1);
+    return error.substr(0, colon);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    zq::TFormResource resource(kPath, text);
+    const std::vector<std::string> errors = zq::VerifyResource(resource);
+    for (const std::string& e : errors)
+        ZQ_FUZZ_CHECK(e.rfind(std::string(kPath) + ":", 0) == 0);
+
+    const TClassInfo* cls = zq::FindClass(resource.ClassName());
+    if (!cls || !cls->GetFactory() || !cls->InheritsFrom(TCustomForm::Info()) ||
+        zq::FindResource(resource.ClassName()) != &resource)
+        return 0;
+    zq::ScriptedUiSink sink;
+    zq::ScopedUiSink scoped(sink);
+    Log().clear();
+    TForm owner(nullptr);
+    try {
+        cls->GetFactory()(&owner);
+    } catch (const EReadError& e) {
+        ZQ_FUZZ_CHECK(!errors.empty());
+        ZQ_FUZZ_CHECK(Place(e.Message().Std()) == Place(errors.front()));
+        ZQ_FUZZ_CHECK(owner.ComponentCount() == 0);
+        return 0;
+    } catch (const Exception&) {
+        // the form's own create event or construction step refused it
+        ZQ_FUZZ_CHECK(owner.ComponentCount() == 0);
+        return 0;
+    }
+    ZQ_FUZZ_CHECK(errors.empty());
+    return 0;
+}
