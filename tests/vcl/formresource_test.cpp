@@ -155,6 +155,14 @@ TEST(FormResource, AComponentCanBeRenamedOrLeftWithoutName)
     EXPECT_EQ(static_cast<TControl*>(form->FindComponent("G"))->Parent(), f);
 }
 
+TEST(FormResource, TheCheckEndsOverABrokenBaseResource)
+{
+    // The base names a parent of an unknown class; a rename below ties the two into a loop.
+    zq::TFormResource base("base.form", "form TTestBaseForm\nW: TNoSuchPanel in Y\nX: TTestPanel in W\n");
+    zq::TFormResource resource("loop.form", "form TTestScratchForm\nX\n  Name = \"Y\"\nP: TTestPanel in Y\n");
+    EXPECT_EQ(zq::VerifyResource(resource), std::vector<std::string>{});
+}
+
 TEST(FormResource, ASecondFormOfAClassUnderOneOwnerGetsAUniqueName)
 {
     zq::TFormResource resource("named.form", "form TTestScratchForm\n  Name = \"frmScratch\"\n");

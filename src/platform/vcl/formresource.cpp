@@ -718,7 +718,9 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
     std::map<std::string, std::string, std::less<>> parents;
     auto lower = [](const std::string& name) { return AnsiLowerCase(AnsiString(name)).Std(); };
     auto placed = [&](const Section& s) {
-        for (std::string p = lower(s.parent); !p.empty();) {
+        // Bounded: a broken base resource may have left a loop among names no class made.
+        size_t steps = parents.size() + 1;
+        for (std::string p = lower(s.parent); !p.empty() && steps-- > 0;) {
             if (p == lower(s.name))
                 return false;
             auto it = parents.find(p);
