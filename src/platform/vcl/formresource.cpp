@@ -814,6 +814,11 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
             const TPropInfo* p = nullptr;
             bool unknownItem = false;
             for (size_t i = 0; i < a.path.size() && at; ++i) {
+                if (i + 1 == a.path.size() && a.path[i].index >= 0) {
+                    fail(a.line, "an indexed item takes its values by dotted name: " + a.pathText + ".<property>");
+                    p = nullptr;
+                    break;
+                }
                 p = at->FindProperty(a.path[i].name);
                 if (!p) {
                     fail(a.line, std::string(at->Name()) + " publishes no property " + QuotedName(a.path[i].name));
@@ -822,6 +827,18 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 if (i + 1 < a.path.size()) {
                     if (p->kind != TPropKind::Object) {
                         fail(a.line, a.path[i].name + " is no object with properties");
+                        p = nullptr;
+                        break;
+                    }
+                    // A reference is set only when every component exists: while the lines
+                    // are read it is still empty.
+                    if (p->setObj) {
+                        fail(a.line, a.path[i].name + " is empty");
+                        p = nullptr;
+                        break;
+                    }
+                    if (a.path[i].index >= 0 && !p->objectClass->InheritsFrom(TCollection::Info())) {
+                        fail(a.line, a.path[i].name + " is no collection and takes no index");
                         p = nullptr;
                         break;
                     }
