@@ -802,7 +802,9 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 known[AnsiLowerCase(AnsiString(s.name)).Std()] = cls;
             }
             const TClassInfo* parent = s.parent.empty() ? nullptr : lookup(s.parent);
-            if (!s.parent.empty() && !parent)
+            if (!s.parent.empty() && !cls->InheritsFrom(TControl::Info()))
+                fail(s.line, std::string(cls->Name()) + " is no control and has no parent");
+            else if (!s.parent.empty() && !parent)
                 fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
             else if (parent && !parent->InheritsFrom(TWinControl::Info()))
                 fail(s.line, QuotedName(s.parent) + " cannot hold controls");
