@@ -6,6 +6,7 @@
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tlabel.h"
+#include "platform/vcl/tmouse.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpaintbox.h"
 #include "platform/vcl/tpopupmenu.h"
@@ -288,6 +289,7 @@ TEST(Input, MouseEventsCarryTheButtonTheShiftStateAndClientCoordinates)
     EXPECT_EQ(cursor.x, expected.X);
     EXPECT_EQ(cursor.y, expected.Y);
     EXPECT_EQ(box->ScreenToClient(expected).X, 1);
+    EXPECT_EQ(Mouse->CursorPos().Y, expected.Y);
 }
 
 TEST(Input, ContextPopupRunsFirstAndTheMenuOpensOnlyWhenItLeavesItUnhandled)
