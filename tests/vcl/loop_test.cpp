@@ -115,6 +115,8 @@ TEST(Loop, AtALoopBoundaryTheApplicationShowsTheErrorAndTheLoopGoesOn)
 TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
 {
     LoopForm f;
+    LogFocus(f.edit, f.log);
+    LogFocus(f.button, f.log);
     int result = -1;
     f.button->OnClick = [&](TObject*) {
         Dialog dialog(f.log);
@@ -128,8 +130,10 @@ TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
         f.log.push_back("after the click");
     });
     d.Click("BtnOpen");
-    EXPECT_EQ(f.log, (Lines{"FormDialog.OnShow", "BtnOK.OnClick result 1", "after the click", "FormDialog.OnClose",
-                            "ShowModal gave 1", "FormDialog.OnDestroy"}));
+    // The modal form opens and closes without an exit or enter on the form beneath it.
+    EXPECT_EQ(f.log, (Lines{"EditAmount.OnEnter", "EditAmount.OnExit", "BtnOpen.OnEnter", "FormDialog.OnShow",
+                            "BtnOK.OnClick result 1", "after the click", "FormDialog.OnClose", "ShowModal gave 1",
+                            "FormDialog.OnDestroy"}));
     EXPECT_EQ(d.FocusedName(), "BtnOpen");
 }
 
