@@ -114,6 +114,21 @@ TEST(Input, AKeySetToZeroStopsItAndACharacterSetToZeroIsDiscarded)
                             "FormInput.OnKeyPress(99)", "EditCode.OnKeyPress c", "EditCode.OnChange ac", "EditCode.OnKeyUp(67)"}));
 }
 
+TEST(Input, EnterAndEscArriveAsCharactersUnlessADefaultOrCancelButtonTakesThem)
+{
+    InputForm f;
+    TDriver d(f.form.get());
+    d.Press(VK_RETURN).Press(VK_ESCAPE);
+    EXPECT_EQ(f.log, (Lines{"EditCode.OnKeyDown(13)", "WndProc(WM_CHAR 13)", "EditCode.OnKeyPress(13)", "EditCode.OnKeyUp(13)",
+                            "EditCode.OnKeyDown(27)", "WndProc(WM_CHAR 27)", "EditCode.OnKeyPress(27)", "EditCode.OnKeyUp(27)"}));
+    auto* ok = Add<TButton>(f.form.get(), "BtnOK", 10, 70);
+    ok->SetDefault(true);
+    ok->OnClick = [&](TObject*) { f.log.push_back("BtnOK.OnClick"); };
+    f.log.clear();
+    d.Press(VK_RETURN);
+    EXPECT_EQ(f.log, (Lines{"EditCode.OnKeyDown(13)", "BtnOK.OnClick", "EditCode.OnKeyUp(13)"}));
+}
+
 TEST(Input, ADoubleByteCharacterIsTwoCharactersBothQueuedBeforeTheFirstRuns)
 {
     InputForm f;

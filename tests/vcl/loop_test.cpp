@@ -126,6 +126,7 @@ TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
     TDriver d(f.form.get());
     d.InNextModal([&](TDriver& m) {
         EXPECT_EQ(m.FocusedName(), "EditName");
+        EXPECT_TRUE(m.Form()->FormState().Contains(fsModal));
         m.Type("ab").Click("BtnOK");
         f.log.push_back("after the click");
     });
