@@ -182,8 +182,8 @@ TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)
 {
     DriverForm f;
     TDriver d(f.form.get());
-    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2);
-    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8"}));
+    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2).DoubleClickAt("ListMain", {20, 40}, TShiftState{ssCtrl});
+    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8", "left at 20,40", "left at 20,40"}));
     EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control has no column headers"), std::string::npos);
 }
 
