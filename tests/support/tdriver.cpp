@@ -14,6 +14,7 @@
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 
 namespace zq::test {
 
@@ -253,7 +254,8 @@ std::string TDriver::Rendering() const
 
 void TDriver::Fail(std::string_view verb, std::string_view path, std::string_view why) const
 {
-    throw DriverError(std::string(verb) + " \"" + std::string(path) + "\": " + std::string(why) + "\n" + Rendering());
+    // The failure is read on a terminal, beside the rendering: UTF-8 throughout.
+    throw DriverError(std::string(verb) + " \"" + ToUtf8(path) + "\": " + ToUtf8(why) + "\n" + Rendering());
 }
 
 TControl* TDriver::Find(std::string_view verb, std::string_view path) const
@@ -625,7 +627,8 @@ testing::AssertionResult TDriver::Shows(std::string_view path, std::string_view 
     std::string shown = Text(path);
     if (shown == text)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "\"" << path << "\" shows \"" << shown << "\", not \"" << text << "\"\n"
+    return testing::AssertionFailure() << "\"" << ToUtf8(path) << "\" shows \"" << ToUtf8(shown) << "\", not \""
+                                       << ToUtf8(text) << "\"\n"
                                        << Rendering();
 }
 

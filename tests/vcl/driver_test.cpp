@@ -139,6 +139,8 @@ TEST(Driver, AStepThatCannotActNamesTheStepAndTheControlWithTheRendering)
          [](TDriver& d, DriverForm&) { d.Focus("EditName"); }},
         {"ClickHeader \"ListMain\": there is no column 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
         {"Choose \"Copy\": no pop-up menu is open", [](TDriver& d, DriverForm&) { d.Choose("Copy"); }},
+        {reinterpret_cast<const char*>(u8"Choose \"刷新\": no pop-up menu is open"),
+         [](TDriver& d, DriverForm&) { d.Choose("刷新"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
@@ -175,6 +177,7 @@ TEST(Driver, ReadsWhatTheOperatorSees)
     EXPECT_EQ(d.StatusText(), "就绪 | 柜员 01");
     testing::AssertionResult shows = d.Shows("BtnSave", "取消");
     EXPECT_FALSE(shows);
+    EXPECT_TRUE(std::string(shows.message()).starts_with(reinterpret_cast<const char*>(u8"\"BtnSave\" shows \"保存(&S)\", not \"取消\"\n")));
     EXPECT_NE(std::string(shows.message()).find("TForm FormDriver"), std::string::npos);
 }
 
