@@ -214,3 +214,18 @@ TEST(Driver, AModalFormWithNothingArmedIsAnErrorNotAHang)
     ASSERT_EQ(d.BoxesShown().size(), 1u);
     EXPECT_EQ(d.BoxesShown()[0].text, "The modal form FormDialog waits for input that never comes");
 }
+
+TEST(Driver, SharesTheBoxesOfAScriptedSinkAlreadyInstalled)
+{
+    zq::ScriptedUiSink fixture;
+    zq::ScopedUiSink scope(fixture);
+    fixture.AnswerBox(IDNO);
+    DriverForm f;
+    int answer = 0;
+    f.save->OnClick = [&](TObject*) { answer = MessageBoxA(0, "保存吗?", "", MB_YESNO); };
+    TDriver d(f.form.get());
+    d.Click("BtnSave");
+    EXPECT_EQ(answer, IDNO);
+    ASSERT_EQ(fixture.Boxes().size(), 1u);
+    EXPECT_EQ(&d.BoxesShown(), &fixture.Boxes());
+}
