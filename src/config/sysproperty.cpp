@@ -603,21 +603,22 @@ void TSysProperty::TranslateFileManage(std::string& text)
         if (record.empty())
             continue;
         const auto& [key, value] = *record.begin();
-        result += key + "=";
+        std::string rebuilt;
         QJStringVector parts;
         SplitString(parts, value, " |", false);
         for (size_t p = 0; p < parts.size(); ++p) {
             if (p > 0)
-                result += " |";
+                rebuilt += " |";
             QJStringVector fields;
             SplitString(fields, parts[p], ":", true);
             for (size_t f = 0; f < fields.size(); ++f) {
                 if (f > 0)
-                    result += ":";
-                result += f == 1 ? MappedText(fields[f]) : std::string(fields[f]);
+                    rebuilt += ":";
+                rebuilt += f == 1 ? MappedText(fields[f]) : std::string(fields[f]);
             }
         }
-        result += "\r\n";
+        // The reader gave the line breaks back; written bare they would split the record in two.
+        result += key + "=" + EscapeValue(rebuilt) + "\r\n";
     }
     text = std::move(result);
 }

@@ -1,9 +1,9 @@
 #include "exported/hostamount.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "core/stringhelpers.h"
+#include "util/numberhelpers.h"
 
 namespace {
 
@@ -47,23 +47,6 @@ std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
         ++i;
     }
     return i;
-}
-
-template <class T>
-T ReadFloat(std::string_view text)
-{
-    bool negative = false;
-    const std::size_t i = SkipBlanksAndSign(text, negative);
-    // from_chars would take a second sign itself; the reading stops there instead.
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        return 0;
-    T value = 0;
-    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
-                                           std::chars_format::general);
-    if (ec == std::errc::invalid_argument)
-        return 0;
-    (void)end;
-    return negative ? -value : value;
 }
 
 }  // namespace
@@ -197,12 +180,12 @@ QJString StrToCurrency(const std::string& amount)
 
 double CurrencyToDouble(const std::string& amount)
 {
-    return ReadFloat<double>(amount);
+    return StrToDouble(amount);
 }
 
 long double StrFToDouble(const std::string& grouped)
 {
-    return ReadFloat<long double>(StrFToCurrency(grouped));
+    return CurrencyToDouble(StrFToCurrency(grouped));
 }
 
 QJString GetCurInteger(const std::string& field)

@@ -116,7 +116,10 @@ bool ValidateCurrency(const std::string& text, std::string& message)
 
 bool ValidateInterestRate(const std::string& text, std::string& message)
 {
-    std::string rate = ReplaceAll(text, "-", "");
+    // One minus in front is a negative rate; a minus anywhere else makes no rate of it.
+    std::string_view rate(text);
+    if (!rate.empty() && rate[0] == '-')
+        rate.remove_prefix(1);
     std::string_view whole, fraction;
     SplitAtPoint(rate, whole, fraction);
     if (whole.size() > 4 || fraction.size() > 7 || !AllDigits(whole) || !AllDigits(fraction))

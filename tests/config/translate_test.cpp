@@ -72,6 +72,8 @@ TEST_F(Translation, FileManagementTextIsRebuiltWithTheSecondFieldMapped)
         Row("Z=A:1 ;B=A:2\r\n", "B=A:2\r\n"),
         Row("\r\n# comment\r\n; comment\r\nK=v\r\n\r\n", "K=v\r\n"),
         Row("", ""),
+        // A line break inside a value keeps its record on one line.
+        Row("K=A:x<+Rx7Ytsc/>y:z |B<+Nx7Ytsc/>\r\n", "K=A:x<+Rx7Ytsc/>y:z |B<+Nx7Ytsc/>\r\n"),
     };
     for (const FileManageCase& c : cases) {
         testing::ScopedTrace at(c.where.file_name(), static_cast<int>(c.where.line()), c.text);
@@ -79,6 +81,18 @@ TEST_F(Translation, FileManagementTextIsRebuiltWithTheSecondFieldMapped)
         config.TranslateFileManage(text);
         EXPECT_EQ(text, "[20]\r\n" + c.rebuilt);
     }
+}
+
+TEST_F(Translation, HostReadsALineBreakOfTheFileManagementTextBackInsideItsValue)
+{
+    std::string text = Gb(u8"DOC=APP:保函<+Rx7Ytsc/>正本:doc\r\nLC=APP:开证:doc\r\n");
+    config.TranslateFileManage(text);
+    SetHostTable("SysProp::FileManage", text);
+    QJIniPlus table;
+    GetHostIniPlus("SysProp::FileManage", table);
+    EXPECT_EQ(table.GetRecordCount("20"), 2);
+    EXPECT_EQ(table.GetValue("20", "DOC", 0), "APP:" + Traditional(u8"保函") + "\r\n" + Traditional(u8"正本") + ":doc");
+    EXPECT_EQ(table.GetValue("20", "LC", 1), "APP:" + Traditional(u8"开证") + ":doc");
 }
 
 TEST_F(Translation, LanguageFailurePassesThroughAndLeavesTheTextAsItWas)

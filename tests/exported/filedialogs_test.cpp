@@ -144,6 +144,11 @@ TEST_F(Dialogs, TheRequestCarriesTheFilterAndStartingPoint)
     Choose("d.txt");
     OpenFileDlg(0, false, "", Path("missing/none.txt"), false);
     EXPECT_EQ(sink_.FileDialogs()[3].initialDir, Path("missing/"));
+
+    // A name that does not fit the dialog's buffer is not proposed, not cut.
+    Choose("e.txt");
+    OpenFileDlg(0, true, "", Path(std::string(1100, 'n')), false);
+    EXPECT_EQ(sink_.FileDialogs()[4].fileName, "");
 }
 
 TEST_F(Dialogs, ReplacingAFileIsAskedFirst)

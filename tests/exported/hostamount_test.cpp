@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "cases.h"
@@ -93,6 +94,9 @@ TEST(HostAmount, NumbersAreReadWithAPointWhateverTheLocale)
     EXPECT_DOUBLE_EQ(CurrencyToDouble("+1e2"), 100.0);
     EXPECT_DOUBLE_EQ(CurrencyToDouble("abc"), 0.0);
     EXPECT_DOUBLE_EQ(CurrencyToDouble(""), 0.0);
+    EXPECT_DOUBLE_EQ(CurrencyToDouble("+-1"), 0.0);
+    // Too large for a double: infinity, as strtod gives, not 0.
+    EXPECT_EQ(CurrencyToDouble("1e999"), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

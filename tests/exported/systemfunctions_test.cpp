@@ -15,6 +15,7 @@
 #include "platform/win/lasterror.h"
 #include "platform/win/registry.h"
 #include "platform/win/settings.h"
+#include "platform/win/version.h"
 
 namespace {
 
@@ -200,6 +201,9 @@ TEST(GetLastErrMsg, PrefixColonOfTheCodePageAndTheSystemText)
     ScopedCodePage page(1252);
     SetLastError(ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(GetLastErrMsg(prefix).rfind(prefix + ":", 0), 0u);
+    // A code the system has no text for still gives the prefix and its colon.
+    SetLastError(0x7fff1234);
+    EXPECT_EQ(GetLastErrMsg(prefix).rfind(prefix + ":", 0), 0u);
 }
 
 class Registry : public testing::Test {
@@ -264,9 +268,21 @@ TEST_F(Registry, NumbersComeAsTheirBytes)
     EXPECT_EQ(read.GetValue("Text"), "abc");
 }
 
-TEST(GetWinVersion, TheLayersSixPointOneIsSixHundred)
+TEST(GetWinVersion, OneCodeForEachVersionTheSystemReports)
 {
     EXPECT_EQ(GetWinVersion(), 600);
+    struct Row {
+        const char* version;
+        const char* platform;
+        int code;
+    };
+    for (const Row& r : {Row{"5.1", "2", 510}, Row{"4.0", "2", 499}, Row{"6.3", "2", 600},
+                         Row{"4.90", "1", 490}, Row{"10.0", "2", -1}}) {
+        SCOPED_TRACE(std::string(r.version) + " on platform " + r.platform);
+        zq::ScopedSetting version(std::string(zq::kWinVersionSetting), r.version);
+        zq::ScopedSetting platform(std::string(zq::kWinPlatformSetting), r.platform);
+        EXPECT_EQ(GetWinVersion(), r.code);
+    }
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ TEST(CheckValueByType, GivesTheCodeOfTheRefusingRule)
         Row("1.234", ttCurrency, "BLPUB03"),
         Row("-0001.5", ttCurrency, ""),
         Row("abc", ttCurrency, "BLPUB03"),
-        // rates: every "-" is removed first
+        // rates: one leading "-" only
         Row("1234.1234567", ttInterestRate, ""),
         Row("12345", ttInterestRate, "BLPUB17"),
         Row("0.12345678", ttInterestRate, "BLPUB17"),
-        Row("1-2", ttInterestRate, ""),
-        Row("--1.5", ttInterestRate, ""),
+        Row("-1234.1234567", ttInterestRate, ""),
+        Row("-.5", ttInterestRate, ""),
+        Row("1-2", ttInterestRate, "BLPUB17"),
+        Row("--1.5", ttInterestRate, "BLPUB17"),
+        Row("1.5-", ttInterestRate, "BLPUB17"),
         Row("", ttInterestRate, ""),
         Row(".5", ttInterestRate, ""),
         Row("+1", ttInterestRate, "BLPUB17"),

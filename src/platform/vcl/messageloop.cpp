@@ -191,6 +191,15 @@ void ScheduleTimer(TTimer& timer, bool running)
     }
 }
 
+std::optional<uint64_t> NextTimerDue()
+{
+    std::optional<uint64_t> next;
+    for (const TTimer* t : State().timers)
+        if (!next || t->due_ < *next)
+            next = t->due_;
+    return next;
+}
+
 void RequestPaint(TControl& control)
 {
     auto& paints = State().paints;

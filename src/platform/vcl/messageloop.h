@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/vcltypes.h"
@@ -38,6 +40,8 @@ using ModalIdle = std::function<bool(TCustomForm& modal)>;
 ModalIdle SetModalIdle(ModalIdle idle);
 
 void ScheduleTimer(TTimer& timer, bool running);
+// The tick at which the next running timer falls due.
+std::optional<uint64_t> NextTimerDue();
 void RequestPaint(TControl& control);
 void CancelPaint(TControl& control);
 // Runs the paints asked for, in the order asked; true when one ran.

@@ -142,6 +142,9 @@ private:
     TFormState formState_;
 };
 
+// The form the control sits on, nullptr for one on no form.
+inline TCustomForm* GetParentForm(const TControl* control) { return control ? control->ParentForm() : nullptr; }
+
 namespace zq {
 // Frees the forms whose Release was called; the message loop runs it at each turn.
 void FreeReleasedForms();

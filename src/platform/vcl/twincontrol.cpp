@@ -448,6 +448,16 @@ void TWinControl::WndProc(TMessage& message)
         DoKeyPress(key);
         return;
     }
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU: {
+        // They go to the control under the point, also to one without a window.
+        TPoint screen{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        if (TControl* child = GraphicChildAt(ScreenToClient(screen))) {
+            message.Result = child->Perform(message.Msg, message.WParam, message.LParam);
+            return;
+        }
+        break;
+    }
     default:
         break;
     }

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "platform/vcl/tbutton.h"
+#include "platform/vcl/tedit.h"
+#include "platform/vcl/tstringlist.h"
+#include "smallform.h"
+#include "support/tdriver.h"
+#include "testclasses.h"
+
+using zq::test::DriverError;
+using zq::test::TDriver;
+
+namespace {
+
+// A list with column headers 60 pixels wide across its top row, and rows in Items.
+class THeaderList : public TWinControl {
+public:
+    explicit THeaderList(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>())
+    {
+        Claim(Info());
+    }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<THeaderList>("THeaderList", TWinControl::Info(), [](TPublisher& p) {
+            p.RegisterReadOnly<THeaderList>("Items", &THeaderList::Items);
+        });
+        return *info;
+    }
+    TStrings* Items() const { return items_.get(); }
+    int columns = 3;
+
+private:
+    std::unique_ptr<TStringList> items_;
+};
+
+const bool headers = [] {
+    zq::test::RegisterHeaderLocator(THeaderList::Info(), [](const TControl& c, int column) -> std::optional<TPoint> {
+        if (column < 0 || column >= static_cast<const THeaderList&>(c).columns)
+            return std::nullopt;
+        return TPoint{column * 60 + 30, 8};
+    });
+    return true;
+}();
+
+TEdit* Owned(TComponent* owner, TEdit* edit, const char* name)
+{
+    edit->Owner()->RemoveComponent(edit);
+    owner->InsertComponent(edit);
+    edit->SetName(name);
+    return edit;
+}
+
+struct DriverForm {
+    FormPtr form = MakeForm("FormDriver");
+    TTestPanel* top = Add<TTestPanel>(form.get(), "PanelTop", 0, 0, 300, 40);
+    TTestPanel* bottom = Add<TTestPanel>(form.get(), "PanelBottom", 0, 50, 300, 40);
+    TEdit* topName = Add<TEdit>(top, "EditName", 10, 10);
+    // Owned by its panel, as a frame owns its controls, so that the name may repeat.
+    TEdit* bottomName = Owned(bottom, Add<TEdit>(bottom, "EditOther", 10, 10), "EditName");
+    TButton* save = Add<TButton>(form.get(), "BtnSave", 10, 100);
+    THeaderList* list = Add<THeaderList>(form.get(), "ListMain", 10, 130, 180, 100);
+    Lines log;
+    DriverForm()
+    {
+        save->SetCaption("保存(&S)");
+        list->Items()->Add("USD");
+        list->Items()->Add("人民币");
+        list->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int y) {
+            log.push_back(std::string(b == mbLeft ? "left" : "right") + " at " + std::to_string(x) + "," + std::to_string(y));
+        };
+    }
+};
+
+std::string FailureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const DriverError& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+}  // namespace
+
+TEST(Driver, APathSettlesANameThatTwoControlsShare)
+{
+    DriverForm f;
+    TDriver d(f.form.get());
+    d.Focus("PanelBottom/EditName").Type("b");
+    EXPECT_TRUE(d.Shows("PanelBottom/EditName", "b"));
+    EXPECT_TRUE(d.Shows("PanelTop/EditName", ""));
+    EXPECT_EQ(d.FocusedName(), "EditName");
+    EXPECT_EQ(f.bottomName->Text(), "b");
+}
+
+TEST(Driver, AStepThatCannotActNamesTheStepAndTheControlWithTheRendering)
+{
+    struct Case {
+        const char* failure;
+        std::function<void(TDriver&, DriverForm&)> step;
+    };
+    const Case cases[] = {
+        {"Click \"BtnMissing\": no control \"BtnMissing\" in FormDriver",
+         [](TDriver& d, DriverForm&) { d.Click("BtnMissing"); }},
+        {"Click \"BtnSave\": the control is hidden", [](TDriver& d, DriverForm& f) {
+             f.save->Hide();
+             d.Click("BtnSave");
+         }},
+        {"Focus \"BtnSave\": the control is disabled", [](TDriver& d, DriverForm& f) {
+             f.save->SetEnabled(false);
+             d.Focus("BtnSave");
+         }},
+        {"Type \"PanelTop/EditName\": its container \"PanelTop\" is disabled", [](TDriver& d, DriverForm& f) {
+             f.top->SetEnabled(false);
+             d.Select("PanelTop/EditName", 0);
+         }},
+        {"Focus \"EditName\": \"EditName\" names 2 controls; give its path",
+         [](TDriver& d, DriverForm&) { d.Focus("EditName"); }},
+        {"ClickHeader \"ListMain\": there is no column 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
+        {"Choose \"Copy\": no pop-up menu is open", [](TDriver& d, DriverForm&) { d.Choose("Copy"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        DriverForm f;
+        TDriver d(f.form.get());
+        std::string failure = FailureOf([&] { c.step(d, f); });
+        std::string expected = c.failure;
+        // The select step reaches the control through its own verb's name.
+        if (expected.starts_with("Type "))
+            expected.replace(0, 4, "Select");
+        EXPECT_EQ(failure.substr(0, failure.find('\n')), expected);
+        EXPECT_NE(failure.find("TForm FormDriver"), std::string::npos) << failure;
+        EXPECT_NE(failure.find("    | " + std::string(reinterpret_cast<const char*>(u8"人民币"))), std::string::npos) << failure;
+    }
+}
+
+TEST(Driver, ReadsWhatTheOperatorSees)
+{
+    DriverForm f;
+    f.topName->SetText("名称");
+    f.bottom->SetEnabled(false);
+    TDriver d(f.form.get());
+    EXPECT_EQ(d.Caption("BtnSave"), "保存(&S)");
+    EXPECT_EQ(d.Text("PanelTop/EditName"), "名称");
+    EXPECT_FALSE(d.IsEnabled("PanelBottom/EditName"));
+    EXPECT_TRUE(d.IsEnabled("PanelTop/EditName"));
+    f.top->Hide();
+    EXPECT_FALSE(d.IsVisible("PanelTop/EditName"));
+    EXPECT_TRUE(d.IsVisible("BtnSave"));
+    EXPECT_EQ(d.Rows("ListMain"), (Lines{"USD", "人民币"}));
+    testing::AssertionResult shows = d.Shows("BtnSave", "取消");
+    EXPECT_FALSE(shows);
+    EXPECT_NE(std::string(shows.message()).find("TForm FormDriver"), std::string::npos);
+}
+
+TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)
+{
+    DriverForm f;
+    TDriver d(f.form.get());
+    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2);
+    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8"}));
+    EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control has no column headers"), std::string::npos);
+}
+
+TEST(Driver, AFailedStepInsideAModalFormFailsTheStepThatOpenedItAfterTheFormIsClosed)
+{
+    DriverForm f;
+    int result = -1;
+    FormPtr dialog = MakeForm("FormDialog");
+    f.save->OnClick = [&](TObject*) { result = dialog->ShowModal(); };
+    TDriver d(f.form.get());
+    d.InNextModal([](TDriver& m) { m.Click("BtnNone"); });
+    std::string failure = FailureOf([&] { d.Click("BtnSave"); });
+    EXPECT_TRUE(failure.starts_with("Click \"BtnNone\": no control \"BtnNone\" in FormDialog")) << failure;
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_FALSE(dialog->Visible());
+}
+
+TEST(Driver, AModalFormWithNothingArmedIsAnErrorNotAHang)
+{
+    DriverForm f;
+    FormPtr dialog = MakeForm("FormDialog");
+    f.save->OnClick = [&](TObject*) { dialog->ShowModal(); };
+    TDriver d(f.form.get());
+    d.Click("BtnSave");
+    ASSERT_EQ(d.BoxesShown().size(), 1u);
+    EXPECT_EQ(d.BoxesShown()[0].text, "The modal form FormDialog waits for input that never comes");
+}

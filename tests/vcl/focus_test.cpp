@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/tbutton.h"
+#include "platform/vcl/tedit.h"
+#include "platform/vcl/tscreen.h"
+#include "platform/vcl/tspeedbutton.h"
+#include "smallform.h"
+#include "support/tdriver.h"
+#include "testclasses.h"
+
+using zq::test::TDriver;
+
+namespace {
+
+// Two edits, a button, a speed button and a panel holding one more edit.
+struct FocusForm {
+    FormPtr form = MakeForm("FormFocus");
+    TEdit* first = Add<TEdit>(form.get(), "EditFirst", 10, 10);
+    TEdit* second = Add<TEdit>(form.get(), "EditSecond", 10, 40);
+    TButton* button = Add<TButton>(form.get(), "BtnSave", 10, 70);
+    TSpeedButton* speed = Add<TSpeedButton>(form.get(), "BtnSpeed", 100, 70);
+    TTestPanel* panel = Add<TTestPanel>(form.get(), "PanelInner", 10, 100, 200, 60);
+    TEdit* inner = Add<TEdit>(panel, "EditInner", 5, 5);
+    Lines log;
+    FocusForm()
+    {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{first, second, button, panel, inner})
+            LogFocus(c, log);
+        button->OnClick = [this](TObject*) { log.push_back("BtnSave.OnClick"); };
+        speed->OnClick = [this](TObject*) { log.push_back("BtnSpeed.OnClick"); };
+    }
+    void VetoExitOf(TEdit* edit)
+    {
+        edit->OnExit = [this, edit](TObject*) {
+            log.push_back(edit->Name().Std() + ".OnExit");
+            throw Exception("金额不能为空");
+        };
+    }
+};
+
+}  // namespace
+
+TEST(Focus, TabRunsTheOldControlsExitThenTheNewOnesEnter)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    EXPECT_EQ(f.log, (Lines{"EditFirst.OnEnter"}));
+    f.log.clear();
+    d.Press(VK_TAB);
+    EXPECT_EQ(f.log, (Lines{"EditFirst.OnExit", "EditSecond.OnEnter"}));
+    d.Press(VK_TAB, TShiftState{ssShift});
+    EXPECT_EQ(d.FocusedName(), "EditFirst");
+}
+
+TEST(Focus, ContainersFireTheirOwnExitAndEnterInnermostFirst)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    f.log.clear();
+    d.Focus("EditInner").Focus("PanelInner/EditInner").Focus("EditSecond");
+    EXPECT_EQ(f.log, (Lines{"EditFirst.OnExit", "EditInner.OnEnter", "PanelInner.OnEnter", "EditInner.OnExit",
+                            "PanelInner.OnExit", "EditSecond.OnEnter"}));
+}
+
+TEST(Focus, WhileAnExitRunsTheActiveControlIsAlreadyTheOneGainingTheFocus)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    f.first->OnExit = [&](TObject*) {
+        f.log.push_back("ActiveControl=" + f.form->ActiveControl()->Name().Std() +
+                        " Screen=" + Screen->ActiveControl()->Name().Std());
+    };
+    f.log.clear();
+    d.Focus("EditSecond");
+    EXPECT_EQ(f.log, (Lines{"ActiveControl=EditSecond Screen=EditSecond", "EditSecond.OnEnter"}));
+}
+
+TEST(Focus, ARaisingExitKeepsTheFocusOnTabOnClickAndOnSetFocus)
+{
+    struct Case {
+        const char* step;
+        std::function<void(TDriver&, FocusForm&)> act;
+    };
+    const Case cases[] = {
+        {"Tab", [](TDriver& d, FocusForm&) { d.Press(VK_TAB); }},
+        {"click", [](TDriver& d, FocusForm&) { d.Click("BtnSave"); }},
+        {"SetFocus in a handler", [](TDriver& d, FocusForm& f) {
+             f.speed->OnClick = [&f](TObject*) { f.second->SetFocus(); };
+             d.Click("BtnSpeed");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        FocusForm f;
+        TDriver d(f.form.get());
+        f.VetoExitOf(f.first);
+        f.log.clear();
+        c.act(d, f);
+        // The click is cancelled with the move; the error is shown once, at the loop.
+        EXPECT_EQ(f.log, (Lines{"EditFirst.OnExit"}));
+        EXPECT_EQ(d.FocusedName(), "EditFirst");
+        EXPECT_EQ(f.form->ActiveControl(), f.first);
+        ASSERT_EQ(d.BoxesShown().size(), 1u);
+        EXPECT_EQ(d.BoxesShown()[0].text, "金额不能为空");
+    }
+}
+
+TEST(Focus, SetFocusFromCodeGivesTheExitsErrorToTheCaller)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    f.VetoExitOf(f.first);
+    EXPECT_THROW(f.second->SetFocus(), Exception);
+    EXPECT_EQ(d.FocusedName(), "EditFirst");
+    EXPECT_TRUE(d.BoxesShown().empty());
+}
+
+TEST(Focus, SetFocusInsideExitEnterAndChangeHandlersEndsWhereTheLastMoveAsked)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    // An exit that sends the operator back, as a failed check does without raising.
+    f.first->OnExit = [&](TObject*) {
+        f.log.push_back("EditFirst.OnExit");
+        f.first->SetFocus();
+    };
+    f.log.clear();
+    d.Press(VK_TAB);
+    EXPECT_EQ(d.FocusedName(), "EditFirst");
+    // An enter that passes the focus on.
+    f.first->OnExit = nullptr;
+    f.second->OnEnter = [&](TObject*) {
+        f.log.push_back("EditSecond.OnEnter");
+        f.inner->SetFocus();
+    };
+    f.log.clear();
+    d.Press(VK_TAB);
+    EXPECT_EQ(f.log, (Lines{"EditSecond.OnEnter", "EditSecond.OnExit", "EditInner.OnEnter", "PanelInner.OnEnter"}));
+    EXPECT_EQ(d.FocusedName(), "EditInner");
+    // A change handler that moves on once the field is full.
+    f.inner->OnChange = [&](TObject*) {
+        if (f.inner->Text().Length() == 2)
+            f.first->SetFocus();
+    };
+    d.Type("12");
+    EXPECT_EQ(d.FocusedName(), "EditFirst");
+    EXPECT_EQ(f.inner->Text(), "12");
+}
+
+TEST(Focus, SetFocusOnAHiddenOrDisabledControlOrInsideSuchAContainerRaises)
+{
+    struct Case {
+        const char* state;
+        std::function<TWinControl*(FocusForm&)> make;
+    };
+    const Case cases[] = {
+        {"hidden", [](FocusForm& f) { f.second->Hide(); return f.second; }},
+        {"disabled", [](FocusForm& f) { f.second->SetEnabled(false); return f.second; }},
+        {"in a hidden container", [](FocusForm& f) { f.panel->Hide(); return f.inner; }},
+        {"in a disabled container", [](FocusForm& f) { f.panel->SetEnabled(false); return f.inner; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        FocusForm f;
+        TDriver d(f.form.get());
+        TWinControl* target = c.make(f);
+        try {
+            target->SetFocus();
+            ADD_FAILURE() << "no focus error";
+        } catch (const EInvalidOperation& e) {
+            EXPECT_EQ(e.Message(), "Cannot focus a disabled or invisible window");
+        }
+        EXPECT_EQ(d.FocusedName(), "EditFirst");
+    }
+}
+
+TEST(Focus, ASpeedButtonClicksWithoutTakingTheFocus)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    f.log.clear();
+    d.Click("BtnSpeed");
+    EXPECT_EQ(f.log, (Lines{"BtnSpeed.OnClick"}));
+    EXPECT_EQ(d.FocusedName(), "EditFirst");
+}
+
+TEST(Focus, TabStopAffectsOnlyTabAndSelectNext)
+{
+    FocusForm f;
+    f.second->SetTabStop(false);
+    TDriver d(f.form.get());
+    d.Press(VK_TAB);
+    EXPECT_EQ(d.FocusedName(), "BtnSave");
+    d.Click("EditSecond");
+    EXPECT_EQ(d.FocusedName(), "EditSecond");
+    f.form->SelectNext(f.first, true, true);
+    EXPECT_EQ(d.FocusedName(), "BtnSave");
+}
+
+TEST(Focus, AMessageBoxOpenedInsideAHandlerFiresNoExitOrEnter)
+{
+    FocusForm f;
+    TDriver d(f.form.get());
+    f.button->OnClick = [&](TObject*) {
+        f.log.push_back("BtnSave.OnClick");
+        MessageBoxA(0, "保存吗?", "", MB_YESNO);
+        f.log.push_back("Focused=" + Screen->ActiveControl()->Name().Std());
+    };
+    f.log.clear();
+    d.AnswerNextBox(IDYES).Click("BtnSave");
+    EXPECT_EQ(f.log, (Lines{"EditFirst.OnExit", "BtnSave.OnEnter", "BtnSave.OnClick", "Focused=BtnSave"}));
+}
