@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libxlsxwriter-dev libsodium-dev libopencc-dev
+  libpugixml-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libopencc-dev
   clang libclang-rt-14-dev
 )
 
