@@ -15,11 +15,32 @@ std::string RecordFailure(std::size_t position, const std::string& key)
     return "BLXPP10  ;" + std::string(digits, end) + " ;" + key;
 }
 
+// The packet's length before escaping, so that a large reply is written into one allocation.
+std::size_t PlainLength(const QJIniPlus& packet)
+{
+    constexpr std::size_t kDocument = sizeof("<elXmlIniPlus></elXmlIniPlus>") - 1;
+    constexpr std::size_t kSection = sizeof("<Section SectionName=\"\"></Section>") - 1;
+    constexpr std::size_t kRecord = sizeof("<elXmlProperty></elXmlProperty>") - 1;
+    constexpr std::size_t kPair = sizeof("<Attribute key=\"\" value=\"\"/>") - 1;
+    std::size_t length = kXmlPacketDeclaration.size() + kDocument;
+    for (const auto& [name, records] : packet) {
+        length += kSection + name.size();
+        for (const QJProperty& record : records) {
+            length += kRecord;
+            for (const auto& [key, value] : record)
+                length += kPair + key.size() + value.size();
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string IniPlusToXml(const QJIniPlus& packet)
 {
-    std::string out(kXmlPacketDeclaration);
+    std::string out;
+    out.reserve(PlainLength(packet));
+    out.append(kXmlPacketDeclaration);
     zq::xml::TXmlWriter xml(out);
     xml.StartElement("elXmlIniPlus");
     for (const auto& [name, records] : packet) {

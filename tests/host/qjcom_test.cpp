@@ -270,12 +270,16 @@ TEST_F(QJComTest, LoginsConvertButLogoffAndUserCheckDoNot)
     request["X"].resize(1);
     request["X"][0]["NAME"] = big5;
     const std::string second("pass\0word", 9);
+    for (const char* trcode : {"LOGIN001", "LOGIN002", "LOGOFF01", "CERTNEW1", "CHECKUSR"})
+        Reply(trcode, Kind::Table, "[R]\r\nNAME=" + gb + "\r\n");
 
-    com_->CommLogin("LOGIN001", request, 6);
-    com_->CommCertLogin("LOGIN002", request, 6);
-    com_->CommLogoff("LOGOFF01", request, 6);
-    com_->CommCertLoginNew("user", second, "CERTNEW1", request, 6);
-    com_->CommCheckUser("user", second, "CHECKUSR", request, 6);
+    const QJIniPlus answers[] = {
+        com_->CommLogin("LOGIN001", request, 6),
+        com_->CommCertLogin("LOGIN002", request, 6),
+        com_->CommLogoff("LOGOFF01", request, 6),
+        com_->CommCertLoginNew("user", second, "CERTNEW1", request, 6),
+        com_->CommCheckUser("user", second, "CHECKUSR", request, 6),
+    };
 
     const auto sent = server_.Requests();
     ASSERT_EQ(sent.size(), 5u);
@@ -291,6 +295,7 @@ TEST_F(QJComTest, LoginsConvertButLogoffAndUserCheckDoNot)
         EXPECT_EQ(sent[i].trcode, expected[i].trcode);
         EXPECT_EQ(sent[i].option, 6);
         EXPECT_EQ(sent[i].sections.GetValue("X", "NAME", 0), expected[i].converted ? gb : big5);
+        EXPECT_EQ(answers[i].GetValue("R", "NAME", 0), expected[i].converted ? big5 : gb);
         EXPECT_EQ(sent[i].sections.GetRecordCount("SYCOMREQX"), 1);
     }
     const std::vector<std::string> texts = {"user", second};

@@ -6,6 +6,7 @@
 
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/vcl/tlabel.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/dialogs.h"
 #include "testclasses.h"
@@ -196,4 +197,24 @@ TEST(Layout, AResourceGivesThePositionsAnchorsHoldFromThen)
     EXPECT_EQ(Rect(edit), "100,0 80x21");
     panel->SetWidth(350);
     EXPECT_EQ(Rect(edit), "150,0 80x21");
+}
+
+TEST(Layout, ALabelSizesItselfToItsCaptionUntilAutoSizeIsOff)
+{
+    OwnedForm form = NewForm();
+    auto* label = Create<TLabel>(form.get());
+    label->SetParent(form.get());
+    EXPECT_EQ(Rect(label), "0,0 6x12");  // an empty caption is a line high
+    label->SetBounds(20, 10, 100, 40);
+    label->SetCaption("金额:");
+    EXPECT_EQ(Rect(label), "20,10 30x12");
+    label->SetCaption("&OK");
+    EXPECT_EQ(Rect(label), "20,10 12x12");  // as shown, without the accelerator's mark
+    label->SetShowAccelChar(false);
+    EXPECT_EQ(Rect(label), "20,10 18x12");
+    label->Font()->SetSize(12);
+    EXPECT_EQ(Rect(label), "20,10 24x16");
+    label->SetAutoSize(false);
+    label->SetCaption("a longer caption");
+    EXPECT_EQ(Rect(label), "20,10 24x16");
 }

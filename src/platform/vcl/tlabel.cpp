@@ -1,6 +1,8 @@
 #include "platform/vcl/tlabel.h"
 
 #include "platform/vcl/accelerator.h"
+#include "platform/vcl/controlmessages.h"
+#include "platform/vcl/tcanvas.h"
 #include "platform/vcl/twincontrol.h"
 
 const TClassInfo& TLabel::Info()
@@ -25,6 +27,35 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
 {
     Claim(Info());
     SetBounds(0, 0, 65, 13);
+    SetAutoSize(true);
+}
+
+void TLabel::SetShowAccelChar(bool value)
+{
+    if (value == showAccelChar_)
+        return;
+    showAccelChar_ = value;
+    AdjustSize();
+}
+
+void TLabel::WndProc(TMessage& message)
+{
+    TGraphicControl::WndProc(message);
+    if (message.Msg == CM_TEXTCHANGED || message.Msg == CM_FONTCHANGED)
+        AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!AutoSize())
+        return;
+    TCanvas canvas;
+    canvas.Font()->Assign(Font());
+    AnsiString shown = showAccelChar_ ? zq::StripAccelerators(Caption()) : Caption();
+    // An empty caption keeps the height of a line.
+    if (shown.IsEmpty())
+        shown = " ";
+    SetBounds(Left(), Top(), canvas.TextWidth(shown), canvas.TextHeight(shown));
 }
 
 void TLabel::SetFocusControl(TWinControl* control)

@@ -4,7 +4,8 @@
 
 class TWinControl;
 
-// A caption on the form. Alt and the letter marked in it focus its FocusControl.
+// A caption on the form. Alt and the letter marked in it focus its FocusControl. It sizes itself
+// to its caption until AutoSize is switched off.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);
@@ -13,12 +14,16 @@ public:
     TWinControl* FocusControl() const { return focus_; }
     void SetFocusControl(TWinControl* control);
     bool ShowAccelChar() const { return showAccelChar_; }
-    void SetShowAccelChar(bool value) { showAccelChar_ = value; }
+    void SetShowAccelChar(bool value);
 
     bool DialogChar(char upperLetter) override;
 
+    void WndProc(TMessage& message) override;
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    // With AutoSize, the size of the caption as shown, one line in the label's font.
+    void AdjustSize() override;
 
 private:
     TWinControl* focus_ = nullptr;
