@@ -581,6 +581,43 @@ std::vector<std::string> TDriver::Rows(std::string_view path) const
     return rows;
 }
 
+namespace {
+
+TControl* FirstStatusBar(const TWinControl& parent)
+{
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (!c->Visible())
+            continue;
+        if (c->ClassName().ends_with("StatusBar"))
+            return c;
+        if (c->Is<TWinControl>())
+            if (TControl* inner = FirstStatusBar(static_cast<const TWinControl&>(*c)))
+                return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TDriver::StatusText(std::string_view path) const
+{
+    TControl* bar = nullptr;
+    if (!path.empty())
+        bar = Find("StatusText", path);
+    else if (TCustomForm* form = ActiveForm())
+        bar = FirstStatusBar(*form);
+    if (!bar)
+        Fail("StatusText", path, "the form shows no status bar");
+    TControlView view = ViewOf(*bar);
+    if (view.rows.empty())
+        return view.text.Std();
+    std::string text;
+    for (const AnsiString& row : view.rows)
+        text += (text.empty() ? "" : " | ") + row.Std();
+    return text;
+}
+
 const std::vector<MessageBoxRequest>& TDriver::BoxesShown() const { return session_->Boxes(); }
 
 testing::AssertionResult TDriver::Shows(std::string_view path, std::string_view text) const

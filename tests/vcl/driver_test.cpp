@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/vcl/formrender.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tstringlist.h"
@@ -32,6 +33,25 @@ public:
 private:
     std::unique_ptr<TStringList> items_;
 };
+
+// A status bar whose panels only its own viewer knows.
+class TTestStatusBar : public TWinControl {
+public:
+    explicit TTestStatusBar(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TTestStatusBar>("TTestStatusBar", TWinControl::Info());
+        return *info;
+    }
+    std::vector<AnsiString> panels;
+};
+
+const bool viewers = [] {
+    zq::RegisterControlViewer(TTestStatusBar::Info(), [](const TControl& c, zq::TControlView& view) {
+        view.rows = static_cast<const TTestStatusBar&>(c).panels;
+    });
+    return true;
+}();
 
 const bool headers = [] {
     zq::test::RegisterHeaderLocator(THeaderList::Info(), [](const TControl& c, int column) -> std::optional<TPoint> {
@@ -149,6 +169,10 @@ TEST(Driver, ReadsWhatTheOperatorSees)
     EXPECT_FALSE(d.IsVisible("PanelTop/EditName"));
     EXPECT_TRUE(d.IsVisible("BtnSave"));
     EXPECT_EQ(d.Rows("ListMain"), (Lines{"USD", "人民币"}));
+    EXPECT_NE(FailureOf([&] { d.StatusText(); }).find("the form shows no status bar"), std::string::npos);
+    auto* status = Add<TTestStatusBar>(f.form.get(), "StatusMain", 0, 250, 300, 20);
+    status->panels = {"就绪", "柜员 01"};
+    EXPECT_EQ(d.StatusText(), "就绪 | 柜员 01");
     testing::AssertionResult shows = d.Shows("BtnSave", "取消");
     EXPECT_FALSE(shows);
     EXPECT_NE(std::string(shows.message()).find("TForm FormDriver"), std::string::npos);

@@ -50,6 +50,8 @@ const BadResource kBad[] = {
     Bad("form TTestScratchForm\nE: TTestEdit in E\n", "bad.form:2: A control cannot have itself or a child as its parent"),
     Bad("form TTestScratchForm\nA: TTestPanel\nB: TTestPanel in A\nA in B\n",
         "bad.form:4: A control cannot have itself or a child as its parent"),
+    Bad("form TTestScratchForm\nE: TTestEdit\nF: TTestEdit\n  Name = \"E\"\n", "bad.form:4: Name: A component named E already exists"),
+    Bad("form TTestScratchForm\nE: TTestEdit\n  Name = \"F\"\nE\n  Left = 1\n", "bad.form:4: no component \"E\" to change"),
     Bad("form TTestScratchForm\n  Position = 12\n", "bad.form:2: \"12\" is no value of Position"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Kind = -1\n", "bad.form:3: \"-1\" is no value of Kind"),
     Bad("form TTestScratchForm\n  Left = 4294967296\n", "bad.form:2: \"4294967296\" is no value of Left"),
@@ -137,6 +139,20 @@ TEST(FormResource, ReadsValuesAsAPersonWritesThem)
     EXPECT_EQ(edit->Items()->Count(), 2);
     EXPECT_EQ(edit->Font()->Style(), (TFontStyles{fsBold, fsItalic}));
     EXPECT_EQ(static_cast<TControl*>(form->FindComponent("PanelTop"))->Caption(), "changed later");
+}
+
+TEST(FormResource, AComponentCanBeRenamedOrLeftWithoutName)
+{
+    zq::TFormResource resource("renamed.form",
+                               "form TTestScratchForm\n  Name = \"\"\nE: TTestEdit\n  Name = \"F\"\nG: TTestEdit in F\n"
+                               "F\n  Left = 7\nH: TTestEdit\n  Name = \"\"\n");
+    EXPECT_EQ(zq::VerifyResource(resource), std::vector<std::string>{});
+    std::unique_ptr<TTestScratchForm> form(Create<TTestScratchForm>(nullptr));
+    EXPECT_EQ(form->Name(), "");
+    auto* f = static_cast<TTestEdit*>(form->FindComponent("F"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Left(), 7);
+    EXPECT_EQ(static_cast<TControl*>(form->FindComponent("G"))->Parent(), f);
 }
 
 TEST(FormResource, ASecondFormOfAClassUnderOneOwnerGetsAUniqueName)

@@ -3,6 +3,7 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/vcl/tbitbtn.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tpaintbox.h"
@@ -114,6 +115,8 @@ TEST(Loop, AtALoopBoundaryTheApplicationShowsTheErrorAndTheLoopGoesOn)
 TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
 {
     LoopForm f;
+    LogFocus(f.edit, f.log);
+    LogFocus(f.button, f.log);
     int result = -1;
     f.button->OnClick = [&](TObject*) {
         Dialog dialog(f.log);
@@ -123,12 +126,15 @@ TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
     TDriver d(f.form.get());
     d.InNextModal([&](TDriver& m) {
         EXPECT_EQ(m.FocusedName(), "EditName");
+        EXPECT_TRUE(m.Form()->FormState().Contains(fsModal));
         m.Type("ab").Click("BtnOK");
         f.log.push_back("after the click");
     });
     d.Click("BtnOpen");
-    EXPECT_EQ(f.log, (Lines{"FormDialog.OnShow", "BtnOK.OnClick result 1", "after the click", "FormDialog.OnClose",
-                            "ShowModal gave 1", "FormDialog.OnDestroy"}));
+    // The modal form opens and closes without an exit or enter on the form beneath it.
+    EXPECT_EQ(f.log, (Lines{"EditAmount.OnEnter", "EditAmount.OnExit", "BtnOpen.OnEnter", "FormDialog.OnShow",
+                            "BtnOK.OnClick result 1", "after the click", "FormDialog.OnClose", "ShowModal gave 1",
+                            "FormDialog.OnDestroy"}));
     EXPECT_EQ(d.FocusedName(), "BtnOpen");
 }
 
@@ -323,4 +329,35 @@ TEST(Loop, ABorderStyleChangeMakesEveryWindowAgainAndKeepsTextsAndSelection)
     // The style is data: what is set is what is read.
     SetWindowLongA(edit->Handle(), GWL_STYLE, static_cast<LONG>(edit->WindowStyle() | ES_READONLY));
     EXPECT_NE(GetWindowLongA(edit->Handle(), GWL_STYLE) & ES_READONLY, 0);
+}
+
+TEST(Loop, OkAndCancelKindsMakeTheDefaultAndTheCancelButton)
+{
+    struct Case {
+        WORD key;
+        int result;
+        const char* clicked;
+    };
+    for (const Case& c : {Case{VK_RETURN, mrOk, "BtnOK"}, Case{VK_ESCAPE, mrCancel, "BtnCancel"}}) {
+        SCOPED_TRACE(c.clicked);
+        LoopForm f;
+        FormPtr dialog = MakeForm("FormKinds");
+        Add<TEdit>(dialog.get(), "EditName", 10, 10);
+        auto* ok = Add<TBitBtn>(dialog.get(), "BtnOK", 10, 40);
+        auto* cancel = Add<TBitBtn>(dialog.get(), "BtnCancel", 100, 40);
+        ok->SetKind(bkOK);
+        cancel->SetKind(bkCancel);
+        for (TBitBtn* b : {ok, cancel})
+            b->OnClick = [&f, b](TObject*) { f.log.push_back(b->Name().Std()); };
+        int result = -1;
+        f.button->OnClick = [&](TObject*) { result = dialog->ShowModal(); };
+        TDriver d(f.form.get());
+        d.InNextModal([&](TDriver& m) {
+            m.Press(c.key);
+            EXPECT_EQ(m.FocusedName(), "EditName");  // the key clicks without moving the focus
+        });
+        d.Click("BtnOpen");
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(f.log, (Lines{c.clicked}));
+    }
 }

@@ -751,8 +751,33 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
     };
     std::vector<std::pair<const Assignment*, const TPropInfo*>> refs;
     std::vector<const TFormResource*> followed;
+    // A component renamed by its Name line is found by the new name from then on.
+    auto rename = [&](const Assignment& a, std::string& self) {
+        const std::string to = lower(a.value.text);
+        if (to == self)
+            return;
+        if (!to.empty() && known.count(to)) {
+            fail(a.line, "Name: A component named " + a.value.text + " already exists");
+            return;
+        }
+        if (auto it = known.find(self); it != known.end()) {
+            if (!to.empty())
+                known[to] = it->second;
+            known.erase(self);
+        }
+        if (auto it = parents.find(self); it != parents.end()) {
+            if (!to.empty())
+                parents[to] = it->second;
+            parents.erase(self);
+        }
+        for (auto& [child, parent] : parents)
+            if (parent == self)
+                parent = to;
+        self = to;
+    };
     for (const Section& s : parsed->sections) {
         const TClassInfo* cls = rootClass;
+        std::string self = lower(s.name);
         if (!s.root) {
             if (s.className.empty()) {
                 cls = lookup(s.name);
@@ -825,8 +850,11 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 std::string bad = CheckScalar(*p, v, ordinal);
                 if (!bad.empty())
                     fail(a.line, bad);
-                else if (at->InheritsFrom(TComponent::Info()) && SameName(p->name, "Name") && !IsIdentifier(v.text))
+                else if (at->InheritsFrom(TComponent::Info()) && SameName(p->name, "Name") && !v.text.empty() &&
+                         !IsIdentifier(v.text))
                     fail(a.line, "Name: '" + v.text + "' is not a valid component name");
+                else if (!s.root && a.path.size() == 1 && SameName(p->name, "Name"))
+                    rename(a, self);
             }
         }
     }
