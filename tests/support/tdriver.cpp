@@ -158,7 +158,15 @@ public:
             clock::Advance(0);
         previousIdle_ = SetModalIdle([this](TCustomForm& modal) { return RunArmed(modal); });
     }
-    ~Session() override { SetModalIdle(std::move(previousIdle_)); }
+    ~Session() override
+    {
+        SetModalIdle(std::move(previousIdle_));
+        // What a test armed and never saw happen would otherwise pass unnoticed.
+        if (!armed_.empty())
+            ADD_FAILURE() << armed_.size() << " action(s) armed for a modal form never ran";
+        if (own_.UnusedAnswers() > 0)
+            ADD_FAILURE() << own_.UnusedAnswers() << " answer(s) armed for a message box were never used";
+    }
 
     int MessageBox(const MessageBoxRequest& box) override
     {

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/vcl/formrender.h"
@@ -228,4 +229,20 @@ TEST(Driver, SharesTheBoxesOfAScriptedSinkAlreadyInstalled)
     EXPECT_EQ(answer, IDNO);
     ASSERT_EQ(fixture.Boxes().size(), 1u);
     EXPECT_EQ(&d.BoxesShown(), &fixture.Boxes());
+}
+
+TEST(Driver, AnActionOrAnAnswerArmedAndNeverUsedFailsTheTest)
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                           &failures);
+        DriverForm f;
+        TDriver d(f.form.get());
+        d.InNextModal([](TDriver&) {}).AnswerNextBox(IDYES);
+        d.Click("BtnSave");
+    }
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(std::string(failures.GetTestPartResult(0).message()).ends_with("1 action(s) armed for a modal form never ran"));
+    EXPECT_TRUE(std::string(failures.GetTestPartResult(1).message()).ends_with("1 answer(s) armed for a message box were never used"));
 }
