@@ -145,3 +145,37 @@ TEST(Messages, EditMessagesSelectReplaceAndLimitAsTheSystemsEditDoes)
     EXPECT_EQ(f.outer->MaxLength(), 7);
     EXPECT_TRUE(f.outer->ReadOnly());
 }
+
+TEST(Messages, AFormsWindowStyleFollowsItsBorderStyleAndBorderIcons)
+{
+    struct Case {
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        uint32_t set, clear;
+        uint32_t exStyle;
+    };
+    const Case cases[] = {
+        {bsSizeable, {biSystemMenu, biMinimize, biMaximize}, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, 0},
+        {bsSingle, {biSystemMenu}, WS_CAPTION | WS_BORDER | WS_SYSMENU, WS_THICKFRAME | WS_MINIMIZEBOX, 0},
+        {bsDialog, {biSystemMenu, biMinimize}, WS_POPUP | WS_DLGFRAME | WS_SYSMENU, WS_MINIMIZEBOX, 0},
+        {bsNone, {}, WS_POPUP, WS_CAPTION | WS_SYSMENU, 0},
+        {bsToolWindow, {biSystemMenu}, WS_CAPTION, WS_THICKFRAME, WS_EX_TOOLWINDOW},
+        {bsSingle, {biSystemMenu, biHelp}, WS_SYSMENU, 0, WS_EX_CONTEXTHELP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        MessageForm f;
+        f.form->SetBorderStyle(c.style);
+        f.form->SetBorderIcons(c.icons);
+        TDriver d(f.form.get());
+        auto style = static_cast<uint32_t>(GetWindowLongA(f.form->Handle(), GWL_STYLE));
+        EXPECT_EQ(style & c.set, c.set);
+        EXPECT_EQ(style & c.clear, 0u);
+        EXPECT_EQ(static_cast<uint32_t>(GetWindowLongA(f.form->Handle(), GWL_EXSTYLE)), c.exStyle);
+    }
+    // A change after the window exists makes it again.
+    MessageForm f;
+    TDriver d(f.form.get());
+    f.form->SetBorderIcons({});
+    EXPECT_EQ(GetWindowLongA(f.form->Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+}
