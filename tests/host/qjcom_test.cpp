@@ -406,6 +406,11 @@ TEST_F(QJComTest, RequestExtHandsBackTheAnswerAndRaisesItOnAFailure)
     EXPECT_EQ(zq::test::CaughtText([&] { com_->RequestExt(false, 0, "", "", "", "", "", "", out); }), "refused");
     EXPECT_EQ(out, std::string("refused\0junk", 12));
 
+    server_.SetRequestExtAnswer(0, false, "");
+    server_.FailNext(15, "服务器忙");
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->RequestExt(false, 0, "", "", "", "", "", "", out); }), "服务器忙");
+    EXPECT_EQ(out, "服务器忙");
+
     out = "previous";
     server_.SetRequestExtAnswer(3, false, "");
     EXPECT_EQ(zq::test::CaughtText([&] { com_->RequestExt(false, 0, "", "", "", "", "", "", out); }), "previous");
