@@ -191,6 +191,17 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const
     }
 }
 
+void TWinControl::SetBorderWidth(int width)
+{
+    width = std::max(0, width);
+    if (width == borderWidth_)
+        return;
+    borderWidth_ = width;
+    // The client area grew or shrank: the aligned children take the new one.
+    AlignControls(Width(), Height());
+    Invalidate();
+}
+
 TRect TWinControl::ClientRect() const
 {
     TRect r = TControl::ClientRect();
