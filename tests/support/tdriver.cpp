@@ -14,6 +14,7 @@
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 
 namespace zq::test {
 
@@ -145,9 +146,13 @@ TMenuItem* FindItem(TMenuItem& menu, const std::string& caption)
 void RegisterHeaderLocator(const TClassInfo& cls, HeaderLocator locator) { Locators()[&cls] = std::move(locator); }
 
 // What the drivers of one test share: the boxes, the modal forms armed, the time.
-class TDriver::Session : public ScriptedUiSink {
+class TDriver::Session : public UiSink {
 public:
-    Session() : sink_(*this)
+    // A scripted sink already installed (a host fixture's) keeps the answers and the record, so
+    // that the test and the driver see the same boxes.
+    Session()
+        : script_(dynamic_cast<ScriptedUiSink*>(&CurrentUiSink()) ? static_cast<ScriptedUiSink*>(&CurrentUiSink()) : &own_),
+          sink_(*this)
     {
         if (!clock::IsVirtual())
             clock::Advance(0);
@@ -162,7 +167,7 @@ public:
             open = boxWaits_.front();
             boxWaits_.pop_front();
         }
-        int answer = ScriptedUiSink::MessageBox(box);
+        int answer = script_->MessageBox(box);
         // The box's own loop: what is posted and what falls due while it is open runs under it.
         if (open > 0)
             Pass(open);
@@ -209,6 +214,13 @@ public:
             std::rethrow_exception(failure);
     }
 
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override { return script_->FileDialog(dialog); }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override { return script_->BrowseFolder(browser); }
+    void SetClipboardText(std::string text) override { script_->SetClipboardText(std::move(text)); }
+    std::string ClipboardText() override { return script_->ClipboardText(); }
+
+    ScriptedUiSink own_;
+    ScriptedUiSink* script_;
     std::weak_ptr<Session> self_;
     std::deque<std::function<void(TDriver&)>> armed_;
     std::deque<int64_t> boxWaits_;
@@ -253,7 +265,8 @@ std::string TDriver::Rendering() const
 
 void TDriver::Fail(std::string_view verb, std::string_view path, std::string_view why) const
 {
-    throw DriverError(std::string(verb) + " \"" + std::string(path) + "\": " + std::string(why) + "\n" + Rendering());
+    // The failure is read on a terminal, beside the rendering: UTF-8 throughout.
+    throw DriverError(std::string(verb) + " \"" + ToUtf8(path) + "\": " + ToUtf8(why) + "\n" + Rendering());
 }
 
 TControl* TDriver::Find(std::string_view verb, std::string_view path) const
@@ -530,7 +543,7 @@ TDriver& TDriver::Wheel(std::string_view path, int delta, TShiftState shift)
 
 TDriver& TDriver::AnswerNextBox(int answer, int64_t openMs)
 {
-    session_->AnswerBox(answer);
+    session_->script_->AnswerBox(answer);
     session_->boxWaits_.push_back(openMs);
     return *this;
 }
@@ -618,14 +631,15 @@ std::string TDriver::StatusText(std::string_view path) const
     return text;
 }
 
-const std::vector<MessageBoxRequest>& TDriver::BoxesShown() const { return session_->Boxes(); }
+const std::vector<MessageBoxRequest>& TDriver::BoxesShown() const { return session_->script_->Boxes(); }
 
 testing::AssertionResult TDriver::Shows(std::string_view path, std::string_view text) const
 {
     std::string shown = Text(path);
     if (shown == text)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "\"" << path << "\" shows \"" << shown << "\", not \"" << text << "\"\n"
+    return testing::AssertionFailure() << "\"" << ToUtf8(path) << "\" shows \"" << ToUtf8(shown) << "\", not \""
+                                       << ToUtf8(text) << "\"\n"
                                        << Rendering();
 }
 

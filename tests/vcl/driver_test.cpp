@@ -139,6 +139,8 @@ TEST(Driver, AStepThatCannotActNamesTheStepAndTheControlWithTheRendering)
          [](TDriver& d, DriverForm&) { d.Focus("EditName"); }},
         {"ClickHeader \"ListMain\": there is no column 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
         {"Choose \"Copy\": no pop-up menu is open", [](TDriver& d, DriverForm&) { d.Choose("Copy"); }},
+        {reinterpret_cast<const char*>(u8"Choose \"刷新\": no pop-up menu is open"),
+         [](TDriver& d, DriverForm&) { d.Choose("刷新"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
@@ -175,6 +177,7 @@ TEST(Driver, ReadsWhatTheOperatorSees)
     EXPECT_EQ(d.StatusText(), "就绪 | 柜员 01");
     testing::AssertionResult shows = d.Shows("BtnSave", "取消");
     EXPECT_FALSE(shows);
+    EXPECT_TRUE(std::string(shows.message()).starts_with(reinterpret_cast<const char*>(u8"\"BtnSave\" shows \"保存(&S)\", not \"取消\"\n")));
     EXPECT_NE(std::string(shows.message()).find("TForm FormDriver"), std::string::npos);
 }
 
@@ -182,8 +185,8 @@ TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)
 {
     DriverForm f;
     TDriver d(f.form.get());
-    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2);
-    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8"}));
+    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2).DoubleClickAt("ListMain", {20, 40}, TShiftState{ssCtrl});
+    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8", "left at 20,40", "left at 20,40"}));
     EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control has no column headers"), std::string::npos);
 }
 
@@ -210,4 +213,19 @@ TEST(Driver, AModalFormWithNothingArmedIsAnErrorNotAHang)
     d.Click("BtnSave");
     ASSERT_EQ(d.BoxesShown().size(), 1u);
     EXPECT_EQ(d.BoxesShown()[0].text, "The modal form FormDialog waits for input that never comes");
+}
+
+TEST(Driver, SharesTheBoxesOfAScriptedSinkAlreadyInstalled)
+{
+    zq::ScriptedUiSink fixture;
+    zq::ScopedUiSink scope(fixture);
+    fixture.AnswerBox(IDNO);
+    DriverForm f;
+    int answer = 0;
+    f.save->OnClick = [&](TObject*) { answer = MessageBoxA(0, "保存吗?", "", MB_YESNO); };
+    TDriver d(f.form.get());
+    d.Click("BtnSave");
+    EXPECT_EQ(answer, IDNO);
+    ASSERT_EQ(fixture.Boxes().size(), 1u);
+    EXPECT_EQ(&d.BoxesShown(), &fixture.Boxes());
 }

@@ -361,3 +361,33 @@ TEST(Loop, OkAndCancelKindsMakeTheDefaultAndTheCancelButton)
         EXPECT_EQ(f.log, (Lines{c.clicked}));
     }
 }
+
+TEST(Loop, ATimerFreedByItsOwnHandlerStopsCleanly)
+{
+    LoopForm f;
+    TDriver d(f.form.get());
+    auto* timer = Create<TTimer>(f.form.get());
+    int fired = 0;
+    timer->SetInterval(100);
+    timer->OnTimer = [&](TObject*) {
+        ++fired;
+        delete timer;
+    };
+    d.Wait(300);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(Loop, TheApplicationsOnExceptionTakesALoopErrorInPlaceOfTheBox)
+{
+    LoopForm f;
+    TDriver d(f.form.get());
+    Lines seen;
+    Application->OnException = [&](TObject* sender, const Exception& e) {
+        seen.push_back(static_cast<TComponent*>(sender)->Name().Std() + ": " + e.Message().Std());
+    };
+    f.edit->OnChange = [](TObject*) { throw EConvertError("'x' is not a valid integer value"); };
+    d.Type("x");
+    Application->OnException = nullptr;
+    EXPECT_EQ(seen, (Lines{"EditAmount: 'x' is not a valid integer value"}));
+    EXPECT_TRUE(d.BoxesShown().empty());
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/vcl/controlmessages.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
@@ -459,6 +460,14 @@ void TWinControl::WndProc(TMessage& message)
         DoKeyPress(key);
         return;
     }
+    case CM_VISIBLECHANGED:
+    case CM_ENABLEDCHANGED:
+        // A hidden or disabled control cannot keep the focus: it leaves, with its exits, to the form.
+        if (!Is<TCustomForm>() && (!Visible() || !Enabled()))
+            if (TCustomForm* form = ParentForm(); form && form->Visible())
+                if (TWinControl* focused = zq::FocusManager::Focused(*form); focused && (focused == this || ContainsControl(focused)))
+                    zq::FocusManager::MoveFocus(*form, nullptr);
+        break;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU: {
         // They go to the control under the point, also to one without a window.
