@@ -158,3 +158,34 @@ TEST_F(Painting, TheCanvasMeasuresTextAlikeEverywhereAndRecordsWhatIsDrawn)
     EXPECT_EQ(box->Canvas()->Recording().size(), 4u);
     EXPECT_EQ(box->Canvas()->FontOrientation(), 900);
 }
+
+TEST_F(Painting, TheCanvasRecordsWherePicturesAreDrawn)
+{
+    // A bitmap of 5 by 7 pixels with the short header.
+    std::vector<uint8_t> bytes(26, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    bytes[14] = 12;
+    bytes[18] = 5;
+    bytes[20] = 7;
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    TBitmap bitmap;
+    bitmap.LoadFromStream(stream);
+    TBitmap empty;
+
+    TCanvas* c = box->Canvas();
+    c->BeginPaint();
+    c->Draw(2, 3, &bitmap);
+    c->StretchDraw({0, 0, 100, 50}, &bitmap);
+    c->Draw(0, 0, &empty);
+    c->StretchDraw({0, 0, 10, 10}, nullptr);
+    const std::vector<TCanvasOp>& ops = c->Recording();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, TCanvasOp::Picture);
+    EXPECT_EQ(ops[0].rect, (TRect{2, 3, 7, 10}));
+    EXPECT_EQ(ops[0].text, "TBitmap");
+    EXPECT_EQ(ops[1].rect, (TRect{0, 0, 100, 50}));
+}
+
