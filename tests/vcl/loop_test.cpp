@@ -9,6 +9,7 @@
 #include "platform/vcl/tpaintbox.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/ttimer.h"
+#include "platform/win/clock.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 
@@ -34,6 +35,11 @@ public:
             log->push_back("WM_REFRESHSUM " + std::to_string(message.WParam));
             if (message.WParam == 0)
                 throw Exception("汇总失败");
+            if (message.WParam == 9) {
+                // What waits runs before the handler returns.
+                Application->ProcessMessages();
+                log->push_back("WM_REFRESHSUM 9 done");
+            }
             return;
         }
         TForm::WndProc(message);
@@ -390,4 +396,25 @@ TEST(Loop, TheApplicationsOnExceptionTakesALoopErrorInPlaceOfTheBox)
     Application->OnException = nullptr;
     EXPECT_EQ(seen, (Lines{"EditAmount: 'x' is not a valid integer value"}));
     EXPECT_TRUE(d.BoxesShown().empty());
+}
+
+TEST(Loop, ProcessMessagesInsideAHandlerRunsWhatWaitsBeforeTheHandlerReturns)
+{
+    LoopForm f;
+    auto* box = Add<TPaintBox>(f.form.get(), "PaintTotal", 100, 10);
+    box->OnPaint = [&](TObject*) { f.log.push_back("PaintTotal.OnPaint"); };
+    auto* timer = Create<TTimer>(f.form.get());
+    timer->SetInterval(10);
+    timer->OnTimer = [&](TObject*) {
+        f.log.push_back("OnTimer");
+        timer->SetEnabled(false);
+    };
+    TDriver d(f.form.get());
+    f.log.clear();
+    zq::clock::Advance(10);
+    box->Invalidate();
+    PostMessageA(f.form->Handle(), WM_REFRESHSUM, 9, 0);
+    PostMessageA(f.form->Handle(), WM_REFRESHSUM, 1, 0);
+    d.Wait(0);
+    EXPECT_EQ(f.log, (Lines{"WM_REFRESHSUM 9", "WM_REFRESHSUM 1", "PaintTotal.OnPaint", "OnTimer", "WM_REFRESHSUM 9 done"}));
 }
