@@ -72,7 +72,8 @@ char CharOf(WORD key, TShiftState shift)
     }
 }
 
-// The key an ASCII character is typed with, 0 for one typed without a key of its own.
+// The key an ASCII character is typed with on the standard layout, and whether Shift is held;
+// 0 for a control character.
 WORD KeyOf(char c, TShiftState& shift)
 {
     if (c >= 'a' && c <= 'z')
@@ -83,16 +84,24 @@ WORD KeyOf(char c, TShiftState& shift)
     }
     if ((c >= '0' && c <= '9') || c == ' ')
         return static_cast<WORD>(c);
-    switch (c) {
-    case '.':
-        return VK_OEM_PERIOD;
-    case ',':
-        return VK_OEM_COMMA;
-    case '-':
-        return VK_OEM_MINUS;
-    default:
-        return 0;
+    // Each key with its plain and its shifted character.
+    static constexpr struct {
+        WORD key;
+        char plain, shifted;
+    } keys[] = {{'1', '1', '!'}, {'2', '2', '@'}, {'3', '3', '#'}, {'4', '4', '$'}, {'5', '5', '%'},
+                {'6', '6', '^'}, {'7', '7', '&'}, {'8', '8', '*'}, {'9', '9', '('}, {'0', '0', ')'},
+                {0xBA, ';', ':'}, {0xBB, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+                {VK_OEM_PERIOD, '.', '>'}, {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
+                {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
+    for (const auto& k : keys) {
+        if (c == k.plain)
+            return k.key;
+        if (c == k.shifted) {
+            shift << ssShift;
+            return k.key;
+        }
     }
+    return 0;
 }
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }

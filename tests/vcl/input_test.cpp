@@ -109,7 +109,7 @@ TEST(Input, AKeySetToZeroStopsItAndACharacterSetToZeroIsDiscarded)
                             "FormInput.OnKeyPress(97)", "EditCode.OnKeyPress a", "EditCode.OnChange a", "EditCode.OnKeyUp(65)",
                             "FormInput.OnKeyDown(66)", "EditCode.OnKeyDown(66)", "WndProc(WM_CHAR 98)",
                             "FormInput.OnKeyPress(98)", "EditCode.OnKeyPress b", "EditCode.OnKeyUp(66)",
-                            "WndProc(WM_CHAR 35)",
+                            "FormInput.OnKeyDown(51)", "EditCode.OnKeyDown(51)", "WndProc(WM_CHAR 35)", "EditCode.OnKeyUp(51)",
                             "FormInput.OnKeyDown(67)", "EditCode.OnKeyDown(67)", "WndProc(WM_CHAR 99)",
                             "FormInput.OnKeyPress(99)", "EditCode.OnKeyPress c", "EditCode.OnChange ac", "EditCode.OnKeyUp(67)"}));
 }
