@@ -107,6 +107,23 @@ TEST_F(Painting, TheLoopPaintsBeforeItRunsTimers)
     EXPECT_EQ(Turn(), (Lines{"box", "timer sees 1 paint"}));
 }
 
+TEST_F(Painting, APaintThatAsksForAnotherGetsItAtTheNextTurn)
+{
+    Turn();
+    int paints = 0;
+    box->OnPaint = [&](TObject*) {
+        log.push_back("box");
+        box->SetColor(++paints % 2 ? clRed : clBlue);
+    };
+    box->Invalidate();
+    // The turn ends (at most one paint at each of its paint steps), and the next paints again.
+    for (int turn = 0; turn < 2; ++turn) {
+        Lines painted = Turn();
+        EXPECT_FALSE(painted.empty());
+        EXPECT_LE(painted.size(), 2u);
+    }
+}
+
 TEST_F(Painting, AnErrorInAPaintIsShownAndTheOtherPaintsRun)
 {
     Turn();
