@@ -174,7 +174,12 @@ ZQ_ORDINAL_EXPORT std::int32_t ComRequestExt(bool, std::int32_t, const char* tex
                                              const char* data, std::int32_t dataLength, char** answer,
                                              std::int32_t* answerLength)
 {
-    Server().Call(15, {Text(text1), Text(text2), Text(text3), Text(text4), Text(text5), Bytes(data, dataLength)});
+    // A failure injected for this call answers its reason with a non-zero result.
+    if (auto reason = Server().Call(15, {Text(text1), Text(text2), Text(text3), Text(text4), Text(text5),
+                                         Bytes(data, dataLength)})) {
+        HandOut(*reason, answer, answerLength);
+        return 1;
+    }
     if (const auto& reply = Server().RequestExtAnswer())
         HandOut(*reply, answer, answerLength);
     return Server().RequestExtResult();

@@ -19,6 +19,8 @@ using zq::abi::TComRequest;
 namespace {
 
 constexpr std::string_view kScriptSetting = "COMM_SCRIPT";
+// The procedures without a transaction whose next call a script can make fail.
+const std::set<std::int32_t> kFailable = {1, 8, 9, 11, 12, 14, 15, 17};
 constexpr const char* kSuccess = "[SYCOMRETZ]\r\nERRCOD=0000000 ;ERRMSG= ;ERRDTL= ;ERRPAM=\r\n";
 
 std::string Decimal(std::size_t n)
@@ -197,6 +199,17 @@ void TScriptedServer::LoadScript(const std::string& text)
         std::string verb;
         if (!(words >> verb) || verb[0] == '#')
             continue;
+        if (verb == "failnext") {
+            std::string ordinal, reason;
+            words >> ordinal;
+            std::getline(words >> std::ws, reason);
+            std::int32_t number = 0;
+            const auto [end, error] = std::from_chars(ordinal.data(), ordinal.data() + ordinal.size(), number);
+            if (error != std::errc{} || end != ordinal.data() + ordinal.size() || !kFailable.count(number))
+                fail("\"failnext\" names no procedure that can fail: \"" + ordinal + "\"");
+            FailNext(number, reason);
+            continue;
+        }
         THead head = ParseHead(words);
         if (head.trcode.empty())
             fail("a transaction code is missing");

@@ -195,8 +195,9 @@ int StringToInt(const std::string& text)
     return static_cast<int>(StringToLong(text));
 }
 
-// The digits and point position of the fixed-point conversion: the exact value rounded at the
-// decimals, an exact tie away from zero, leading zeros dropped.
+// The fixed-point text of the value as the original's floating-point text shows it: 15
+// significant digits first, then rounded at the decimals with an exact tie away from zero, so
+// that 9.995 is 10.00. A negative value that rounds to zero has no sign: "-0.00" is no amount.
 QJString DoubleToText(double value, int decimals)
 {
     if (!std::isfinite(value)) {
@@ -206,53 +207,60 @@ QJString DoubleToText(double value, int decimals)
     }
     if (decimals < 0)
         decimals = 0;
-    const bool negative = std::signbit(value) && value != 0;
-    // 1100 fractional digits hold every double exactly.
-    constexpr int kExact = 1100;
-    std::string exact(1500, '\0');
-    auto r = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
-                           std::chars_format::fixed, kExact);
-    exact.resize(static_cast<std::size_t>(r.ptr - exact.data()));
-    const std::size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point);
-    std::string frac = exact.substr(point + 1);
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t e = sci.find('e');
+    std::string significant(1, sci[0]);
+    significant.append(sci.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    const int point = exponent + 1;
+
+    std::string whole;
+    std::string frac;
+    if (point >= static_cast<int>(significant.size())) {
+        whole = significant + std::string(static_cast<std::size_t>(point) - significant.size(), '0');
+    } else if (point > 0) {
+        whole = significant.substr(0, static_cast<std::size_t>(point));
+        frac = significant.substr(static_cast<std::size_t>(point));
+    } else {
+        frac = std::string(static_cast<std::size_t>(-point), '0') + significant;
+    }
     const std::size_t keep = static_cast<std::size_t>(decimals);
-    if (keep < frac.size()) {
-        const bool up = frac[keep] >= '5';
-        frac.resize(keep);
-        digits += frac;
-        if (up) {
-            std::size_t i = digits.size();
-            while (i > 0 && digits[i - 1] == '9')
-                digits[--i] = '0';
-            if (i == 0)
-                digits.insert(digits.begin(), '1');
-            else
-                ++digits[i - 1];
-        }
+    std::string digits = whole;
+    bool up = false;
+    if (frac.size() > keep) {
+        up = frac[keep] >= '5';
+        digits.append(frac, 0, keep);
     } else {
         digits += frac;
         digits.append(keep - frac.size(), '0');
     }
-    int d = static_cast<int>(digits.size()) - decimals;
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[i - 1];
+    }
+    const std::size_t wholeLength = digits.size() - keep;
     std::size_t lead = 0;
-    while (lead < digits.size() && digits[lead] == '0')
+    while (lead < wholeLength && digits[lead] == '0')
         ++lead;
-    digits.erase(0, lead);
-    d -= static_cast<int>(lead);
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
 
     QJString out;
-    if (d <= 0) {
-        out = negative ? "-0." : "0.";
-        out.append(static_cast<std::size_t>(-d), '0');
-        out += digits;
-    } else {
-        if (negative)
-            out += '-';
-        out.append(digits, 0, static_cast<std::size_t>(d));
-        out += '.';
-        out.append(digits, static_cast<std::size_t>(d));
-    }
+    if (std::signbit(value) && !zero)
+        out += '-';
+    if (lead == wholeLength)
+        out += '0';
+    else
+        out.append(digits, lead, wholeLength - lead);
+    out += '.';
+    out.append(digits, wholeLength, keep);
     return out;
 }
 

@@ -91,7 +91,7 @@ public:
                           const TComReply& reply) = 0;
     // The lines of a script: "reply CODE [KEY=VALUE]" and "xml CODE [KEY=VALUE]", each followed by
     // its text up to a line "end"; "fail CODE [KEY=VALUE] reason"; "attachments CODE SECTION";
-    // blank lines and lines starting with "#" are skipped. Raises TException naming the line.
+    // "failnext ORDINAL reason" (as FailNext); blank lines and lines starting with "#" are skipped. Raises TException naming the line.
     // The stand-in loads the file that the setting COMM_SCRIPT names when it is first used.
     virtual void LoadScript(const std::string& text) = 0;
     // The next call of a procedure without a transaction (ordinals 1, 8, 9, 11, 12, 14, 15 with

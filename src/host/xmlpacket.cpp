@@ -110,15 +110,10 @@ void QJIniPlusSAXHandler::StartElement(const char*, std::span<const zq::xml::TXm
         const std::string_view key = attributes[keyFirst ? 0 : 1].value;
         const std::string_view value = attributes[keyFirst ? 1 : 0].value;
         // Packets list keys in order, so the end is almost always the place.
-        if (record_.empty() || std::string_view(record_.rbegin()->first) < key) {
-            record_.emplace_hint(record_.end(), QJString(key), QJString(value));
-        } else {
-            const auto at = record_.lower_bound(key);
-            if (at != record_.end() && at->first == key)
-                at->second.assign(value);  // a repeated key: the later value wins
-            else
-                record_.emplace_hint(at, QJString(key), QJString(value));
-        }
+        const std::size_t before = record_.size();
+        const auto at = record_.emplace_hint(record_.end(), QJString(key), QJString(value));
+        if (record_.size() == before)
+            at->second.assign(value);  // a repeated key: the later value wins
         recordHasPairs_ = true;
         sectionHasRecords_ = true;
         break;

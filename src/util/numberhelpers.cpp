@@ -71,14 +71,7 @@ double StrToDouble(const std::string& text)
 
 std::string DoubleToStr(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return DoubleToText(value, decimals);
-    if (decimals < 0)
-        decimals = 0;
-    std::string text = zq::Decimal::FromDouble(value).ToFixed(decimals);
-    if (decimals == 0)
-        text += '.';
-    return text;
+    return DoubleToText(value, decimals);
 }
 
 std::string RoundAmountText(const std::string& amount)

@@ -81,6 +81,21 @@ TEST(HostAmount, ConversionsGiveTheDocumentedTexts)
     }
 }
 
+TEST(HostAmount, TheLastDigitCarriesTheSign)
+{
+    const char negative[] = "}JKLMNOPQR";
+    for (char d = '0'; d <= '9'; ++d) {
+        SCOPED_TRACE(d);
+        const std::string amount = std::string("0.0") + d;
+        const std::string positive = std::string(14, '0') + d;
+        const std::string overpunched = std::string(14, '0') + negative[d - '0'];
+        EXPECT_EQ(CurrencyToAs400(amount), positive);
+        EXPECT_EQ(CurrencyToAs400("-" + amount), overpunched);
+        EXPECT_EQ(As400ToCurrency(positive), amount);
+        EXPECT_EQ(As400ToCurrency(overpunched), "-" + amount);
+    }
+}
+
 TEST(HostAmount, NegativeDecimalsAreRefused)
 {
     EXPECT_EQ(CurrencyToStrF("12", -1), "");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "big5.h"
 #include "cases.h"
@@ -103,6 +104,18 @@ TEST(Validation, TextTestsAnswerByTheirRules)
     for (const TextCase& c : kTextCases) {
         ZQ_ROW_TRACE(c, std::string(c.name) + " \"" + c.text + "\"");
         EXPECT_EQ(c.test(c.text), c.expected);
+    }
+}
+
+TEST(Validation, NamesRefuseEachSpecialCharacter)
+{
+    for (char c : std::string_view("~`!@#$%^&*()|\\{}[]:;\"'<>,/?")) {
+        SCOPED_TRACE(c);
+        EXPECT_FALSE(IsName(std::string("Li") + c + "Ming"));
+    }
+    for (char c : std::string_view(" -_.")) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(IsName(std::string("Li") + c + "Ming"));
     }
 }
 

@@ -406,6 +406,11 @@ TEST_F(QJComTest, RequestExtHandsBackTheAnswerAndRaisesItOnAFailure)
     EXPECT_EQ(zq::test::CaughtText([&] { com_->RequestExt(false, 0, "", "", "", "", "", "", out); }), "refused");
     EXPECT_EQ(out, std::string("refused\0junk", 12));
 
+    server_.SetRequestExtAnswer(0, false, "");
+    server_.FailNext(15, "服务器忙");
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->RequestExt(false, 0, "", "", "", "", "", "", out); }), "服务器忙");
+    EXPECT_EQ(out, "服务器忙");
+
     out = "previous";
     server_.SetRequestExtAnswer(3, false, "");
     EXPECT_EQ(zq::test::CaughtText([&] { com_->RequestExt(false, 0, "", "", "", "", "", "", out); }), "previous");
@@ -430,7 +435,8 @@ TEST_F(QJComTest, AScriptGivesRepliesPagesFailuresAndTheAttachmentQuery)
         "<Attribute key=\"ERRCOD\" value=\"0000000\"/></elXmlProperty></Section></elXmlIniPlus>\n"
         "end\n"
         "fail LGDELETE 服务器忙\n"
-        "attachments LTSERNUM NCOPRATHY\n");
+        "attachments LTSERNUM NCOPRATHY\n"
+        "failnext 8 下载失败 a=b\n");
     QJIniPlus request;
     request["LGMNTQRYX"].resize(1);
     request["LGMNTQRYX"][0]["CLTNBR"] = "1001";
@@ -444,9 +450,15 @@ TEST_F(QJComTest, AScriptGivesRepliesPagesFailuresAndTheAttachmentQuery)
     EXPECT_EQ(list.GetValue("NCOPRATHY", "ATHNBR", 0), number);
     EXPECT_EQ(list.GetValue("NCOPRATHY", "ATHNAM", 0), "a.txt");
     EXPECT_EQ(list.GetValue("NCOPRATHY", "ATHSIZ", 0), "3");
+    std::string first, content;
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->DownloadAttachFile(number, first, content); }), "下载失败 a=b");
+    com_->DownloadAttachFile(number, first, content);
+    EXPECT_EQ(content, "abc");
 
     EXPECT_EQ(zq::test::CaughtText([&] { server_.LoadScript("reply X\n[S]\n"); }), "comm script line 2: \"reply\" without \"end\"");
     EXPECT_EQ(zq::test::CaughtText([&] { server_.LoadScript("\nsend X\n"); }), "comm script line 2: unknown verb \"send\"");
+    EXPECT_EQ(zq::test::CaughtText([&] { server_.LoadScript("failnext 3 busy\n"); }),
+              "comm script line 1: \"failnext\" names no procedure that can fail: \"3\"");
 }
 
 }  // namespace

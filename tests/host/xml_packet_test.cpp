@@ -145,6 +145,8 @@ TEST(XmlToIniPlus, FollowsNestingAndAttributeOrderNotNames)
         Row("<x>\n  <y n=\"S\">text<z>\n<w key=\"K\" value=\"1\"/>\n<w key=\"K\" value=\"2\"/></z></y></x>",
             "[S] K=2"),
         Row("<x><y n=\"S\"><z/><z><w key=\"K\" value=\"2\"/></z></y></x>", "[S] K=2"),
+        Row("<x><y n=\"S\"><z><w key=\"B\" value=\"2\"/><w key=\"A\" value=\"1\"/><w key=\"B\" value=\"3\"/></z></y></x>",
+            "[S] A=1,B=3"),
         Row("<x><y n=\"S\"><z><w key=\"A\" value=\"1\"/></z><z><w key=\"B\" value=\"2\"/></z></y>"
             "<y n=\"S\"><z><w key=\"C\" value=\"3\"/></z></y></x>",
             "[S] C=3 B=2"),

@@ -14,6 +14,7 @@
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 
 namespace zq::test {
 
@@ -71,7 +72,8 @@ char CharOf(WORD key, TShiftState shift)
     }
 }
 
-// The key an ASCII character is typed with, 0 for one typed without a key of its own.
+// The key an ASCII character is typed with on the standard layout, and whether Shift is held;
+// 0 for a control character.
 WORD KeyOf(char c, TShiftState& shift)
 {
     if (c >= 'a' && c <= 'z')
@@ -82,16 +84,24 @@ WORD KeyOf(char c, TShiftState& shift)
     }
     if ((c >= '0' && c <= '9') || c == ' ')
         return static_cast<WORD>(c);
-    switch (c) {
-    case '.':
-        return VK_OEM_PERIOD;
-    case ',':
-        return VK_OEM_COMMA;
-    case '-':
-        return VK_OEM_MINUS;
-    default:
-        return 0;
+    // Each key with its plain and its shifted character.
+    static constexpr struct {
+        WORD key;
+        char plain, shifted;
+    } keys[] = {{'1', '1', '!'}, {'2', '2', '@'}, {'3', '3', '#'}, {'4', '4', '$'}, {'5', '5', '%'},
+                {'6', '6', '^'}, {'7', '7', '&'}, {'8', '8', '*'}, {'9', '9', '('}, {'0', '0', ')'},
+                {0xBA, ';', ':'}, {0xBB, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+                {VK_OEM_PERIOD, '.', '>'}, {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
+                {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
+    for (const auto& k : keys) {
+        if (c == k.plain)
+            return k.key;
+        if (c == k.shifted) {
+            shift << ssShift;
+            return k.key;
+        }
     }
+    return 0;
 }
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -145,15 +155,27 @@ TMenuItem* FindItem(TMenuItem& menu, const std::string& caption)
 void RegisterHeaderLocator(const TClassInfo& cls, HeaderLocator locator) { Locators()[&cls] = std::move(locator); }
 
 // What the drivers of one test share: the boxes, the modal forms armed, the time.
-class TDriver::Session : public ScriptedUiSink {
+class TDriver::Session : public UiSink {
 public:
-    Session() : sink_(*this)
+    // A scripted sink already installed (a host fixture's) keeps the answers and the record, so
+    // that the test and the driver see the same boxes.
+    Session()
+        : script_(dynamic_cast<ScriptedUiSink*>(&CurrentUiSink()) ? static_cast<ScriptedUiSink*>(&CurrentUiSink()) : &own_),
+          sink_(*this)
     {
         if (!clock::IsVirtual())
             clock::Advance(0);
         previousIdle_ = SetModalIdle([this](TCustomForm& modal) { return RunArmed(modal); });
     }
-    ~Session() override { SetModalIdle(std::move(previousIdle_)); }
+    ~Session() override
+    {
+        SetModalIdle(std::move(previousIdle_));
+        // What a test armed and never saw happen would otherwise pass unnoticed.
+        if (!armed_.empty())
+            ADD_FAILURE() << armed_.size() << " action(s) armed for a modal form never ran";
+        if (own_.UnusedAnswers() > 0)
+            ADD_FAILURE() << own_.UnusedAnswers() << " answer(s) armed for a message box were never used";
+    }
 
     int MessageBox(const MessageBoxRequest& box) override
     {
@@ -162,7 +184,7 @@ public:
             open = boxWaits_.front();
             boxWaits_.pop_front();
         }
-        int answer = ScriptedUiSink::MessageBox(box);
+        int answer = script_->MessageBox(box);
         // The box's own loop: what is posted and what falls due while it is open runs under it.
         if (open > 0)
             Pass(open);
@@ -209,6 +231,13 @@ public:
             std::rethrow_exception(failure);
     }
 
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override { return script_->FileDialog(dialog); }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override { return script_->BrowseFolder(browser); }
+    void SetClipboardText(std::string text) override { script_->SetClipboardText(std::move(text)); }
+    std::string ClipboardText() override { return script_->ClipboardText(); }
+
+    ScriptedUiSink own_;
+    ScriptedUiSink* script_;
     std::weak_ptr<Session> self_;
     std::deque<std::function<void(TDriver&)>> armed_;
     std::deque<int64_t> boxWaits_;
@@ -253,7 +282,8 @@ std::string TDriver::Rendering() const
 
 void TDriver::Fail(std::string_view verb, std::string_view path, std::string_view why) const
 {
-    throw DriverError(std::string(verb) + " \"" + std::string(path) + "\": " + std::string(why) + "\n" + Rendering());
+    // The failure is read on a terminal, beside the rendering: UTF-8 throughout.
+    throw DriverError(std::string(verb) + " \"" + ToUtf8(path) + "\": " + ToUtf8(why) + "\n" + Rendering());
 }
 
 TControl* TDriver::Find(std::string_view verb, std::string_view path) const
@@ -530,7 +560,7 @@ TDriver& TDriver::Wheel(std::string_view path, int delta, TShiftState shift)
 
 TDriver& TDriver::AnswerNextBox(int answer, int64_t openMs)
 {
-    session_->AnswerBox(answer);
+    session_->script_->AnswerBox(answer);
     session_->boxWaits_.push_back(openMs);
     return *this;
 }
@@ -581,14 +611,52 @@ std::vector<std::string> TDriver::Rows(std::string_view path) const
     return rows;
 }
 
-const std::vector<MessageBoxRequest>& TDriver::BoxesShown() const { return session_->Boxes(); }
+namespace {
+
+TControl* FirstStatusBar(const TWinControl& parent)
+{
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (!c->Visible())
+            continue;
+        if (c->ClassName().ends_with("StatusBar"))
+            return c;
+        if (c->Is<TWinControl>())
+            if (TControl* inner = FirstStatusBar(static_cast<const TWinControl&>(*c)))
+                return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TDriver::StatusText(std::string_view path) const
+{
+    TControl* bar = nullptr;
+    if (!path.empty())
+        bar = Find("StatusText", path);
+    else if (TCustomForm* form = ActiveForm())
+        bar = FirstStatusBar(*form);
+    if (!bar)
+        Fail("StatusText", path, "the form shows no status bar");
+    TControlView view = ViewOf(*bar);
+    if (view.rows.empty())
+        return view.text.Std();
+    std::string text;
+    for (const AnsiString& row : view.rows)
+        text += (text.empty() ? "" : " | ") + row.Std();
+    return text;
+}
+
+const std::vector<MessageBoxRequest>& TDriver::BoxesShown() const { return session_->script_->Boxes(); }
 
 testing::AssertionResult TDriver::Shows(std::string_view path, std::string_view text) const
 {
     std::string shown = Text(path);
     if (shown == text)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "\"" << path << "\" shows \"" << shown << "\", not \"" << text << "\"\n"
+    return testing::AssertionFailure() << "\"" << ToUtf8(path) << "\" shows \"" << ToUtf8(shown) << "\", not \""
+                                       << ToUtf8(text) << "\"\n"
                                        << Rendering();
 }
 

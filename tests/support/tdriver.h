@@ -84,6 +84,9 @@ public:
     // The focused control's name, "" when none has the focus.
     std::string FocusedName() const;
     std::vector<std::string> Rows(std::string_view path) const;
+    // The status bar's panels joined by " | ", or its text: the first shown control of a status
+    // bar class, or the one named.
+    std::string StatusText(std::string_view path = {}) const;
     const std::vector<MessageBoxRequest>& BoxesShown() const;
     // The active form as text, in UTF-8.
     std::string Rendering() const;

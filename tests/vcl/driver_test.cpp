@@ -1,5 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/vcl/formrender.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tstringlist.h"
@@ -32,6 +34,25 @@ public:
 private:
     std::unique_ptr<TStringList> items_;
 };
+
+// A status bar whose panels only its own viewer knows.
+class TTestStatusBar : public TWinControl {
+public:
+    explicit TTestStatusBar(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TTestStatusBar>("TTestStatusBar", TWinControl::Info());
+        return *info;
+    }
+    std::vector<AnsiString> panels;
+};
+
+const bool viewers = [] {
+    zq::RegisterControlViewer(TTestStatusBar::Info(), [](const TControl& c, zq::TControlView& view) {
+        view.rows = static_cast<const TTestStatusBar&>(c).panels;
+    });
+    return true;
+}();
 
 const bool headers = [] {
     zq::test::RegisterHeaderLocator(THeaderList::Info(), [](const TControl& c, int column) -> std::optional<TPoint> {
@@ -119,6 +140,8 @@ TEST(Driver, AStepThatCannotActNamesTheStepAndTheControlWithTheRendering)
          [](TDriver& d, DriverForm&) { d.Focus("EditName"); }},
         {"ClickHeader \"ListMain\": there is no column 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
         {"Choose \"Copy\": no pop-up menu is open", [](TDriver& d, DriverForm&) { d.Choose("Copy"); }},
+        {reinterpret_cast<const char*>(u8"Choose \"刷新\": no pop-up menu is open"),
+         [](TDriver& d, DriverForm&) { d.Choose("刷新"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
@@ -149,8 +172,13 @@ TEST(Driver, ReadsWhatTheOperatorSees)
     EXPECT_FALSE(d.IsVisible("PanelTop/EditName"));
     EXPECT_TRUE(d.IsVisible("BtnSave"));
     EXPECT_EQ(d.Rows("ListMain"), (Lines{"USD", "人民币"}));
+    EXPECT_NE(FailureOf([&] { d.StatusText(); }).find("the form shows no status bar"), std::string::npos);
+    auto* status = Add<TTestStatusBar>(f.form.get(), "StatusMain", 0, 250, 300, 20);
+    status->panels = {"就绪", "柜员 01"};
+    EXPECT_EQ(d.StatusText(), "就绪 | 柜员 01");
     testing::AssertionResult shows = d.Shows("BtnSave", "取消");
     EXPECT_FALSE(shows);
+    EXPECT_TRUE(std::string(shows.message()).starts_with(reinterpret_cast<const char*>(u8"\"BtnSave\" shows \"保存(&S)\", not \"取消\"\n")));
     EXPECT_NE(std::string(shows.message()).find("TForm FormDriver"), std::string::npos);
 }
 
@@ -158,8 +186,8 @@ TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)
 {
     DriverForm f;
     TDriver d(f.form.get());
-    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2);
-    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8"}));
+    d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2).DoubleClickAt("ListMain", {20, 40}, TShiftState{ssCtrl});
+    EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8", "left at 20,40", "left at 20,40"}));
     EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control has no column headers"), std::string::npos);
 }
 
@@ -186,4 +214,35 @@ TEST(Driver, AModalFormWithNothingArmedIsAnErrorNotAHang)
     d.Click("BtnSave");
     ASSERT_EQ(d.BoxesShown().size(), 1u);
     EXPECT_EQ(d.BoxesShown()[0].text, "The modal form FormDialog waits for input that never comes");
+}
+
+TEST(Driver, SharesTheBoxesOfAScriptedSinkAlreadyInstalled)
+{
+    zq::ScriptedUiSink fixture;
+    zq::ScopedUiSink scope(fixture);
+    fixture.AnswerBox(IDNO);
+    DriverForm f;
+    int answer = 0;
+    f.save->OnClick = [&](TObject*) { answer = MessageBoxA(0, "保存吗?", "", MB_YESNO); };
+    TDriver d(f.form.get());
+    d.Click("BtnSave");
+    EXPECT_EQ(answer, IDNO);
+    ASSERT_EQ(fixture.Boxes().size(), 1u);
+    EXPECT_EQ(&d.BoxesShown(), &fixture.Boxes());
+}
+
+TEST(Driver, AnActionOrAnAnswerArmedAndNeverUsedFailsTheTest)
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                           &failures);
+        DriverForm f;
+        TDriver d(f.form.get());
+        d.InNextModal([](TDriver&) {}).AnswerNextBox(IDYES);
+        d.Click("BtnSave");
+    }
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(std::string(failures.GetTestPartResult(0).message()).ends_with("1 action(s) armed for a modal form never ran"));
+    EXPECT_TRUE(std::string(failures.GetTestPartResult(1).message()).ends_with("1 answer(s) armed for a message box were never used"));
 }

@@ -211,3 +211,34 @@ TEST(Focus, AMessageBoxOpenedInsideAHandlerFiresNoExitOrEnter)
     d.AnswerNextBox(IDYES).Click("BtnSave");
     EXPECT_EQ(f.log, (Lines{"EditFirst.OnExit", "BtnSave.OnEnter", "BtnSave.OnClick", "Focused=BtnSave"}));
 }
+
+TEST(Focus, AFocusedControlHiddenOrDisabledLeavesTheFocusWithItsExits)
+{
+    struct Case {
+        const char* change;
+        std::function<void(FocusForm&)> act;
+        Lines log;
+    };
+    const Case cases[] = {
+        {"hidden", [](FocusForm& f) { f.inner->Hide(); }, {"EditInner.OnExit", "PanelInner.OnExit"}},
+        {"disabled", [](FocusForm& f) { f.inner->SetEnabled(false); }, {"EditInner.OnExit", "PanelInner.OnExit"}},
+        {"its container hidden", [](FocusForm& f) { f.panel->Hide(); }, {"EditInner.OnExit", "PanelInner.OnExit"}},
+        {"another control hidden", [](FocusForm& f) { f.first->Hide(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        FocusForm f;
+        TDriver d(f.form.get());
+        d.Focus("EditInner");
+        f.log.clear();
+        c.act(f);
+        EXPECT_EQ(f.log, c.log);
+        if (c.log.empty())
+            continue;
+        EXPECT_EQ(d.FocusedName(), "");
+        d.Type("1");  // nothing takes it
+        EXPECT_EQ(f.inner->Text(), "");
+        d.Press(VK_TAB);
+        EXPECT_EQ(d.FocusedName(), f.first->Visible() ? "EditFirst" : "EditSecond");
+    }
+}

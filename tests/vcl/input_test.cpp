@@ -6,6 +6,7 @@
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tlabel.h"
+#include "platform/vcl/tmouse.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpaintbox.h"
 #include "platform/vcl/tpopupmenu.h"
@@ -108,9 +109,24 @@ TEST(Input, AKeySetToZeroStopsItAndACharacterSetToZeroIsDiscarded)
                             "FormInput.OnKeyPress(97)", "EditCode.OnKeyPress a", "EditCode.OnChange a", "EditCode.OnKeyUp(65)",
                             "FormInput.OnKeyDown(66)", "EditCode.OnKeyDown(66)", "WndProc(WM_CHAR 98)",
                             "FormInput.OnKeyPress(98)", "EditCode.OnKeyPress b", "EditCode.OnKeyUp(66)",
-                            "WndProc(WM_CHAR 35)",
+                            "FormInput.OnKeyDown(51)", "EditCode.OnKeyDown(51)", "WndProc(WM_CHAR 35)", "EditCode.OnKeyUp(51)",
                             "FormInput.OnKeyDown(67)", "EditCode.OnKeyDown(67)", "WndProc(WM_CHAR 99)",
                             "FormInput.OnKeyPress(99)", "EditCode.OnKeyPress c", "EditCode.OnChange ac", "EditCode.OnKeyUp(67)"}));
+}
+
+TEST(Input, EnterAndEscArriveAsCharactersUnlessADefaultOrCancelButtonTakesThem)
+{
+    InputForm f;
+    TDriver d(f.form.get());
+    d.Press(VK_RETURN).Press(VK_ESCAPE);
+    EXPECT_EQ(f.log, (Lines{"EditCode.OnKeyDown(13)", "WndProc(WM_CHAR 13)", "EditCode.OnKeyPress(13)", "EditCode.OnKeyUp(13)",
+                            "EditCode.OnKeyDown(27)", "WndProc(WM_CHAR 27)", "EditCode.OnKeyPress(27)", "EditCode.OnKeyUp(27)"}));
+    auto* ok = Add<TButton>(f.form.get(), "BtnOK", 10, 70);
+    ok->SetDefault(true);
+    ok->OnClick = [&](TObject*) { f.log.push_back("BtnOK.OnClick"); };
+    f.log.clear();
+    d.Press(VK_RETURN);
+    EXPECT_EQ(f.log, (Lines{"EditCode.OnKeyDown(13)", "BtnOK.OnClick", "EditCode.OnKeyUp(13)"}));
 }
 
 TEST(Input, ADoubleByteCharacterIsTwoCharactersBothQueuedBeforeTheFirstRuns)
@@ -288,6 +304,7 @@ TEST(Input, MouseEventsCarryTheButtonTheShiftStateAndClientCoordinates)
     EXPECT_EQ(cursor.x, expected.X);
     EXPECT_EQ(cursor.y, expected.Y);
     EXPECT_EQ(box->ScreenToClient(expected).X, 1);
+    EXPECT_EQ(Mouse->CursorPos().Y, expected.Y);
 }
 
 TEST(Input, ContextPopupRunsFirstAndTheMenuOpensOnlyWhenItLeavesItUnhandled)

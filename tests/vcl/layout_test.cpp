@@ -77,6 +77,9 @@ TEST(Layout, AlignedChildrenRestackInTheirOrderOnShowHideAndResize)
     form->SetClientWidth(500);
     form->SetClientHeight(200);
     EXPECT_EQ(layout(), "0,0 500x30 | 0,30 500x40 | 0,175 500x25 | 0,70 50x105 | 50,70 450x105");
+    form->SetBorderWidth(5);
+    EXPECT_EQ(layout(), "0,0 490x30 | 0,30 490x40 | 0,165 490x25 | 0,70 50x95 | 50,70 440x95");
+    form->SetBorderWidth(0);
     // Taken out, a control leaves its place to the others; put back, it takes it again last.
     top2->SetParent(nullptr);
     EXPECT_EQ(Rect(left), "0,30 50x145");

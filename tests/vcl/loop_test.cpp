@@ -3,11 +3,13 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/vcl/tbitbtn.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tpaintbox.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/ttimer.h"
+#include "platform/win/clock.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 
@@ -33,6 +35,11 @@ public:
             log->push_back("WM_REFRESHSUM " + std::to_string(message.WParam));
             if (message.WParam == 0)
                 throw Exception("汇总失败");
+            if (message.WParam == 9) {
+                // What waits runs before the handler returns.
+                Application->ProcessMessages();
+                log->push_back("WM_REFRESHSUM 9 done");
+            }
             return;
         }
         TForm::WndProc(message);
@@ -114,6 +121,8 @@ TEST(Loop, AtALoopBoundaryTheApplicationShowsTheErrorAndTheLoopGoesOn)
 TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
 {
     LoopForm f;
+    LogFocus(f.edit, f.log);
+    LogFocus(f.button, f.log);
     int result = -1;
     f.button->OnClick = [&](TObject*) {
         Dialog dialog(f.log);
@@ -123,12 +132,15 @@ TEST(Loop, AModalResultGoesToTheFormBeforeTheClickAndTheLoopEndsAfterIt)
     TDriver d(f.form.get());
     d.InNextModal([&](TDriver& m) {
         EXPECT_EQ(m.FocusedName(), "EditName");
+        EXPECT_TRUE(m.Form()->FormState().Contains(fsModal));
         m.Type("ab").Click("BtnOK");
         f.log.push_back("after the click");
     });
     d.Click("BtnOpen");
-    EXPECT_EQ(f.log, (Lines{"FormDialog.OnShow", "BtnOK.OnClick result 1", "after the click", "FormDialog.OnClose",
-                            "ShowModal gave 1", "FormDialog.OnDestroy"}));
+    // The modal form opens and closes without an exit or enter on the form beneath it.
+    EXPECT_EQ(f.log, (Lines{"EditAmount.OnEnter", "EditAmount.OnExit", "BtnOpen.OnEnter", "FormDialog.OnShow",
+                            "BtnOK.OnClick result 1", "after the click", "FormDialog.OnClose", "ShowModal gave 1",
+                            "FormDialog.OnDestroy"}));
     EXPECT_EQ(d.FocusedName(), "BtnOpen");
 }
 
@@ -323,4 +335,86 @@ TEST(Loop, ABorderStyleChangeMakesEveryWindowAgainAndKeepsTextsAndSelection)
     // The style is data: what is set is what is read.
     SetWindowLongA(edit->Handle(), GWL_STYLE, static_cast<LONG>(edit->WindowStyle() | ES_READONLY));
     EXPECT_NE(GetWindowLongA(edit->Handle(), GWL_STYLE) & ES_READONLY, 0);
+}
+
+TEST(Loop, OkAndCancelKindsMakeTheDefaultAndTheCancelButton)
+{
+    struct Case {
+        WORD key;
+        int result;
+        const char* clicked;
+    };
+    for (const Case& c : {Case{VK_RETURN, mrOk, "BtnOK"}, Case{VK_ESCAPE, mrCancel, "BtnCancel"}}) {
+        SCOPED_TRACE(c.clicked);
+        LoopForm f;
+        FormPtr dialog = MakeForm("FormKinds");
+        Add<TEdit>(dialog.get(), "EditName", 10, 10);
+        auto* ok = Add<TBitBtn>(dialog.get(), "BtnOK", 10, 40);
+        auto* cancel = Add<TBitBtn>(dialog.get(), "BtnCancel", 100, 40);
+        ok->SetKind(bkOK);
+        cancel->SetKind(bkCancel);
+        for (TBitBtn* b : {ok, cancel})
+            b->OnClick = [&f, b](TObject*) { f.log.push_back(b->Name().Std()); };
+        int result = -1;
+        f.button->OnClick = [&](TObject*) { result = dialog->ShowModal(); };
+        TDriver d(f.form.get());
+        d.InNextModal([&](TDriver& m) {
+            m.Press(c.key);
+            EXPECT_EQ(m.FocusedName(), "EditName");  // the key clicks without moving the focus
+        });
+        d.Click("BtnOpen");
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(f.log, (Lines{c.clicked}));
+    }
+}
+
+TEST(Loop, ATimerFreedByItsOwnHandlerStopsCleanly)
+{
+    LoopForm f;
+    TDriver d(f.form.get());
+    auto* timer = Create<TTimer>(f.form.get());
+    int fired = 0;
+    timer->SetInterval(100);
+    timer->OnTimer = [&](TObject*) {
+        ++fired;
+        delete timer;
+    };
+    d.Wait(300);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(Loop, TheApplicationsOnExceptionTakesALoopErrorInPlaceOfTheBox)
+{
+    LoopForm f;
+    TDriver d(f.form.get());
+    Lines seen;
+    Application->OnException = [&](TObject* sender, const Exception& e) {
+        seen.push_back(static_cast<TComponent*>(sender)->Name().Std() + ": " + e.Message().Std());
+    };
+    f.edit->OnChange = [](TObject*) { throw EConvertError("'x' is not a valid integer value"); };
+    d.Type("x");
+    Application->OnException = nullptr;
+    EXPECT_EQ(seen, (Lines{"EditAmount: 'x' is not a valid integer value"}));
+    EXPECT_TRUE(d.BoxesShown().empty());
+}
+
+TEST(Loop, ProcessMessagesInsideAHandlerRunsWhatWaitsBeforeTheHandlerReturns)
+{
+    LoopForm f;
+    auto* box = Add<TPaintBox>(f.form.get(), "PaintTotal", 100, 10);
+    box->OnPaint = [&](TObject*) { f.log.push_back("PaintTotal.OnPaint"); };
+    auto* timer = Create<TTimer>(f.form.get());
+    timer->SetInterval(10);
+    timer->OnTimer = [&](TObject*) {
+        f.log.push_back("OnTimer");
+        timer->SetEnabled(false);
+    };
+    TDriver d(f.form.get());
+    f.log.clear();
+    zq::clock::Advance(10);
+    box->Invalidate();
+    PostMessageA(f.form->Handle(), WM_REFRESHSUM, 9, 0);
+    PostMessageA(f.form->Handle(), WM_REFRESHSUM, 1, 0);
+    d.Wait(0);
+    EXPECT_EQ(f.log, (Lines{"WM_REFRESHSUM 9", "WM_REFRESHSUM 1", "PaintTotal.OnPaint", "OnTimer", "WM_REFRESHSUM 9 done"}));
 }

@@ -107,6 +107,23 @@ TEST_F(Painting, TheLoopPaintsBeforeItRunsTimers)
     EXPECT_EQ(Turn(), (Lines{"box", "timer sees 1 paint"}));
 }
 
+TEST_F(Painting, APaintThatAsksForAnotherGetsItAtTheNextTurn)
+{
+    Turn();
+    int paints = 0;
+    box->OnPaint = [&](TObject*) {
+        log.push_back("box");
+        box->SetColor(++paints % 2 ? clRed : clBlue);
+    };
+    box->Invalidate();
+    // The turn ends (at most one paint at each of its paint steps), and the next paints again.
+    for (int turn = 0; turn < 2; ++turn) {
+        Lines painted = Turn();
+        EXPECT_FALSE(painted.empty());
+        EXPECT_LE(painted.size(), 2u);
+    }
+}
+
 TEST_F(Painting, AnErrorInAPaintIsShownAndTheOtherPaintsRun)
 {
     Turn();
@@ -158,3 +175,34 @@ TEST_F(Painting, TheCanvasMeasuresTextAlikeEverywhereAndRecordsWhatIsDrawn)
     EXPECT_EQ(box->Canvas()->Recording().size(), 4u);
     EXPECT_EQ(box->Canvas()->FontOrientation(), 900);
 }
+
+TEST_F(Painting, TheCanvasRecordsWherePicturesAreDrawn)
+{
+    // A bitmap of 5 by 7 pixels with the short header.
+    std::vector<uint8_t> bytes(26, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    bytes[14] = 12;
+    bytes[18] = 5;
+    bytes[20] = 7;
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    TBitmap bitmap;
+    bitmap.LoadFromStream(stream);
+    TBitmap empty;
+
+    TCanvas* c = box->Canvas();
+    c->BeginPaint();
+    c->Draw(2, 3, &bitmap);
+    c->StretchDraw({0, 0, 100, 50}, &bitmap);
+    c->Draw(0, 0, &empty);
+    c->StretchDraw({0, 0, 10, 10}, nullptr);
+    const std::vector<TCanvasOp>& ops = c->Recording();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, TCanvasOp::Picture);
+    EXPECT_EQ(ops[0].rect, (TRect{2, 3, 7, 10}));
+    EXPECT_EQ(ops[0].text, "TBitmap");
+    EXPECT_EQ(ops[1].rect, (TRect{0, 0, 100, 50}));
+}
+

@@ -213,7 +213,11 @@ bool PaintPending()
 {
     bool ran = false;
     DropCoveredPaints(State().paints);
-    while (!State().paints.empty()) {
+    // A paint asked for while painting waits for the next turn, as a window's next paint does:
+    // a handler that changes what it paints cannot hold the loop.
+    size_t due = State().paints.size();
+    while (due > 0 && !State().paints.empty()) {
+        --due;
         TControl* c = State().paints.front();
         State().paints.erase(State().paints.begin());
         if (!c->Showing())

@@ -88,6 +88,23 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     Record(std::move(op));
 }
 
+void TCanvas::Draw(int x, int y, const TGraphic* graphic)
+{
+    if (graphic && !graphic->Empty())
+        StretchDraw({x, y, x + graphic->Width(), y + graphic->Height()}, graphic);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
+{
+    if (!graphic || graphic->Empty())
+        return;
+    TCanvasOp op;
+    op.kind = TCanvasOp::Picture;
+    op.rect = rect;
+    op.text = AnsiString(graphic->ClassName());
+    Record(std::move(op));
+}
+
 void TCanvas::DrawFocusRect(const TRect& rect)
 {
     TCanvasOp op;

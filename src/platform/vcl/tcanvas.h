@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
+#include "platform/vcl/tgraphic.h"
 #include "platform/vcl/tbrush.h"
 #include "platform/vcl/tfont.h"
 #include "platform/vcl/tpen.h"
@@ -12,10 +13,10 @@
 
 // One thing drawn, as the canvas recorded it.
 struct TCanvasOp {
-    enum Kind { Text, FillRect, Rectangle, FocusRect, Line };
+    enum Kind { Text, FillRect, Rectangle, FocusRect, Line, Picture };
     Kind kind = Text;
-    TRect rect;              // the text's box, or the shape
-    AnsiString text;
+    TRect rect;              // the text's box, the shape, or where a picture went
+    AnsiString text;         // a picture: the class of its graphic
     TColor color = clBlack;  // text: the font's; fills and rectangles: the brush's; lines: the pen's
     int fontSize = 0;
     int orientation = 0;     // tenths of a degree, counter-clockwise
@@ -45,6 +46,9 @@ public:
     void DrawFocusRect(const TRect& rect);
     void MoveTo(int x, int y) { pen_at_ = {x, y}; }
     void LineTo(int x, int y);
+    // A graphic at its own size, or stretched over the rectangle; an empty one draws nothing.
+    void Draw(int x, int y, const TGraphic* graphic);
+    void StretchDraw(const TRect& rect, const TGraphic* graphic);
 
     // Clipping; nullopt is the whole control.
     void SetClipRect(std::optional<TRect> clip) { clip_ = clip; }

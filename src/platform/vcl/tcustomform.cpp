@@ -203,6 +203,15 @@ void TCustomForm::ControlRemoved(TControl* control)
         focused_ = nullptr;
 }
 
+void TCustomForm::SetBorderIcons(TBorderIcons icons)
+{
+    if (icons == borderIcons_)
+        return;
+    borderIcons_ = icons;
+    // The icons are window styles: a window that exists is made again with them.
+    RecreateWnd();
+}
+
 void TCustomForm::SetBorderStyle(TFormBorderStyle style)
 {
     if (style == borderStyle_)

@@ -42,7 +42,7 @@ public:
     void FocusControl(TWinControl* control);
 
     TBorderIcons BorderIcons() const { return borderIcons_; }
-    void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+    void SetBorderIcons(TBorderIcons icons);
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
     TPosition Position() const { return position_; }

@@ -54,11 +54,15 @@ void TTimer::Fire()
     if (firing_ || !OnTimer)
         return;
     firing_ = true;
+    // The handler may free the timer (with its form): nothing of it is touched after that.
+    std::weak_ptr<bool> alive = alive_;
     try {
         OnTimer(this);
     } catch (...) {
-        firing_ = false;
+        if (!alive.expired())
+            firing_ = false;
         throw;
     }
-    firing_ = false;
+    if (!alive.expired())
+        firing_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/vcl/events.h"
 #include "platform/vcl/tcomponent.h"
@@ -35,4 +36,5 @@ private:
     bool enabled_ = true;
     unsigned interval_ = 1000;
     bool firing_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

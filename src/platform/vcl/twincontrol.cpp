@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/vcl/controlmessages.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
@@ -189,6 +190,17 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const
         list.push_back(c);
         c->GetTabOrderList(list);
     }
+}
+
+void TWinControl::SetBorderWidth(int width)
+{
+    width = std::max(0, width);
+    if (width == borderWidth_)
+        return;
+    borderWidth_ = width;
+    // The client area grew or shrank: the aligned children take the new one.
+    AlignControls(Width(), Height());
+    Invalidate();
 }
 
 TRect TWinControl::ClientRect() const
@@ -448,6 +460,14 @@ void TWinControl::WndProc(TMessage& message)
         DoKeyPress(key);
         return;
     }
+    case CM_VISIBLECHANGED:
+    case CM_ENABLEDCHANGED:
+        // A hidden or disabled control cannot keep the focus: it leaves, with its exits, to the form.
+        if (!Is<TCustomForm>() && (!Visible() || !Enabled()))
+            if (TCustomForm* form = ParentForm(); form && form->Visible())
+                if (TWinControl* focused = zq::FocusManager::Focused(*form); focused && (focused == this || ContainsControl(focused)))
+                    zq::FocusManager::MoveFocus(*form, nullptr);
+        break;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU: {
         // They go to the control under the point, also to one without a window.

@@ -45,7 +45,7 @@ public:
     const AnsiString& ImeName() const { return imeName_; }
     void SetImeName(const AnsiString& name) { imeName_ = name; }
     int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int width) { borderWidth_ = width < 0 ? 0 : width; }
+    void SetBorderWidth(int width);
     bool Ctl3D() const { return ctl3D_; }
     void SetCtl3D(bool ctl3D) { ctl3D_ = ctl3D; }
     bool ParentCtl3D() const { return parentCtl3D_; }
