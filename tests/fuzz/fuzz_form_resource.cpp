@@ -1,7 +1,9 @@
 // The form resource reader: the check that makes nothing, and the loader that builds the form the
-// resource names. The two must agree: a resource the loader refuses is one the check refuses at
-// the same file and line, and one the check passes loads.
+// resource names. The two must agree: what the loader refuses, the check refuses at the same file
+// and line, unless a property's setter refused its value; what loads, the check passes.
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +29,20 @@ std::string Place(const std::string& error)
     return error.substr(0, colon);
 }
 
+// A setter may refuse a value that the check cannot judge (an ActiveControl outside its form);
+// the loader then names the property before the setter's own text.
+bool SetterRefused(const std::string& error)
+{
+    const std::string rest = error.substr(std::min(error.size(), Place(error).size() + 2));
+    const size_t colon = rest.find(": ");
+    if (colon == 0 || colon == std::string::npos)
+        return false;
+    for (char c : rest.substr(0, colon))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '[' && c != ']')
+            return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         cls->GetFactory()(&owner);
     } catch (const EReadError& e) {
-        ZQ_FUZZ_CHECK(!errors.empty());
-        ZQ_FUZZ_CHECK(Place(e.Message().Std()) == Place(errors.front()));
+        const std::string error = e.Message().Std();
+        if (!SetterRefused(error)) {
+            ZQ_FUZZ_CHECK(!errors.empty());
+            ZQ_FUZZ_CHECK(Place(error) == Place(errors.front()));
+        }
         ZQ_FUZZ_CHECK(owner.ComponentCount() == 0);
         return 0;
     } catch (const Exception&) {

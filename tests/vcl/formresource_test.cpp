@@ -52,6 +52,10 @@ const BadResource kBad[] = {
         "bad.form:4: A control cannot have itself or a child as its parent"),
     Bad("form TTestScratchForm\nE: TTestEdit\nF: TTestEdit\n  Name = \"E\"\n", "bad.form:4: Name: A component named E already exists"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Name = \"F\"\nE\n  Left = 1\n", "bad.form:4: no component \"E\" to change"),
+    Bad("form TTestScratchForm\nL: TTestLabel\n  FocusControl.Left = 3\n", "bad.form:3: FocusControl is empty"),
+    Bad("form TTestScratchForm\nE: TTestEdit\n  Items[0].Text = \"a\"\n", "bad.form:3: Items is no collection and takes no index"),
+    Bad("form TTestScratchForm\nE: TTestEdit\n  Left[0] = 3\n", "bad.form:3: an indexed item takes its values by dotted name: Left[0].<property>"),
+    Bad("form TTestScratchForm\nT: TTimer in PanelTop\n", "bad.form:2: TTimer is no control and has no parent"),
     Bad("form TTestScratchForm\n  Position = 12\n", "bad.form:2: \"12\" is no value of Position"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Kind = -1\n", "bad.form:3: \"-1\" is no value of Kind"),
     Bad("form TTestScratchForm\n  Left = 4294967296\n", "bad.form:2: \"4294967296\" is no value of Left"),
@@ -153,6 +157,14 @@ TEST(FormResource, AComponentCanBeRenamedOrLeftWithoutName)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Left(), 7);
     EXPECT_EQ(static_cast<TControl*>(form->FindComponent("G"))->Parent(), f);
+}
+
+TEST(FormResource, TheCheckEndsOverABrokenBaseResource)
+{
+    // The base names a parent of an unknown class; a rename below ties the two into a loop.
+    zq::TFormResource base("base.form", "form TTestBaseForm\nW: TNoSuchPanel in Y\nX: TTestPanel in W\n");
+    zq::TFormResource resource("loop.form", "form TTestScratchForm\nX\n  Name = \"Y\"\nP: TTestPanel in Y\n");
+    EXPECT_EQ(zq::VerifyResource(resource), std::vector<std::string>{});
 }
 
 TEST(FormResource, ASecondFormOfAClassUnderOneOwnerGetsAUniqueName)

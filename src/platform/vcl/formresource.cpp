@@ -718,7 +718,9 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
     std::map<std::string, std::string, std::less<>> parents;
     auto lower = [](const std::string& name) { return AnsiLowerCase(AnsiString(name)).Std(); };
     auto placed = [&](const Section& s) {
-        for (std::string p = lower(s.parent); !p.empty();) {
+        // Bounded: a broken base resource may have left a loop among names no class made.
+        size_t steps = parents.size() + 1;
+        for (std::string p = lower(s.parent); !p.empty() && steps-- > 0;) {
             if (p == lower(s.name))
                 return false;
             auto it = parents.find(p);
@@ -800,7 +802,9 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 known[AnsiLowerCase(AnsiString(s.name)).Std()] = cls;
             }
             const TClassInfo* parent = s.parent.empty() ? nullptr : lookup(s.parent);
-            if (!s.parent.empty() && !parent)
+            if (!s.parent.empty() && !cls->InheritsFrom(TControl::Info()))
+                fail(s.line, std::string(cls->Name()) + " is no control and has no parent");
+            else if (!s.parent.empty() && !parent)
                 fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
             else if (parent && !parent->InheritsFrom(TWinControl::Info()))
                 fail(s.line, QuotedName(s.parent) + " cannot hold controls");
@@ -812,6 +816,11 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
             const TPropInfo* p = nullptr;
             bool unknownItem = false;
             for (size_t i = 0; i < a.path.size() && at; ++i) {
+                if (i + 1 == a.path.size() && a.path[i].index >= 0) {
+                    fail(a.line, "an indexed item takes its values by dotted name: " + a.pathText + ".<property>");
+                    p = nullptr;
+                    break;
+                }
                 p = at->FindProperty(a.path[i].name);
                 if (!p) {
                     fail(a.line, std::string(at->Name()) + " publishes no property " + QuotedName(a.path[i].name));
@@ -820,6 +829,18 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 if (i + 1 < a.path.size()) {
                     if (p->kind != TPropKind::Object) {
                         fail(a.line, a.path[i].name + " is no object with properties");
+                        p = nullptr;
+                        break;
+                    }
+                    // A reference is set only when every component exists: while the lines
+                    // are read it is still empty.
+                    if (p->setObj) {
+                        fail(a.line, a.path[i].name + " is empty");
+                        p = nullptr;
+                        break;
+                    }
+                    if (a.path[i].index >= 0 && !p->objectClass->InheritsFrom(TCollection::Info())) {
+                        fail(a.line, a.path[i].name + " is no collection and takes no index");
                         p = nullptr;
                         break;
                     }
