@@ -7,6 +7,7 @@
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
 #include "exported/wordtables.h"
+#include "util/validators.h"
 
 namespace {
 
@@ -130,16 +131,9 @@ bool IsTime(const std::string& text)
 
 bool IsCurrency(const std::string& text)
 {
-    std::string_view rest = text;
-    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-'))
-        rest.remove_prefix(1);
-    const std::size_t point = rest.find('.');
-    const std::string_view whole = rest.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
-    if (whole.empty() || whole.size() > 13 || decimals.size() > 2)
-        return false;
-    return AllDigits(whole) && AllDigits(decimals);
+    // The same amount rule as the input check, without its message code.
+    std::string message;
+    return ValidateCurrency(text, message);
 }
 
 bool IsAlphanumeric(const std::string& text)
