@@ -83,7 +83,7 @@ bool IsName(const std::string& text)
 
 bool IsAllDigit(const std::string& text)
 {
-    return AllDigits(text);
+    return IsDigitString(text);
 }
 
 bool IsDateA(int year, int month, int day)
