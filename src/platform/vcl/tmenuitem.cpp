@@ -12,7 +12,6 @@ const TClassInfo& TMenuItem::Info()
         p.RegisterProperty<TMenuItem>("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled);
         p.RegisterProperty<TMenuItem>("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible);
         p.RegisterProperty<TMenuItem>("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked);
-        p.RegisterProperty<TMenuItem>("Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
         p.RegisterProperty<TMenuItem>("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex);
         p.RegisterProperty<TMenuItem>("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut);
         p.RegisterEvent("OnClick", &TMenuItem::OnClick);

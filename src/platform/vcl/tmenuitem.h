@@ -28,8 +28,6 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
     bool Checked() const { return checked_; }
     void SetChecked(bool checked) { checked_ = checked; }
-    const AnsiString& Hint() const { return hint_; }
-    void SetHint(const AnsiString& hint) { hint_ = hint; }
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut shortCut) { shortCut_ = shortCut; }
     int ImageIndex() const { return imageIndex_; }
@@ -51,7 +49,6 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     bool checked_ = false;
-    AnsiString hint_;
     TShortCut shortCut_ = 0;
     int imageIndex_ = -1;
     std::vector<TMenuItem*> items_;
