@@ -20,8 +20,6 @@ constexpr WORD kEnter = 0x0D;
 constexpr WORD kUp = 0x26;
 constexpr WORD kDown = 0x28;
 
-const zq::RegisterClass<TBaseTemplateFrm> registered;
-
 bool IsPathExist(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
