@@ -6,15 +6,21 @@
 #include "util/numberhelpers.h"
 #include "util/validators.h"
 
-namespace {
+namespace zq {
 
-const std::string_view kUnits[20] = {"",        "ONE",     "TWO",       "THREE",    "FOUR",
-                                     "FIVE",    "SIX",     "SEVEN",     "EIGHT",    "NINE",
-                                     "TEN",     "ELEVEN",  "TWELVE",    "THIRTEEN", "FOURTEEN",
-                                     "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
-const std::string_view kTens[8] = {"TWENTY", "THIRTY",  "FORTY",  "FIFTY",
-                                   "SIXTY",  "SEVENTY", "EIGHTY", "NINETY"};
-const std::string_view kScales[5] = {"", "THOUSAND", "MILLION", "BILLION", "TRILLION"};
+const std::string_view kEnglishUnits[20] = {
+    "",        "ONE",     "TWO",      "THREE",     "FOUR",     "FIVE",    "SIX",
+    "SEVEN",   "EIGHT",   "NINE",     "TEN",       "ELEVEN",   "TWELVE",  "THIRTEEN",
+    "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN",
+};
+const std::string_view kEnglishTens[8] = {
+    "TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY",
+};
+const std::string_view kEnglishScales[5] = {"", "THOUSAND", "MILLION", "BILLION", "TRILLION"};
+
+}  // namespace zq
+
+namespace {
 
 // The words of at most five groups, each word followed by a blank, fit here; one text is made
 // of them at the end.
@@ -52,18 +58,18 @@ void AppendGroup(WordBuffer& out, long v, std::size_t scale)
     const long t = (v % 100) / 10;
     const long u = v % 10;
     if (h != 0) {
-        out.Append(kUnits[h]);
+        out.Append(zq::kEnglishUnits[h]);
         out.Append(" HUNDRED ");
     }
     if (t == 1) {
-        out.AppendWord(kUnits[10 + u]);
+        out.AppendWord(zq::kEnglishUnits[10 + u]);
     } else {
         if (t >= 2)
-            out.AppendWord(kTens[t - 2]);
+            out.AppendWord(zq::kEnglishTens[t - 2]);
         if (u != 0)
-            out.AppendWord(kUnits[u]);
+            out.AppendWord(zq::kEnglishUnits[u]);
     }
-    out.AppendWord(kScales[scale]);
+    out.AppendWord(zq::kEnglishScales[scale]);
 }
 
 std::string Convert(const std::string& amount)
