@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/stringhelpers.h"
+#include "util/amountconvert.h"
 #include "util/numberhelpers.h"
 
 namespace {
@@ -88,29 +89,9 @@ QJString As400ToStrF(const std::string& field)
 
 QJString CurrencyToAs400(const std::string& amount)
 {
-    std::string_view rest = amount;
-    const bool negative = !rest.empty() && rest[0] == '-';
-    if (negative)
-        rest.remove_prefix(1);
-    const std::size_t point = rest.find('.');
-    const std::string_view whole = rest.substr(0, point);
     // More integer digits than the field holds would give a field for another amount.
-    if (whole.size() > zq::kHostIntegerDigits)
-        return {};
-    std::string digits;
-    digits.reserve(zq::kHostFieldLength);
-    digits.append(whole);
-    // Two decimals, cut or filled with "0", never rounded.
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1, 2);
-    digits.append(decimals);
-    digits.append(2 - decimals.size(), '0');
-    std::string field = PadToWidth(digits, zq::kHostFieldLength, '0', false);
-    if (negative) {
-        char& sign = field[zq::kHostFieldLength - 1];
-        sign = sign == '0' ? '}' : static_cast<char>(sign + 25);
-    }
-    return field;
+    std::string field;
+    return zq::TryAmountTextToAs400(amount, field) ? QJString(std::move(field)) : QJString();
 }
 
 QJString CurrencyToStrF(const std::string& amount, const int decimals)
@@ -137,15 +118,7 @@ QJString CurrencyToStrF(const std::string& amount, const int decimals)
 
 QJString StrFToCurrency(const std::string& grouped)
 {
-    std::string plain;
-    plain.reserve(grouped.size());
-    for (char c : grouped)
-        if (c != ',')
-            plain += c;
-    plain = TrimLeadingChar(plain, '0');
-    if (plain.empty() || plain[0] == '.')
-        plain.insert(0, "0");
-    return plain;
+    return QJString(UnformatAmount(grouped));
 }
 
 QJString StrFToAs400(const std::string& grouped)

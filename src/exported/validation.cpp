@@ -7,6 +7,8 @@
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
 #include "exported/wordtables.h"
+#include "platform/vcl/tdatetime.h"
+#include "util/validators.h"
 
 namespace {
 
@@ -81,19 +83,12 @@ bool IsName(const std::string& text)
 
 bool IsAllDigit(const std::string& text)
 {
-    return AllDigits(text);
+    return IsDigitString(text);
 }
 
 bool IsDateA(int year, int month, int day)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    int days = 31;
-    if (month == 4 || month == 6 || month == 9 || month == 11)
-        days = 30;
-    else if (month == 2)
-        days = (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
-    return day <= days;
+    return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 bool IsDate(const std::string& text)
@@ -130,16 +125,9 @@ bool IsTime(const std::string& text)
 
 bool IsCurrency(const std::string& text)
 {
-    std::string_view rest = text;
-    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-'))
-        rest.remove_prefix(1);
-    const std::size_t point = rest.find('.');
-    const std::string_view whole = rest.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
-    if (whole.empty() || whole.size() > 13 || decimals.size() > 2)
-        return false;
-    return AllDigits(whole) && AllDigits(decimals);
+    // The same amount rule as the input check, without its message code.
+    std::string message;
+    return ValidateCurrency(text, message);
 }
 
 bool IsAlphanumeric(const std::string& text)

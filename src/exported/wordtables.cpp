@@ -1,6 +1,7 @@
 #include "exported/wordtables.h"
 
-#include "platform/win/codepage.h"
+#include "util/englishwords.h"
+#include "util/validators.h"
 
 // Big5 twins are the bytes iconv gives for CP950.
 const WordPair WordPairs[zq::kWordCount] = {
@@ -62,24 +63,17 @@ const std::string_view OverwriteQuestion[3] = {
     "exists, replace it or not?",
 };
 
-const std::string_view EnglishOnes[20] = {
-    "",        "ONE",     "TWO",       "THREE",    "FOUR",     "FIVE",    "SIX",
-    "SEVEN",   "EIGHT",   "NINE",      "TEN",      "ELEVEN",   "TWELVE",  "THIRTEEN",
-    "FOURTEEN", "FIFTEEN", "SIXTEEN",  "SEVENTEEN", "EIGHTEEN", "NINETEEN",
-};
-
-const std::string_view EnglishTens[8] = {
-    "TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY",
-};
-
-const std::string_view EnglishScales[5] = {"", "THOUSAND", "MILLION", "BILLION", "TRILLION"};
+// The money edit's English words use the same lists.
+const std::string_view (&EnglishOnes)[20] = zq::kEnglishUnits;
+const std::string_view (&EnglishTens)[8] = zq::kEnglishTens;
+const std::string_view (&EnglishScales)[5] = zq::kEnglishScales;
 
 bool IsSystemBig5()
 {
-    return GetACP() == 950;
+    return IsBig5CodePage();
 }
 
 bool IsSystemGB()
 {
-    return GetACP() == 936;
+    return IsGBCodePage();
 }

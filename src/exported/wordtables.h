@@ -37,9 +37,9 @@ enum Word : std::size_t {
 ZQ_EXPORT extern const WordPair WordPairs[zq::kWordCount];
 // Index 0 GB, 1 Big5, 2 English.
 ZQ_EXPORT extern const std::string_view OverwriteQuestion[3];
-ZQ_EXPORT extern const std::string_view EnglishOnes[20];
-ZQ_EXPORT extern const std::string_view EnglishTens[8];
-ZQ_EXPORT extern const std::string_view EnglishScales[5];
+ZQ_EXPORT extern const std::string_view (&EnglishOnes)[20];
+ZQ_EXPORT extern const std::string_view (&EnglishTens)[8];
+ZQ_EXPORT extern const std::string_view (&EnglishScales)[5];
 
 namespace zq {
 

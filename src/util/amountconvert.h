@@ -32,6 +32,10 @@ AnsiString ToAnsiString(const std::string& text);
 // amount's last digit overpunched ("}" for 0, "J" to "R" for 1 to 9). TException "BLCVT02  ;"
 // with the amount when the amount does not fit the 15 characters.
 std::string AmountTextToAs400(const std::string& amount);
+namespace zq {
+// As AmountTextToAs400, false instead of the error.
+bool TryAmountTextToAs400(const std::string& amount, std::string& field);
+}  // namespace zq
 // The display form: "-", the integer digits grouped by three with ",", and exactly `decimals`
 // decimals (no point for 0). Callers pass 2 for amounts and 0 for whole numbers.
 std::string FormatAmount(const std::string& amount, unsigned decimals);

@@ -8,10 +8,6 @@
 #include "util/amountconvert.h"
 #include "util/validators.h"
 
-namespace zq {
-bool TryAmountTextToAs400(const std::string& amount, std::string& field);
-}
-
 namespace {
 
 struct WordSet {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/stringhelpers.h"
+#include "platform/vcl/tdatetime.h"
 #include "platform/win/codepage.h"
 #include "util/amountconvert.h"
 #include "util/numberhelpers.h"
@@ -129,14 +130,7 @@ bool ValidateInterestRate(const std::string& text, std::string& message)
 
 bool IsValidDate(int year, int month, int day)
 {
-    if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    int length = 31;
-    if (month == 4 || month == 6 || month == 9 || month == 11)
-        length = 30;
-    else if (month == 2)
-        length = (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
-    return day <= length;
+    return year >= 1900 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 bool ValidateDate(const std::string& text, std::string& message)

@@ -9,10 +9,12 @@
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
+#include "platform/vcl/tstrings.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 
@@ -429,6 +431,38 @@ TDriver& TDriver::Select(std::string_view path, int start, int length)
     }
     if (edit->SelLength() != length)
         Fail("Select", path, "byte " + std::to_string(start + length) + " is inside a character");
+    return *this;
+}
+
+TDriver& TDriver::Pick(std::string_view path, std::string_view item)
+{
+    auto* combo = dynamic_cast<TCustomComboBox*>(Reachable("Pick", path));
+    if (!combo)
+        Fail("Pick", path, "the control is no combo box");
+    if (combo->Style() == csSimple)
+        Fail("Pick", path, "the combo box has no drop-down list");
+    int index = -1;
+    for (int i = 0; i < combo->Items()->Count() && index < 0; ++i)
+        if (combo->Items()->Strings(i).View() == item)
+            index = i;
+    if (index < 0)
+        Fail("Pick", path, "the list holds no item \"" + std::string(item) + "\"");
+    if (!combo->DroppedDown())
+        ClickAt(path, {combo->Width() - 8, combo->Height() / 2});
+    if (!combo->DroppedDown())
+        Fail("Pick", path, "the list does not open");
+    for (int guard = combo->Items()->Count(); guard >= 0; --guard) {
+        int top = combo->DropTopIndex();
+        if (index >= top && index < top + combo->DropRowCount())
+            break;
+        TPoint below{combo->Width() / 2, combo->Height() + combo->ItemHeight() / 2};
+        Mouse(*combo, WM_MOUSEWHEEL, below, {}, static_cast<WPARAM>(static_cast<uint16_t>(index < top ? 120 : -120)) << 16);
+        Run();
+    }
+    int row = index - combo->DropTopIndex();
+    if (row < 0 || row >= combo->DropRowCount())
+        Fail("Pick", path, "the list does not scroll to the item");
+    ClickAt(path, {combo->Width() / 2, combo->Height() + row * combo->ItemHeight() + combo->ItemHeight() / 2});
     return *this;
 }
 

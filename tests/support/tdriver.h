@@ -55,6 +55,9 @@ public:
     TDriver& Press(WORD key, TShiftState shift = {});
     // The caret at start and the selection over length bytes after it, by Home and the arrows.
     TDriver& Select(std::string_view path, int start, int length = 0);
+    // A combo box's item, the operator's way: the button opens the list, the wheel scrolls it to
+    // the item, a click chooses it.
+    TDriver& Pick(std::string_view path, std::string_view item);
 
     // Mouse: at the control's centre or at a point of its client area.
     TDriver& Click(std::string_view path, TShiftState shift = {});

@@ -359,6 +359,7 @@ void TWinControl::AlignControls(int oldWidth, int oldHeight)
     aligning_ = true;
     try {
         TRect r = ClientRect();
+        AdjustClientRect(r);
         // While a resource is read, positions are the ones it gives: anchors start to hold after.
         bool loading = ComponentState().Contains(csLoading);
         int dw = loading ? 0 : Width() - oldWidth, dh = loading ? 0 : Height() - oldHeight;

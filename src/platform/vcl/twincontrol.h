@@ -107,6 +107,9 @@ protected:
     // The control's own handling of a key down and of a character, after the events.
     virtual void HandleKey(WORD& /*key*/, TShiftState /*shift*/) {}
     virtual void HandleChar(char /*key*/) {}
+    // The part of the client area the aligned children share (a panel's bevels and a group
+    // box's frame are outside it).
+    virtual void AdjustClientRect(TRect& /*rect*/) const {}
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     virtual void DestroyWnd();
