@@ -8,6 +8,7 @@ const TClassInfo& TMenuItem::Info()
 {
     static const auto info = TClassInfo::Make<TMenuItem>("TMenuItem", TComponent::Info(), [](TPublisher& p) {
         p.RegisterProperty<TMenuItem>("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption);
+        p.RegisterProperty<TMenuItem>("Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
         p.RegisterProperty<TMenuItem>("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled);
         p.RegisterProperty<TMenuItem>("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible);
         p.RegisterProperty<TMenuItem>("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked);

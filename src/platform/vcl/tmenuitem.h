@@ -14,6 +14,8 @@ public:
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption) { caption_ = caption; }
+    const AnsiString& Hint() const { return hint_; }
+    void SetHint(const AnsiString& hint) { hint_ = hint; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool Visible() const { return visible_; }
@@ -33,6 +35,7 @@ public:
 
 private:
     AnsiString caption_;
+    AnsiString hint_;
     bool enabled_ = true;
     bool visible_ = true;
     bool checked_ = false;
