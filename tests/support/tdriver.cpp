@@ -13,6 +13,7 @@
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tcustomlistview.h"
+#include "platform/vcl/tpagecontrol.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/tstrings.h"
@@ -50,6 +51,13 @@ void RegisterStandardLocators()
         };
         RowLocators()[&TCustomListView::Info()] = [](const TControl& c, int row) {
             return static_cast<const TCustomListView&>(c).ItemPoint(row);
+        };
+        // A page control's headers are its tabs.
+        Locators()[&TPageControl::Info()] = [](const TControl& c, int tab) -> std::optional<TPoint> {
+            TRect r = static_cast<const TPageControl&>(c).TabRect(tab);
+            if (r.Width() == 0)
+                return std::nullopt;
+            return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
         };
         return true;
     }();

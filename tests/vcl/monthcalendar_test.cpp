@@ -17,6 +17,7 @@ struct CalendarForm {
                               "  Top = 21\n"
                               "  Width = 267\n"
                               "  Height = 153\n"
+                              "  AutoSize = True\n"
                               "  CalColors.TitleBackColor = clTeal\n"
                               "EditOther: TEdit\n"
                               "  Top = 200\n");
@@ -74,6 +75,23 @@ TEST(MonthCalendar, TheTitleArrowsAndTheKeysMoveTheDate)
     EXPECT_TRUE(d.Shows("Calendar", "2024-02-06"));
     d.Press(VK_PRIOR).Press(VK_LEFT).Press(VK_UP);
     EXPECT_TRUE(d.Shows("Calendar", "2023-12-29"));
+}
+
+TEST(MonthCalendar, AutoSizeGrowsASmallCalendarAndKeepsALargerDesign)
+{
+    CalendarForm f;
+    EXPECT_EQ(f.calendar->BoundsRect(), (TRect{3, 21, 270, 174}));
+    FormPtr form = MakeForm("FormSmall");
+    auto* small = Add<TMonthCalendar>(form.get(), "CalendarSmall", 0, 0, 20, 20);
+    small->SetAutoSize(true);
+    EXPECT_GT(small->Width(), 20);
+    EXPECT_GT(small->Height(), 20);
+    // Every day of the six weeks shown fits.
+    for (int day = -42; day <= 42; ++day) {
+        TRect r = small->DateRect(small->Date().Val + day);
+        EXPECT_LE(r.Bottom, small->Height());
+        EXPECT_LE(r.Right, small->Width());
+    }
 }
 
 TEST(MonthCalendar, KeepsWithinItsLimits)

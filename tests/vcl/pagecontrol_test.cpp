@@ -11,17 +11,6 @@ using zq::test::TDriver;
 
 namespace {
 
-// The driver's header verbs click a page control's tabs.
-const bool tabs = [] {
-    zq::test::RegisterHeaderLocator(TPageControl::Info(), [](const TControl& c, int tab) -> std::optional<TPoint> {
-        TRect r = static_cast<const TPageControl&>(c).TabRect(tab);
-        if (r.Width() == 0)
-            return std::nullopt;
-        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-    });
-    return true;
-}();
-
 constexpr const char* kPages = "EditOutside: TEdit\n"
                                "  Top = 250\n"
                                "Pages: TPageControl\n"

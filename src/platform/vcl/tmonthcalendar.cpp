@@ -1,5 +1,6 @@
 #include "platform/vcl/tmonthcalendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vcl/formrender.h"
@@ -167,8 +168,9 @@ void TMonthCalendar::AdjustSize()
         return;
     TCanvas measure;
     measure.Font()->Assign(Font());
+    // Never smaller than a whole month needs; a larger designed size stays.
     int cell = measure.TextWidth("00") + 8;
-    SetBounds(Left(), Top(), 7 * cell, TitleHeight() + 7 * CellHeight());
+    SetBounds(Left(), Top(), std::max(Width(), 7 * cell), std::max(Height(), TitleHeight() + 7 * CellHeight()));
 }
 
 void TMonthCalendar::PaintNow()

@@ -69,7 +69,7 @@ public:
 protected:
     bool FocusOnClick() const override { return true; }
     void HandleKey(WORD& key, TShiftState shift) override;
-    // With AutoSize, the size that shows a whole month in the font.
+    // With AutoSize, at least the size that shows a whole month in the font.
     void AdjustSize() override;
 
 private:
