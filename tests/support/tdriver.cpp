@@ -12,10 +12,12 @@
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/tcustomlistview.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/tstrings.h"
 #include "platform/win/clock.h"
+#include "platform/win/commctrl.h"
 #include "platform/win/codepage.h"
 
 namespace zq::test {
@@ -31,6 +33,38 @@ std::map<const TClassInfo*, HeaderLocator>& Locators()
 {
     static std::map<const TClassInfo*, HeaderLocator> locators;
     return locators;
+}
+
+std::map<const TClassInfo*, RowLocator>& RowLocators()
+{
+    static std::map<const TClassInfo*, RowLocator> locators;
+    return locators;
+}
+
+// The class library's own controls with columns and rows.
+void RegisterStandardLocators()
+{
+    static const bool once = [] {
+        Locators()[&TCustomListView::Info()] = [](const TControl& c, int column) {
+            return static_cast<const TCustomListView&>(c).HeaderPoint(column);
+        };
+        RowLocators()[&TCustomListView::Info()] = [](const TControl& c, int row) {
+            return static_cast<const TCustomListView&>(c).ItemPoint(row);
+        };
+        return true;
+    }();
+    (void)once;
+}
+
+template <class Locator>
+const Locator* LocatorFor(const std::map<const TClassInfo*, Locator>& locators, const TControl& control)
+{
+    for (const TClassInfo* cls = &control.ClassInfo(); cls; cls = cls->Parent()) {
+        auto it = locators.find(cls);
+        if (it != locators.end())
+            return &it->second;
+    }
+    return nullptr;
 }
 
 LPARAM PackPoint(TPoint at)
@@ -155,6 +189,7 @@ TMenuItem* FindItem(TMenuItem& menu, const std::string& caption)
 }  // namespace
 
 void RegisterHeaderLocator(const TClassInfo& cls, HeaderLocator locator) { Locators()[&cls] = std::move(locator); }
+void RegisterRowLocator(const TClassInfo& cls, RowLocator locator) { RowLocators()[&cls] = std::move(locator); }
 
 // What the drivers of one test share: the boxes, the modal forms armed, the time.
 class TDriver::Session : public UiSink {
@@ -254,6 +289,7 @@ TDriver::TDriver(TCustomForm* form) : TDriver(form, nullptr) {}
 
 TDriver::TDriver(TCustomForm* form, std::shared_ptr<Session> session) : form_(form), session_(std::move(session))
 {
+    RegisterStandardLocators();
     if (!session_) {
         session_ = std::make_shared<Session>();
         session_->self_ = session_;
@@ -555,15 +591,30 @@ TDriver& TDriver::Choose(std::string_view caption)
 TPoint TDriver::HeaderPoint(std::string_view verb, std::string_view path, int column) const
 {
     TControl* c = Reachable(verb, path);
-    for (const TClassInfo* cls = &c->ClassInfo(); cls; cls = cls->Parent()) {
-        auto it = Locators().find(cls);
-        if (it == Locators().end())
-            continue;
-        if (std::optional<TPoint> at = it->second(*c, column))
+    const HeaderLocator* locator = LocatorFor(Locators(), *c);
+    if (!locator)
+        Fail(verb, path, "the control has no column headers");
+    if (std::optional<TPoint> at = (*locator)(*c, column))
+        return *at;
+    Fail(verb, path, "there is no column " + std::to_string(column));
+}
+
+TPoint TDriver::RowPoint(std::string_view verb, std::string_view path, int row)
+{
+    TControl* c = Reachable(verb, path);
+    const RowLocator* locator = LocatorFor(RowLocators(), *c);
+    if (!locator || !c->Is<TWinControl>())
+        Fail(verb, path, "the control has no rows");
+    if (std::optional<TPoint> at = (*locator)(*c, row))
+        return *at;
+    if (row >= 0 && row <= 0xFFFF) {
+        // The operator drags the thumb to the row.
+        PostMessageA(static_cast<TWinControl*>(c)->Handle(), WM_VSCROLL, MakeScrollWParam(SB_THUMBPOSITION, static_cast<WORD>(row)), 0);
+        Run();
+        if (std::optional<TPoint> at = (*locator)(*c, row))
             return *at;
-        Fail(verb, path, "there is no column " + std::to_string(column));
     }
-    Fail(verb, path, "the control has no column headers");
+    Fail(verb, path, "there is no row " + std::to_string(row));
 }
 
 TDriver& TDriver::ClickHeader(std::string_view path, int column, TShiftState shift)
@@ -574,6 +625,21 @@ TDriver& TDriver::ClickHeader(std::string_view path, int column, TShiftState shi
 TDriver& TDriver::RightClickHeader(std::string_view path, int column)
 {
     return RightClick(path, HeaderPoint("RightClickHeader", path, column));
+}
+
+TDriver& TDriver::ClickRow(std::string_view path, int row, TShiftState shift)
+{
+    return ClickAt(path, RowPoint("ClickRow", path, row), shift);
+}
+
+TDriver& TDriver::DoubleClickRow(std::string_view path, int row, TShiftState shift)
+{
+    return DoubleClickAt(path, RowPoint("DoubleClickRow", path, row), shift);
+}
+
+TDriver& TDriver::RightClickRow(std::string_view path, int row)
+{
+    return RightClick(path, RowPoint("RightClickRow", path, row));
 }
 
 TDriver& TDriver::MoveMouse(std::string_view path, TPoint at, TShiftState shift)

@@ -36,6 +36,10 @@ public:
 // column it does not have.
 using HeaderLocator = std::function<std::optional<TPoint>(const TControl& control, int column)>;
 void RegisterHeaderLocator(const TClassInfo& cls, HeaderLocator locator);
+// Where a class shows a row (an item of a list, a row of a grid, a shown node of a tree), in client
+// coordinates; nullopt for a row it does not show now.
+using RowLocator = std::function<std::optional<TPoint>(const TControl& control, int row)>;
+void RegisterRowLocator(const TClassInfo& cls, RowLocator locator);
 
 class TDriver {
 public:
@@ -69,6 +73,10 @@ public:
     TDriver& Choose(std::string_view caption);
     TDriver& ClickHeader(std::string_view path, int column, TShiftState shift = {});
     TDriver& RightClickHeader(std::string_view path, int column);
+    // A row that is out of view is first brought into it by the vertical bar's thumb.
+    TDriver& ClickRow(std::string_view path, int row, TShiftState shift = {});
+    TDriver& DoubleClickRow(std::string_view path, int row, TShiftState shift = {});
+    TDriver& RightClickRow(std::string_view path, int row);
     TDriver& MoveMouse(std::string_view path, TPoint at, TShiftState shift = {});
     TDriver& Wheel(std::string_view path, int delta, TShiftState shift = {});
 
@@ -108,6 +116,7 @@ private:
     void Mouse(TControl& control, UINT message, TPoint at, TShiftState shift, WPARAM extra = 0);
     void Run(TShiftState shift = {});
     TPoint HeaderPoint(std::string_view verb, std::string_view path, int column) const;
+    TPoint RowPoint(std::string_view verb, std::string_view path, int row);
 
     TCustomForm* form_;
     std::shared_ptr<Session> session_;

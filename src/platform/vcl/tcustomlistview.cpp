@@ -1,0 +1,775 @@
+#include "platform/vcl/tcustomlistview.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/vcl/formrender.h"
+#include "platform/vcl/inputmessages.h"
+#include "platform/vcl/messageloop.h"
+#include "platform/win/keys.h"
+
+namespace {
+
+constexpr int kHeaderPixels = 20;
+constexpr int kBarPixels = 17;
+constexpr int kCheckLeft = 5, kCheckRight = 20;
+constexpr int kTextIndent = 4;
+constexpr int kHorzLine = 10;
+
+TPoint PointOf(LPARAM lParam)
+{
+    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+int CompareCaptions(const AnsiString& a, const AnsiString& b)
+{
+    std::string_view x = a.View(), y = b.View();
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        auto cx = static_cast<unsigned char>(Upper(x[i])), cy = static_cast<unsigned char>(Upper(y[i]));
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+AnsiString CellText(const TListItem& item, int column)
+{
+    if (column == 0)
+        return item.Caption();
+    const TStrings* sub = item.SubItems();
+    return column - 1 < sub->Count() ? sub->Strings(column - 1) : AnsiString();
+}
+
+void ViewList(const TControl& control, zq::TControlView& view)
+{
+    const auto& list = static_cast<const TCustomListView&>(control);
+    int columns = list.Columns()->Count();
+    if (list.ViewStyle() == vsReport && list.ShowColumnHeaders() && columns > 0) {
+        std::string header;
+        for (int c = 0; c < columns; ++c)
+            header += (c ? " | " : "") + list.Column(c)->Caption().Std();
+        view.hasText = true;
+        view.text = AnsiString(header);
+    }
+    for (int i = 0; i < list.Items()->Count(); ++i) {
+        const TListItem& item = *list.Items()->Item(i);
+        std::string row;
+        if (list.MultiSelect() && item.Selected())
+            row += "* ";
+        if (list.Checkboxes())
+            row += item.Checked() ? "[x] " : "[ ] ";
+        int cells = std::max(columns, 1);
+        if (list.ViewStyle() != vsReport)
+            cells = 1;
+        for (int c = 0; c < cells; ++c)
+            row += (c ? " | " : "") + CellText(item, c).Std();
+        view.rows.push_back(AnsiString(row));
+    }
+    view.selectedRow = list.ItemIndex();
+}
+
+}  // namespace
+
+const zq::TEnumNames& zq::EnumNamesOf<TViewStyle>::Get()
+{
+    static const TEnumNames names{{"vsIcon", vsIcon}, {"vsSmallIcon", vsSmallIcon}, {"vsList", vsList}, {"vsReport", vsReport}};
+    return names;
+}
+
+const zq::TEnumNames& zq::EnumNamesOf<TSortType>::Get()
+{
+    static const TEnumNames names{{"stNone", stNone}, {"stData", stData}, {"stText", stText}, {"stBoth", stBoth}};
+    return names;
+}
+
+const TClassInfo& TCustomListView::Info()
+{
+    static const auto info = TClassInfo::Make<TCustomListView>("TCustomListView", TWinControl::Info());
+    return *info;
+}
+
+namespace {
+const bool viewerRegistered = (zq::RegisterControlViewer(TCustomListView::Info(), &ViewList), true);
+}
+
+TCustomListView::TCustomListView(TComponent* owner)
+    : TWinControl(owner), columns_(std::make_unique<TListColumns>(this)), items_(std::make_unique<TListItems>(this))
+{
+    Claim(Info());
+    SetBounds(0, 0, 250, 150);
+    SetTabStop(true);
+    SetParentColor(false);
+    SetColor(clWindow);
+}
+
+TCustomListView::~TCustomListView()
+{
+    items_.reset();
+    columns_.reset();
+}
+
+void TCustomListView::SetViewStyle(TViewStyle style)
+{
+    viewStyle_ = style;
+    top_ = 0;
+    Invalidate();
+}
+
+void TCustomListView::SetMultiSelect(bool value)
+{
+    multiSelect_ = value;
+    if (!value)
+        if (TListItem* first = Selected())
+            SetSelected(first);
+}
+
+void TCustomListView::SetCheckboxes(bool value)
+{
+    checkboxes_ = value;
+    Invalidate();
+}
+
+void TCustomListView::SetGridLines(bool value)
+{
+    gridLines_ = value;
+    Invalidate();
+}
+
+void TCustomListView::SetShowColumnHeaders(bool value)
+{
+    showColumnHeaders_ = value;
+    Invalidate();
+}
+
+void TCustomListView::SetSortType(TSortType type)
+{
+    sortType_ = type;
+    if (type == stText || type == stBoth)
+        AlphaSort();
+}
+
+int TCustomListView::ItemIndex() const
+{
+    TListItem* item = Selected();
+    return item ? item->Index() : -1;
+}
+
+void TCustomListView::SetItemIndex(int index)
+{
+    if (index < 0) {
+        ClearSelection();
+        return;
+    }
+    SetSelected(items_->Item(index));
+}
+
+TListItem* TCustomListView::Selected() const
+{
+    for (TListItem* item : items_->items_)
+        if (item->selected_)
+            return item;
+    return nullptr;
+}
+
+void TCustomListView::SetSelected(TListItem* item)
+{
+    if (!item) {
+        ClearSelection();
+        return;
+    }
+    for (size_t i = 0; i < items_->items_.size(); ++i)
+        if (items_->items_[i] != item)
+            items_->items_[i]->SetSelected(false);
+    item->SetSelected(true);
+    item->SetFocused(true);
+}
+
+int TCustomListView::SelCount() const
+{
+    return static_cast<int>(std::count_if(items_->items_.begin(), items_->items_.end(), [](TListItem* i) { return i->selected_; }));
+}
+
+TListItem* TCustomListView::ItemFocused() const
+{
+    for (TListItem* item : items_->items_)
+        if (item->focused_)
+            return item;
+    return nullptr;
+}
+
+void TCustomListView::SetItemFocused(TListItem* item)
+{
+    if (item)
+        item->SetFocused(true);
+    else if (TListItem* focused = ItemFocused())
+        focused->SetFocused(false);
+}
+
+int TCustomListView::RowPixels() const { return std::abs(Font()->Height()) + 5; }
+
+int TCustomListView::HeaderPixels() const
+{
+    return viewStyle_ == vsReport && showColumnHeaders_ ? kHeaderPixels : 0;
+}
+
+int TCustomListView::TotalColumnWidth() const
+{
+    int total = 0;
+    for (int c = 0; c < columns_->Count(); ++c)
+        total += columns_->Items(c)->Width();
+    return total;
+}
+
+bool TCustomListView::ShowsHorzScrollBar() const
+{
+    return viewStyle_ == vsReport && TotalColumnWidth() > ClientWidth();
+}
+
+int TCustomListView::VisibleRowCount() const
+{
+    int height = ClientHeight() - HeaderPixels() - (ShowsHorzScrollBar() ? kBarPixels : 0);
+    return std::max(0, height / RowPixels());
+}
+
+int TCustomListView::MaxTopIndex() const
+{
+    int count = items_->Count();
+    if (vertRange_) {
+        int page = std::max<int>(1, static_cast<int>(vertRange_->nPage));
+        return std::max(0, vertRange_->nMax - page + 1);
+    }
+    return std::max(0, count - std::max(1, VisibleRowCount()));
+}
+
+TListItem* TCustomListView::TopItem() const
+{
+    if (items_->Count() == 0)
+        return nullptr;
+    return items_->Item(std::clamp(top_, 0, items_->Count() - 1));
+}
+
+void TCustomListView::ScrollTo(int top)
+{
+    top = std::clamp(top, 0, MaxTopIndex());
+    if (top == top_)
+        return;
+    top_ = top;
+    Invalidate();
+}
+
+void TCustomListView::Scroll(int dx, int dy)
+{
+    if (dy != 0) {
+        int row = RowPixels();
+        int rows = dy > 0 ? (dy + row - 1) / row : -((-dy + row - 1) / row);
+        ScrollTo(top_ + rows);
+    }
+    if (dx != 0) {
+        int most = std::max(0, TotalColumnWidth() - ClientWidth());
+        scrollX_ = std::clamp(scrollX_ + dx, 0, most);
+        Invalidate();
+    }
+}
+
+void TCustomListView::EnsureVisible(int index)
+{
+    if (index < 0 || index >= items_->Count())
+        return;
+    int shown = std::max(1, VisibleRowCount());
+    if (index < top_)
+        ScrollTo(index);
+    else if (index >= top_ + shown)
+        ScrollTo(index - shown + 1);
+}
+
+TRect TCustomListView::RowRect(int index) const
+{
+    int top = HeaderPixels() + (index - top_) * RowPixels();
+    int right = viewStyle_ == vsReport && columns_->Count() > 0 ? TotalColumnWidth() - scrollX_ : ClientWidth();
+    return {-scrollX_, top, right, top + RowPixels()};
+}
+
+int TCustomListView::ColumnAt(int x) const
+{
+    int left = -scrollX_;
+    for (int c = 0; c < columns_->Count(); ++c) {
+        int right = left + columns_->Items(c)->Width();
+        if (x >= left && x < right)
+            return c;
+        left = right;
+    }
+    return -1;
+}
+
+TListItem* TCustomListView::GetItemAt(int x, int y) const
+{
+    if (y < HeaderPixels() || y >= ClientHeight())
+        return nullptr;
+    int index = top_ + (y - HeaderPixels()) / RowPixels();
+    if (index < 0 || index >= items_->Count())
+        return nullptr;
+    if (viewStyle_ == vsReport && columns_->Count() > 0) {
+        // Without whole-row selection only the first column holds the item.
+        int right = (rowSelect_ ? TotalColumnWidth() : columns_->Items(0)->Width()) - scrollX_;
+        if (x < -scrollX_ || x >= right)
+            return nullptr;
+    }
+    return items_->Item(index);
+}
+
+std::optional<TPoint> TCustomListView::HeaderPoint(int column) const
+{
+    if (HeaderPixels() == 0 || column < 0 || column >= columns_->Count())
+        return std::nullopt;
+    int left = -scrollX_;
+    for (int c = 0; c < column; ++c)
+        left += columns_->Items(c)->Width();
+    int x = left + columns_->Items(column)->Width() / 2;
+    if (x < 0 || x >= ClientWidth())
+        return std::nullopt;
+    return TPoint{x, kHeaderPixels / 2};
+}
+
+std::optional<TPoint> TCustomListView::ItemPoint(int index) const
+{
+    if (index < top_ || index >= items_->Count() || index >= top_ + VisibleRowCount())
+        return std::nullopt;
+    int x = (checkboxes_ ? kCheckRight + 2 : 0) + kTextIndent - scrollX_;
+    return TPoint{x, RowRect(index).Top + RowPixels() / 2};
+}
+
+void TCustomListView::SelectAll()
+{
+    if (!multiSelect_)
+        return;
+    items_->BeginUpdate();
+    try {
+        for (size_t i = 0; i < items_->items_.size(); ++i)
+            items_->items_[i]->SetSelected(true);
+    } catch (...) {
+        items_->EndUpdate();
+        throw;
+    }
+    items_->EndUpdate();
+}
+
+void TCustomListView::ClearSelection()
+{
+    for (size_t i = 0; i < items_->items_.size(); ++i)
+        items_->items_[i]->SetSelected(false);
+}
+
+void TCustomListView::Clear() { items_->Clear(); }
+
+bool TCustomListView::AlphaSort() { return CustomSort(nullptr, 0); }
+
+bool TCustomListView::CustomSort(TLVCompare compare, LPARAM data)
+{
+    auto order = [&](TListItem* a, TListItem* b) {
+        if (compare)
+            return compare(reinterpret_cast<LPARAM>(a), reinterpret_cast<LPARAM>(b), data) < 0;
+        if (OnCompare) {
+            int result = 0;
+            OnCompare(this, a, b, static_cast<int>(data), result);
+            return result < 0;
+        }
+        return CompareCaptions(a->Caption(), b->Caption()) < 0;
+    };
+    // Sorted on a copy: a comparison that raises leaves the rows as they were.
+    std::vector<TListItem*> sorted = items_->items_;
+    std::stable_sort(sorted.begin(), sorted.end(), order);
+    items_->items_ = std::move(sorted);
+    Changed();
+    return true;
+}
+
+void TCustomListView::ColumnsChanged()
+{
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, TotalColumnWidth() - ClientWidth()));
+    Invalidate();
+}
+
+void TCustomListView::ColClick(TListColumn* column)
+{
+    if (OnColumnClick)
+        OnColumnClick(this, column);
+}
+
+void TCustomListView::Delete(TListItem*) {}
+
+void TCustomListView::Change(TListItem* item, TItemChange change)
+{
+    if (OnChange)
+        OnChange(this, item, change);
+}
+
+void TCustomListView::ItemAdded()
+{
+    vertRange_.reset();
+    Changed();
+}
+
+void TCustomListView::ItemRemoving(TListItem* item)
+{
+    Delete(item);
+    int index = item->Index();
+    vertRange_.reset();
+    if (anchor_ >= index && anchor_ > 0)
+        --anchor_;
+}
+
+void TCustomListView::SelectionChanging(TListItem* item, bool selected)
+{
+    if (!selected || multiSelect_)
+        return;
+    for (size_t i = 0; i < items_->items_.size(); ++i)
+        if (items_->items_[i] != item)
+            items_->items_[i]->SetSelected(false);
+}
+
+void TCustomListView::SelectionChanged(TListItem* item, bool selected)
+{
+    Change(item, ctState);
+    if (OnSelectItem)
+        OnSelectItem(this, item, selected);
+    Changed();
+}
+
+void TCustomListView::FocusChanging(TListItem* item)
+{
+    for (TListItem* other : items_->items_)
+        if (other != item && other->focused_) {
+            other->focused_ = false;
+            Change(other, ctState);
+        }
+}
+
+void TCustomListView::Changed()
+{
+    if (items_->UpdateCount() > 0)
+        return;
+    top_ = std::clamp(top_, 0, MaxTopIndex());
+    Invalidate();
+}
+
+void TCustomListView::SelectRange(int from, int to)
+{
+    if (from > to)
+        std::swap(from, to);
+    for (int i = 0; i < items_->Count(); ++i)
+        if (i < from || i > to)
+            items_->Item(i)->SetSelected(false);
+    for (int i = from; i <= to; ++i)
+        items_->Item(i)->SetSelected(true);
+}
+
+void TCustomListView::PressAt(TPoint at, TShiftState shift, bool right)
+{
+    bool onBox = checkboxes_ && at.X + scrollX_ >= kCheckLeft && at.X + scrollX_ <= kCheckRight;
+    if (onBox && !right) {
+        // The box changes the check alone; the selection stays.
+        if (TListItem* boxed = GetItemAt(at.X, at.Y))
+            boxed->SetChecked(!boxed->Checked());
+        return;
+    }
+    TListItem* item = GetItemAt(at.X, at.Y);
+    if (!item) {
+        if (!(multiSelect_ && (shift.Contains(ssCtrl) || shift.Contains(ssShift))))
+            ClearSelection();
+        return;
+    }
+    int index = item->Index();
+    if (right) {
+        if (!item->Selected())
+            SetSelected(item);
+        return;
+    }
+    if (multiSelect_ && shift.Contains(ssCtrl)) {
+        item->SetSelected(!item->Selected());
+        item->SetFocused(true);
+        anchor_ = index;
+    } else if (multiSelect_ && shift.Contains(ssShift)) {
+        SelectRange(anchor_ < 0 ? index : anchor_, index);
+        item->SetFocused(true);
+    } else {
+        SetSelected(item);
+        anchor_ = index;
+    }
+}
+
+void TCustomListView::MoveTo(int index, TShiftState shift)
+{
+    TListItem* item = items_->Item(index);
+    if (multiSelect_ && shift.Contains(ssShift)) {
+        SelectRange(anchor_ < 0 ? index : anchor_, index);
+        item->SetFocused(true);
+    } else if (multiSelect_ && shift.Contains(ssCtrl)) {
+        item->SetFocused(true);
+    } else {
+        SetSelected(item);
+        anchor_ = index;
+    }
+    EnsureVisible(index);
+}
+
+bool TCustomListView::WantsKey(WORD key) const
+{
+    switch (key) {
+    case VK_UP: case VK_DOWN: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_SPACE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TCustomListView::HandleKey(WORD& key, TShiftState shift)
+{
+    int count = items_->Count();
+    if (count == 0)
+        return;
+    TListItem* focused = ItemFocused();
+    if (!focused)
+        focused = Selected();
+    int current = focused ? focused->Index() : -1;
+    int page = std::max(1, VisibleRowCount() - 1);
+    int target = -1;
+    switch (key) {
+    case VK_UP: target = current < 0 ? 0 : current - 1; break;
+    case VK_DOWN: target = current < 0 ? 0 : current + 1; break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = count - 1; break;
+    case VK_PRIOR: target = current < 0 ? 0 : current - page; break;
+    case VK_NEXT: target = current < 0 ? 0 : current + page; break;
+    case VK_SPACE:
+        if (checkboxes_ && focused)
+            focused->SetChecked(!focused->Checked());
+        key = 0;
+        return;
+    default:
+        return;
+    }
+    MoveTo(std::clamp(target, 0, count - 1), shift);
+    key = 0;
+}
+
+void TCustomListView::ScrollMessage(UINT message, WPARAM wParam)
+{
+    auto request = static_cast<WORD>(wParam & 0xFFFF);
+    int position = static_cast<int>((wParam >> 16) & 0xFFFF);
+    if (message == WM_VSCROLL) {
+        int page = std::max(1, VisibleRowCount());
+        switch (request) {
+        case SB_LINEUP: ScrollTo(top_ - 1); break;
+        case SB_LINEDOWN: ScrollTo(top_ + 1); break;
+        case SB_PAGEUP: ScrollTo(top_ - page); break;
+        case SB_PAGEDOWN: ScrollTo(top_ + page); break;
+        case SB_THUMBPOSITION: case SB_THUMBTRACK: ScrollTo(position); break;
+        case SB_TOP: ScrollTo(0); break;
+        case SB_BOTTOM: ScrollTo(MaxTopIndex()); break;
+        default: break;
+        }
+        return;
+    }
+    switch (request) {
+    case SB_LINELEFT: Scroll(-kHorzLine, 0); break;
+    case SB_LINERIGHT: Scroll(kHorzLine, 0); break;
+    case SB_PAGEUP: Scroll(-ClientWidth(), 0); break;
+    case SB_PAGEDOWN: Scroll(ClientWidth(), 0); break;
+    case SB_THUMBPOSITION: case SB_THUMBTRACK: Scroll(position - scrollX_, 0); break;
+    case SB_TOP: Scroll(-scrollX_, 0); break;
+    case SB_BOTTOM: Scroll(TotalColumnWidth(), 0); break;
+    default: break;
+    }
+}
+
+void TCustomListView::WndProc(TMessage& message)
+{
+    switch (message.Msg) {
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        ScrollMessage(message.Msg, message.WParam);
+        return;
+    case WM_MOUSEWHEEL: {
+        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
+        if (!DoMouseWheel(zq::InputShift(), delta, PointOf(message.LParam)))
+            ScrollTo(top_ - delta / 120 * 3);
+        return;
+    }
+    case SBM_GETSCROLLINFO: {
+        auto* info = reinterpret_cast<SCROLLINFO*>(message.LParam);
+        if (message.WParam == static_cast<WPARAM>(SB_VERT)) {
+            info->nMin = vertRange_ ? vertRange_->nMin : 0;
+            info->nMax = vertRange_ ? vertRange_->nMax : std::max(0, items_->Count() - 1);
+            info->nPage = vertRange_ ? vertRange_->nPage : static_cast<UINT>(VisibleRowCount());
+            info->nPos = info->nTrackPos = top_;
+        } else {
+            info->nMin = 0;
+            info->nMax = std::max(0, TotalColumnWidth() - 1);
+            info->nPage = static_cast<UINT>(std::max(0, ClientWidth()));
+            info->nPos = info->nTrackPos = scrollX_;
+        }
+        message.Result = 1;
+        return;
+    }
+    case SBM_SETSCROLLINFO: {
+        const auto* info = reinterpret_cast<const SCROLLINFO*>(message.LParam);
+        if (message.WParam != static_cast<WPARAM>(SB_VERT)) {
+            if (info->fMask & SIF_POS)
+                Scroll(info->nPos - scrollX_, 0);
+            message.Result = scrollX_;
+            return;
+        }
+        SCROLLINFO range;
+        range.nMax = std::max(0, items_->Count() - 1);
+        range.nPage = static_cast<UINT>(VisibleRowCount());
+        if (vertRange_)
+            range = *vertRange_;
+        if (info->fMask & SIF_RANGE) {
+            range.nMin = info->nMin;
+            range.nMax = info->nMax;
+        }
+        if (info->fMask & SIF_PAGE)
+            range.nPage = info->nPage;
+        vertRange_ = range;
+        if (info->fMask & SIF_POS)
+            ScrollTo(info->nPos);
+        else
+            ScrollTo(top_);
+        message.Result = top_;
+        return;
+    }
+    case LVM_GETITEMCOUNT: message.Result = items_->Count(); return;
+    case LVM_GETTOPINDEX: message.Result = TopItem() ? top_ : 0; return;
+    case LVM_GETCOUNTPERPAGE: message.Result = VisibleRowCount(); return;
+    case LVM_GETSELECTEDCOUNT: message.Result = SelCount(); return;
+    case LVM_ENSUREVISIBLE:
+        EnsureVisible(static_cast<int>(message.WParam));
+        message.Result = 1;
+        return;
+    case LVM_SCROLL:
+        Scroll(static_cast<int>(static_cast<intptr_t>(message.WParam)), static_cast<int>(message.LParam));
+        message.Result = 1;
+        return;
+    default:
+        break;
+    }
+
+    bool press = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_RBUTTONDOWN;
+    bool mouse = press || message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONUP || message.Msg == WM_MOUSEMOVE;
+    if (mouse) {
+        TPoint at = PointOf(message.LParam);
+        // The header is a window of its own: its clicks reach neither the rows nor the list's
+        // mouse events.
+        if (at.Y >= 0 && at.Y < HeaderPixels()) {
+            if (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) {
+                pressedHeader_ = ColumnAt(at.X);
+                return;
+            }
+            if (message.Msg == WM_LBUTTONUP) {
+                int column = ColumnAt(at.X);
+                bool clicked = column >= 0 && column == pressedHeader_;
+                pressedHeader_ = -1;
+                if (clicked && columnClick_)
+                    ColClick(columns_->Items(column));
+                return;
+            }
+            if (message.Msg != WM_RBUTTONDOWN && message.Msg != WM_RBUTTONUP)
+                return;
+        } else if (press) {
+            pressedHeader_ = -1;
+            if (message.Msg != WM_RBUTTONDOWN && !Focused()) {
+                // The focus moves before the click; an exit that keeps the focus cancels it.
+                SetFocus();
+                if (!Focused())
+                    return;
+            }
+            PressAt(at, zq::InputShift(), message.Msg == WM_RBUTTONDOWN);
+        }
+    }
+    TWinControl::WndProc(message);
+}
+
+void TCustomListView::PaintItem(int index, TListItem* item)
+{
+    bool showSelected = item->Selected() && (Focused() || !hideSelection_);
+    TCustomDrawState state;
+    if (showSelected)
+        state << cdsSelected;
+    if (item->Focused())
+        state << cdsFocused;
+    canvas_.Font()->Assign(Font());
+    canvas_.Brush()->Color = showSelected ? clHighlight : Color();
+    canvas_.Font()->SetColor(showSelected ? clHighlightText : Font()->Color());
+    bool defaultDraw = true;
+    if (OnCustomDrawItem)
+        OnCustomDrawItem(this, item, state, defaultDraw);
+    if (defaultDraw && OnAdvancedCustomDrawItem)
+        OnAdvancedCustomDrawItem(this, item, state, cdPrePaint, defaultDraw);
+    if (!defaultDraw)
+        return;
+    TRect row = RowRect(index);
+    canvas_.FillRect(row);
+    if (checkboxes_)
+        canvas_.Rectangle(kCheckLeft - scrollX_, row.Top + 2, kCheckRight + 1 - scrollX_, row.Bottom - 2);
+    int columns = viewStyle_ == vsReport ? std::max(1, columns_->Count()) : 1;
+    int left = -scrollX_;
+    for (int c = 0; c < columns; ++c) {
+        int width = c < columns_->Count() ? columns_->Items(c)->Width() : row.Width();
+        TRect cell{left, row.Top, left + width, row.Bottom};
+        left += width;
+        bool drawCell = true;
+        if (OnCustomDrawSubItem)
+            OnCustomDrawSubItem(this, item, c, state, drawCell);
+        if (!drawCell)
+            continue;
+        AnsiString text = CellText(*item, c);
+        int textLeft = cell.Left + kTextIndent + (c == 0 && checkboxes_ ? kCheckRight + 2 : 0);
+        TAlignment alignment = c < columns_->Count() && c > 0 ? columns_->Items(c)->Alignment() : taLeftJustify;
+        int textWidth = canvas_.TextWidth(text);
+        if (alignment == taRightJustify)
+            textLeft = cell.Right - kTextIndent - textWidth;
+        else if (alignment == taCenter)
+            textLeft = cell.Left + (cell.Width() - textWidth) / 2;
+        canvas_.TextRect(cell, textLeft, cell.Top + 2, text);
+    }
+    if (gridLines_) {
+        canvas_.MoveTo(row.Left, row.Bottom - 1);
+        canvas_.LineTo(row.Right, row.Bottom - 1);
+    }
+    bool after = true;
+    if (OnAdvancedCustomDrawItem)
+        OnAdvancedCustomDrawItem(this, item, state, cdPostPaint, after);
+}
+
+void TCustomListView::PaintNow()
+{
+    canvas_.BeginPaint();
+    canvas_.Font()->Assign(Font());
+    canvas_.Brush()->Color = Color();
+    TRect client = ClientRect();
+    bool defaultDraw = true;
+    if (OnCustomDraw)
+        OnCustomDraw(this, client, defaultDraw);
+    if (defaultDraw && OnAdvancedCustomDraw)
+        OnAdvancedCustomDraw(this, client, cdPrePaint, defaultDraw);
+    if (!defaultDraw)
+        return;
+    canvas_.FillRect(client);
+    if (HeaderPixels() > 0) {
+        int left = -scrollX_;
+        for (int c = 0; c < columns_->Count(); ++c) {
+            const TListColumn* column = columns_->Items(c);
+            TRect cell{left, 0, left + column->Width(), kHeaderPixels};
+            canvas_.TextRect(cell, cell.Left + kTextIndent, 2, column->Caption());
+            left = cell.Right;
+        }
+    }
+    int last = std::min(items_->Count(), top_ + VisibleRowCount() + 1);
+    for (int i = top_; i < last; ++i)
+        PaintItem(i, items_->Item(i));
+    bool after = true;
+    if (OnAdvancedCustomDraw)
+        OnAdvancedCustomDraw(this, client, cdPostPaint, after);
+}

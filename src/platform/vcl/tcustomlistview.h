@@ -1,0 +1,189 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/vcl/tcanvas.h"
+#include "platform/vcl/tlistcolumn.h"
+#include "platform/vcl/tlistitem.h"
+#include "platform/vcl/twincontrol.h"
+#include "platform/win/commctrl.h"
+
+enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+enum TSortType { stNone, stData, stText, stBoth };
+enum TCustomDrawStateElement { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate };
+using TCustomDrawState = TSet<TCustomDrawStateElement>;
+enum TCustomDrawStage { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
+
+using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
+using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
+using TLVColumnClickEvent = std::function<void(TObject* sender, TListColumn* column)>;
+using TLVCompareEvent = std::function<void(TObject* sender, TListItem* item1, TListItem* item2, int data, int& compare)>;
+using TLVCustomDrawEvent = std::function<void(TCustomListView* sender, const TRect& rect, bool& defaultDraw)>;
+using TLVCustomDrawItemEvent = std::function<void(TCustomListView* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw)>;
+using TLVCustomDrawSubItemEvent =
+    std::function<void(TCustomListView* sender, TListItem* item, int subItem, TCustomDrawState state, bool& defaultDraw)>;
+using TLVAdvancedCustomDrawEvent =
+    std::function<void(TCustomListView* sender, const TRect& rect, TCustomDrawStage stage, bool& defaultDraw)>;
+using TLVAdvancedCustomDrawItemEvent = std::function<void(TCustomListView* sender, TListItem* item, TCustomDrawState state,
+                                                          TCustomDrawStage stage, bool& defaultDraw)>;
+// The items are TListItem pointers; negative, 0 or positive as item1 sorts before, with or after item2.
+using TLVCompare = int (*)(LPARAM item1, LPARAM item2, LPARAM data);
+
+// A list view of rows and columns. Only the report view lays out rows under a column header;
+// the other views keep the same items. Geometry is fixed so that tests can point at rows: a
+// header of 20 pixels, rows of the font's height plus 5, a check box from x 5 to 20.
+class TCustomListView : public TWinControl {
+public:
+    explicit TCustomListView(TComponent* owner);
+    ~TCustomListView() override;
+    static const TClassInfo& Info();
+
+    TListColumns* Columns() const { return columns_.get(); }
+    void SetColumns(const TListColumns* columns) { columns_->Assign(columns); }
+    TListItems* Items() const { return items_.get(); }
+    TListColumn* Column(int index) const { return columns_->Items(index); }
+
+    TViewStyle ViewStyle() const { return viewStyle_; }
+    void SetViewStyle(TViewStyle style);
+    bool RowSelect() const { return rowSelect_; }
+    void SetRowSelect(bool value) { rowSelect_ = value; }
+    bool MultiSelect() const { return multiSelect_; }
+    // Turning it off keeps only the first selected item.
+    void SetMultiSelect(bool value);
+    bool Checkboxes() const { return checkboxes_; }
+    void SetCheckboxes(bool value);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value) { readOnly_ = value; }
+    bool ColumnClick() const { return columnClick_; }
+    void SetColumnClick(bool value) { columnClick_ = value; }
+    bool GridLines() const { return gridLines_; }
+    void SetGridLines(bool value);
+    bool ShowColumnHeaders() const { return showColumnHeaders_; }
+    void SetShowColumnHeaders(bool value);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool value) { hideSelection_ = value; }
+    TSortType SortType() const { return sortType_; }
+    // A text sort type sorts the items at once.
+    void SetSortType(TSortType type);
+    int AllocBy() const { return allocBy_; }
+    void SetAllocBy(int count) { allocBy_ = count; }
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style) { borderStyle_ = style; }
+
+    // The first selected item's index, -1 for none; setting selects that item alone (-1: none).
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    TListItem* Selected() const;
+    void SetSelected(TListItem* item);
+    int SelCount() const;
+    TListItem* ItemFocused() const;
+    void SetItemFocused(TListItem* item);
+    // The first row shown; null when the list is empty.
+    TListItem* TopItem() const;
+    // Whole rows the list shows at once.
+    int VisibleRowCount() const;
+    TListItem* GetItemAt(int x, int y) const;
+    // Selects every item (with MultiSelect), or none.
+    virtual void SelectAll();
+    void ClearSelection();
+    virtual void Clear();
+    // Scrolls by pixels; vertically by whole rows, rounded away from 0.
+    void Scroll(int dx, int dy);
+
+    // The items in the order OnCompare gives, or by caption without regard to ASCII case.
+    bool AlphaSort();
+    // The items in the order compare gives; none sorts as AlphaSort.
+    bool CustomSort(TLVCompare compare, LPARAM data);
+
+    TCanvas* Canvas() { return &canvas_; }
+    void PaintNow() override;
+    void WndProc(TMessage& message) override;
+
+    int RowPixels() const;
+    int HeaderPixels() const;
+    // Whether the columns are wider than the client area (the horizontal bar shows).
+    bool ShowsHorzScrollBar() const;
+    // Where an operator points at a column's header or a shown row, in client coordinates.
+    std::optional<TPoint> HeaderPoint(int column) const;
+    std::optional<TPoint> ItemPoint(int index) const;
+
+    TLVSelectItemEvent OnSelectItem;
+    TLVChangeEvent OnChange;
+    TLVColumnClickEvent OnColumnClick;
+    TLVCompareEvent OnCompare;
+    TLVCustomDrawEvent OnCustomDraw;
+    TLVCustomDrawItemEvent OnCustomDrawItem;
+    TLVCustomDrawSubItemEvent OnCustomDrawSubItem;
+    TLVAdvancedCustomDrawEvent OnAdvancedCustomDraw;
+    TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
+
+    // Column notifications from the column collection.
+    void ColumnsChanged();
+
+protected:
+    // A click on a column's header (with ColumnClick); fires OnColumnClick.
+    virtual void ColClick(TListColumn* column);
+    // An item is about to leave the list.
+    virtual void Delete(TListItem* item);
+    // An item's state or text changed; fires OnChange.
+    virtual void Change(TListItem* item, TItemChange change);
+    bool FocusOnClick() const override { return true; }
+    bool WantsKey(WORD key) const override;
+    void HandleKey(WORD& key, TShiftState shift) override;
+
+private:
+    friend class TListItem;
+    friend class TListItems;
+
+    void ItemAdded();
+    void ItemRemoving(TListItem* item);
+    void SelectionChanging(TListItem* item, bool selected);
+    void SelectionChanged(TListItem* item, bool selected);
+    void FocusChanging(TListItem* item);
+    void Changed();
+    // The operator's press at a point: the check box and the selection, before the mouse events.
+    void PressAt(TPoint at, TShiftState shift, bool right);
+    void SelectRange(int from, int to);
+    void MoveTo(int index, TShiftState shift);
+    void EnsureVisible(int index);
+    int MaxTopIndex() const;
+    void ScrollTo(int top);
+    void ScrollMessage(UINT message, WPARAM wParam);
+    int ColumnAt(int x) const;
+    int TotalColumnWidth() const;
+    TRect RowRect(int index) const;
+    void PaintItem(int index, TListItem* item);
+
+    std::unique_ptr<TListColumns> columns_;
+    std::unique_ptr<TListItems> items_;
+    TCanvas canvas_;
+    TViewStyle viewStyle_ = vsIcon;
+    bool rowSelect_ = false;
+    bool multiSelect_ = false;
+    bool checkboxes_ = false;
+    bool readOnly_ = false;
+    bool columnClick_ = true;
+    bool gridLines_ = false;
+    bool showColumnHeaders_ = true;
+    bool hideSelection_ = true;
+    TSortType sortType_ = stNone;
+    int allocBy_ = 0;
+    TBorderStyle borderStyle_ = bsSingle;
+    int top_ = 0;
+    int scrollX_ = 0;
+    // A range given by SetScrollInfo holds until the rows change.
+    std::optional<SCROLLINFO> vertRange_;
+    int anchor_ = -1;
+    int pressedHeader_ = -1;
+};
+
+template <>
+struct zq::EnumNamesOf<TViewStyle> {
+    static const TEnumNames& Get();
+};
+template <>
+struct zq::EnumNamesOf<TSortType> {
+    static const TEnumNames& Get();
+};

@@ -1,0 +1,163 @@
+#include "platform/vcl/tlistitem.h"
+
+#include <algorithm>
+
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/tcustomlistview.h"
+
+const TClassInfo& TListItem::Info()
+{
+    static const TClassInfo info("TListItem", &TPersistent::Info());
+    return info;
+}
+
+const TClassInfo& TListItems::Info()
+{
+    static const TClassInfo info("TListItems", &TPersistent::Info());
+    return info;
+}
+
+TListItem::TListItem(TListItems* owner) : owner_(owner), subItems_(std::make_unique<TStringList>()) { Claim(Info()); }
+
+TListItem::~TListItem()
+{
+    // An item freed on its own leaves its list first, as Delete does.
+    if (owner_ && !owner_->clearing_ && owner_->IndexOf(this) >= 0) {
+        TCustomListView* view = owner_->owner_;
+        if (view)
+            view->ItemRemoving(this);
+        auto& items = owner_->items_;
+        items.erase(std::find(items.begin(), items.end(), this));
+        if (view)
+            view->Changed();
+    }
+}
+
+TCustomListView* TListItem::ListView() const { return owner_ ? owner_->Owner() : nullptr; }
+
+int TListItem::Index() const { return owner_ ? owner_->IndexOf(this) : -1; }
+
+void TListItem::SetCaption(const AnsiString& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    if (TCustomListView* view = ListView()) {
+        view->Change(this, ctText);
+        view->Changed();
+    }
+}
+
+void TListItem::SetChecked(bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    if (TCustomListView* view = ListView()) {
+        view->Change(this, ctState);
+        view->Changed();
+    }
+}
+
+void TListItem::SetSelected(bool selected)
+{
+    if (selected_ == selected)
+        return;
+    TCustomListView* view = ListView();
+    if (view)
+        view->SelectionChanging(this, selected);
+    selected_ = selected;
+    if (view)
+        view->SelectionChanged(this, selected);
+}
+
+void TListItem::SetFocused(bool focused)
+{
+    if (focused_ == focused)
+        return;
+    TCustomListView* view = ListView();
+    if (focused && view)
+        view->FocusChanging(this);
+    focused_ = focused;
+    if (view) {
+        view->Change(this, ctState);
+        view->Changed();
+    }
+}
+
+void TListItem::SetImageIndex(int index)
+{
+    if (imageIndex_ == index)
+        return;
+    imageIndex_ = index;
+    if (TCustomListView* view = ListView()) {
+        view->Change(this, ctImage);
+        view->Changed();
+    }
+}
+
+void TListItem::Delete() { delete this; }
+
+void TListItem::MakeVisible(bool)
+{
+    if (TCustomListView* view = ListView())
+        view->EnsureVisible(Index());
+}
+
+TListItems::TListItems(TCustomListView* owner) : owner_(owner) { Claim(Info()); }
+
+TListItems::~TListItems()
+{
+    clearing_ = true;
+    for (TListItem* item : items_)
+        delete item;
+}
+
+TListItem* TListItems::Item(int index) const
+{
+    if (index < 0 || index >= Count())
+        zq::RaiseListIndex(index);
+    return items_[static_cast<size_t>(index)];
+}
+
+int TListItems::IndexOf(const TListItem* item) const
+{
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+TListItem* TListItems::Add() { return Insert(Count()); }
+
+TListItem* TListItems::Insert(int index)
+{
+    if (index < 0 || index > Count())
+        zq::RaiseListIndex(index);
+    auto item = std::make_unique<TListItem>(this);
+    items_.insert(items_.begin() + index, item.get());
+    if (owner_)
+        owner_->ItemAdded();
+    return item.release();
+}
+
+void TListItems::Delete(int index) { delete Item(index); }
+
+void TListItems::Clear()
+{
+    BeginUpdate();
+    try {
+        while (!items_.empty())
+            delete items_.back();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TListItems::BeginUpdate() { ++updateCount_; }
+
+void TListItems::EndUpdate()
+{
+    if (updateCount_ > 0 && --updateCount_ == 0 && owner_)
+        owner_->Changed();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/tpersistent.h"
+#include "platform/vcl/tstringlist.h"
+
+class TCustomListView;
+class TListItems;
+
+// What an item change concerns.
+enum TItemChange { ctText, ctImage, ctState };
+
+// One row of a list view: its caption (column 0), the texts of the further columns, a free
+// integer, and its checked, selected and focused states.
+class TListItem : public TPersistent {
+public:
+    explicit TListItem(TListItems* owner);
+    ~TListItem() override;
+    static const TClassInfo& Info();
+
+    TListItems* Owner() const { return owner_; }
+    TCustomListView* ListView() const;
+    int Index() const;
+
+    AnsiString Caption() const { return caption_; }
+    void SetCaption(const AnsiString& caption);
+    TStrings* SubItems() const { return subItems_.get(); }
+    intptr_t Data() const { return data_; }
+    void SetData(intptr_t data) { data_ = data; }
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool Selected() const { return selected_; }
+    void SetSelected(bool selected);
+    bool Focused() const { return focused_; }
+    void SetFocused(bool focused);
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
+    // Removes the item from its list and frees it.
+    void Delete();
+    void MakeVisible(bool partialOK = false);
+
+private:
+    friend class TListItems;
+    friend class TCustomListView;
+
+    TListItems* owner_;
+    AnsiString caption_;
+    std::unique_ptr<TStringList> subItems_;
+    intptr_t data_ = 0;
+    bool checked_ = false;
+    bool selected_ = false;
+    bool focused_ = false;
+    int imageIndex_ = -1;
+};
+
+// The rows of a list view, owned by it, in list order. Indexes outside the list raise EListError.
+class TListItems : public TPersistent {
+public:
+    explicit TListItems(TCustomListView* owner);
+    ~TListItems() override;
+    static const TClassInfo& Info();
+
+    TCustomListView* Owner() const { return owner_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    TListItem* Item(int index) const;
+    TListItem* operator[](int index) const { return Item(index); }
+    int IndexOf(const TListItem* item) const;
+    TListItem* Add();
+    TListItem* Insert(int index);
+    void Delete(int index);
+    void Clear();
+    // Changes inside an update repaint once, at the last EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return updateCount_; }
+
+private:
+    friend class TListItem;
+    friend class TCustomListView;
+
+    TCustomListView* owner_;
+    std::vector<TListItem*> items_;
+    int updateCount_ = 0;
+    bool clearing_ = false;
+};
