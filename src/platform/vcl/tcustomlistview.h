@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/vcl/customdraw.h"
 #include "platform/vcl/tcanvas.h"
 #include "platform/vcl/tlistcolumn.h"
 #include "platform/vcl/tlistitem.h"
@@ -12,9 +13,6 @@
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 enum TSortType { stNone, stData, stText, stBoth };
-enum TCustomDrawStateElement { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate };
-using TCustomDrawState = TSet<TCustomDrawStateElement>;
-enum TCustomDrawStage { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
 
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
 using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
