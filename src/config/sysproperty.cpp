@@ -622,3 +622,8 @@ void TSysProperty::TranslateFileManage(std::string& text)
     }
     text = std::move(result);
 }
+
+namespace zq {
+// Beside its class, so that a unit that reads it does not pull in the entry points.
+TSysProperty* SysProperty = nullptr;
+}  // namespace zq

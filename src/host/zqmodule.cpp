@@ -120,8 +120,6 @@ __attribute__((destructor)) void DetachModule()
 
 namespace zq {
 
-TSysProperty* SysProperty = nullptr;
-
 void ReleaseModuleObjects()
 {
     started = false;

@@ -38,6 +38,14 @@ TClassInfo::TClassInfo(std::string_view name, const TClassInfo* parent) : name_(
         throw std::logic_error("two classes are named " + std::string(name_));
 }
 
+TClassInfo::~TClassInfo()
+{
+    auto& classes = zq::Classes();
+    auto it = classes.find(name_);
+    if (it != classes.end() && it->second == this)
+        classes.erase(it);
+}
+
 bool TClassInfo::InheritsFrom(const TClassInfo& other) const
 {
     // The chain is short (a dozen levels at most), so a walk beats any index.

@@ -60,6 +60,8 @@ public:
     using Step = std::function<void(TObject&)>;
 
     TClassInfo(std::string_view name, const TClassInfo* parent);
+    // A library that is unloaded takes its classes with it: a later load may name them again.
+    ~TClassInfo();
     TClassInfo(const TClassInfo&) = delete;
     TClassInfo& operator=(const TClassInfo&) = delete;
 
