@@ -431,7 +431,7 @@ void TCustomTreeView::WndProc(TMessage& message)
                 item->state = state & item->stateMask;
             }
             if ((item->mask & TVIF_TEXT) && item->pszText && item->cchTextMax > 0) {
-                const std::string& text = node->Text().Std();
+                const std::string text = node->Text().Std();
                 size_t n = std::min(text.size(), static_cast<size_t>(item->cchTextMax - 1));
                 std::memcpy(item->pszText, text.data(), n);
                 item->pszText[n] = '\0';
