@@ -3,6 +3,7 @@
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/ttreeview.h"
+#include "platform/vcl/typinfo.h"
 #include "platform/win/commctrl.h"
 #include "smallform.h"
 #include "support/tdriver.h"
@@ -220,4 +221,17 @@ TEST(TreeView, AFormResourceGivesItsSettings)
     EXPECT_TRUE(tree->RightClickSelect());
     EXPECT_FALSE(tree->HideSelection());
     EXPECT_EQ(tree->Indent(), 15);
+    EXPECT_TRUE(IsPublishedProp(tree, "Images"));
+}
+
+TEST(TreeView, CaptionsMoveRightOfTheImagesAndTheTreeForgetsThemWhenFreed)
+{
+    TreeForm f;
+    int before = f.tree->ItemPoint(0)->X;
+    auto* images = new TImageList(f.form.get());
+    f.tree->SetImages(images);
+    EXPECT_EQ(f.tree->ItemPoint(0)->X, before + images->Width());
+    delete images;
+    EXPECT_EQ(f.tree->Images(), nullptr);
+    EXPECT_EQ(f.tree->ItemPoint(0)->X, before);
 }

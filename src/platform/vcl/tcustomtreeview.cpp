@@ -105,6 +105,25 @@ void TCustomTreeView::SetHideSelection(bool value)
     Invalidate();
 }
 
+void TCustomTreeView::SetImages(TImageList* images)
+{
+    if (images_)
+        images_->RemoveFreeNotification(this);
+    images_ = images;
+    if (images)
+        images->FreeNotification(this);
+    Invalidate();
+}
+
+void TCustomTreeView::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == images_) {
+        images_ = nullptr;
+        Invalidate();
+    }
+}
+
 void TCustomTreeView::SetIndent(int value)
 {
     indent_ = std::max(0, value);
@@ -148,13 +167,18 @@ TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) const
 
 int TCustomTreeView::NodeLeft(const TTreeNode* node) const { return (node->Level() + (showRoot_ ? 1 : 0)) * indent_; }
 
+int TCustomTreeView::TextLeft(const TTreeNode* node) const
+{
+    return NodeLeft(node) + (HasBoxes(*this) ? kBoxPixels : 0) + (images_ ? images_->Width() : 0);
+}
+
 std::optional<TPoint> TCustomTreeView::ItemPoint(int row) const
 {
     std::vector<TTreeNode*> shown = ShownNodes();
     if (row < top_ || row >= static_cast<int>(shown.size()) || row >= top_ + VisibleRowCount())
         return std::nullopt;
     const TTreeNode* node = shown[static_cast<size_t>(row)];
-    return TPoint{NodeLeft(node) + (HasBoxes(*this) ? kBoxPixels : 0) + kTextGap + 2, (row - top_) * RowPixels() + RowPixels() / 2};
+    return TPoint{TextLeft(node) + kTextGap + 2, (row - top_) * RowPixels() + RowPixels() / 2};
 }
 
 std::optional<TPoint> TCustomTreeView::CheckBoxPoint(int row) const
@@ -162,7 +186,7 @@ std::optional<TPoint> TCustomTreeView::CheckBoxPoint(int row) const
     std::optional<TPoint> at = ItemPoint(row);
     if (!at || !HasBoxes(*this))
         return std::nullopt;
-    at->X -= kBoxPixels / 2 + kTextGap + 2;
+    at->X = NodeLeft(ShownNodes()[static_cast<size_t>(row)]) + kBoxPixels / 2;
     return at;
 }
 
@@ -514,9 +538,11 @@ void TCustomTreeView::PaintNow()
         if (!defaultDraw)
             continue;
         int top = (row - top_) * RowPixels();
-        int left = NodeLeft(node) + (HasBoxes(*this) ? kBoxPixels : 0);
+        int left = TextLeft(node);
         if (HasBoxes(*this))
             canvas_.Rectangle(NodeLeft(node) + 2, top + 3, NodeLeft(node) + kBoxPixels - 2, top + RowPixels() - 3);
+        if (images_)
+            images_->Draw(&canvas_, left - images_->Width(), top, node == selected_ ? node->SelectedIndex() : node->ImageIndex());
         AnsiString text = node == editing_ ? editText_ : node->Text();
         TRect box{left, top, left + canvas_.TextWidth(text) + 2 * kTextGap, top + RowPixels()};
         canvas_.FillRect(box);

@@ -7,6 +7,7 @@
 
 #include "platform/vcl/customdraw.h"
 #include "platform/vcl/tcanvas.h"
+#include "platform/vcl/timagelist.h"
 #include "platform/vcl/ttreenode.h"
 #include "platform/vcl/twincontrol.h"
 
@@ -23,7 +24,8 @@ using TTVCustomDrawItemEvent =
 // A tree of nodes shown one row each, children below their expanded parent. Geometry is fixed
 // so that tests can point at nodes: rows of the font's height plus 6; a node of level n starts
 // at (n + 1) x Indent, after its expand button; with the check-box style (TVS_CHECKBOXES) its
-// box takes the 16 pixels before its caption, and a click there toggles it.
+// box takes the 16 pixels before its caption, and a click there toggles it; images take their
+// width after the box.
 class TCustomTreeView : public TWinControl {
 public:
     explicit TCustomTreeView(TComponent* owner);
@@ -60,6 +62,9 @@ public:
     void SetIndent(int value);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style) { borderStyle_ = style; }
+    // The nodes' images, drawn by ImageIndex before the caption.
+    TImageList* Images() const { return images_; }
+    void SetImages(TImageList* images);
     // Whether a caption is being edited in place, and its text so far.
     bool IsEditing() const { return editing_ != nullptr; }
 
@@ -88,6 +93,7 @@ protected:
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
     void HandleChar(char key) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TTreeNode;
@@ -101,6 +107,8 @@ private:
     void Collapsed(TTreeNode* node);
     void EnsureVisible(TTreeNode* node);
     int NodeLeft(const TTreeNode* node) const;
+    // Where the caption starts: after the box and the image.
+    int TextLeft(const TTreeNode* node) const;
     int RowOf(const TTreeNode* node) const;
     void PressAt(TPoint at, bool right, bool twice);
     void BeginEdit();
@@ -124,4 +132,5 @@ private:
     AnsiString editText_;
     // The whole caption is selected when editing starts: the first character replaces it.
     bool editFresh_ = false;
+    TImageList* images_ = nullptr;
 };

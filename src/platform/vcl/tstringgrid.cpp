@@ -450,8 +450,10 @@ void TStringGrid::HandleChar(char key)
         }
         std::string typed = pendingLead_ ? std::string{pendingLead_, key} : std::string(1, key);
         pendingLead_ = 0;
-        text.replace(static_cast<size_t>(start), static_cast<size_t>(length), typed);
-        start += static_cast<int>(typed.size());
+        auto at = static_cast<size_t>(std::clamp(start, 0, static_cast<int>(text.size())));
+        auto end = std::min(text.size(), at + static_cast<size_t>(std::max(0, length)));
+        text = text.substr(0, at) + typed + text.substr(end);
+        start = static_cast<int>(at + typed.size());
     } else {
         return;
     }

@@ -11,6 +11,7 @@ const TClassInfo& TTreeView::Info()
         p.RegisterProperty<TCustomTreeView>("BorderStyle", &TCustomTreeView::BorderStyle, &TCustomTreeView::SetBorderStyle);
         p.RegisterProperty<TCustomTreeView>("HideSelection", &TCustomTreeView::HideSelection,
                                             &TCustomTreeView::SetHideSelection);
+        p.RegisterProperty<TCustomTreeView>("Images", &TCustomTreeView::Images, &TCustomTreeView::SetImages);
         p.RegisterProperty<TCustomTreeView>("Indent", &TCustomTreeView::Indent, &TCustomTreeView::SetIndent);
         p.RegisterReadOnly<TCustomTreeView>("Items", &TCustomTreeView::Items);
         p.RegisterProperty<TCustomTreeView>("ReadOnly", &TCustomTreeView::ReadOnly, &TCustomTreeView::SetReadOnly);
