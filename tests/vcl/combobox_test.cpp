@@ -243,3 +243,17 @@ TEST(ComboBox, PublishesTheComboPropertiesAndClearingItemsKeepsTypedText)
     EXPECT_EQ(f.combo->ItemIndex(), -1);
     EXPECT_EQ(f.combo->Text(), "人民币");
 }
+
+TEST(StandardControls, FormResourcesMakeEachByItsClassName)
+{
+    FormPtr form = MakeForm("FormFactory");
+    for (const char* name : {"TComboBox", "TCheckBox", "TRadioButton", "TRadioGroup", "TListBox", "TCheckListBox", "TMemo",
+                             "TRichEdit"}) {
+        SCOPED_TRACE(name);
+        const TClassInfo* cls = zq::FindClass(name);
+        ASSERT_NE(cls, nullptr);
+        ASSERT_NE(cls->GetFactory(), nullptr);
+        TComponent* made = cls->GetFactory()(form.get());
+        EXPECT_EQ(made->ClassName(), name);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/create.h"
 #include "platform/vcl/inputmessages.h"
+#include "platform/vcl/publishcatalog.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tstringlist.h"
@@ -45,9 +46,7 @@ TPoint PointFrom(LPARAM lParam)
     return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
 }
 
-using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
-
-constexpr Entry kCatalog[] = {
+constexpr zq::PublishEntry kCatalog[] = {
     {"Style", [](TPublisher& p) { p.RegisterProperty<TCustomComboBox>("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle); }},
     {"Items", [](TPublisher& p) { p.RegisterReadOnly<TCustomComboBox>("Items", &TCustomComboBox::Items); }},
     {"ItemIndex", [](TPublisher& p) { p.RegisterProperty<TCustomComboBox>("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex); }},
@@ -72,13 +71,7 @@ const TClassInfo& TCustomComboBox::Info()
 
 void TCustomComboBox::Publish(TPublisher& p, std::initializer_list<std::string_view> names)
 {
-    for (std::string_view name : names) {
-        auto it = std::find_if(std::begin(kCatalog), std::end(kCatalog), [&](const Entry& e) { return e.first == name; });
-        if (it != std::end(kCatalog))
-            it->second(p);
-        else
-            TControl::Publish(p, {name});
-    }
+    zq::PublishNamed(p, kCatalog, names, &TControl::Publish);
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
