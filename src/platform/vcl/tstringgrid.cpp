@@ -92,10 +92,10 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner)
     SetTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
-    Resize(colCount_, rowCount_);
+    ResizeCells(colCount_, rowCount_);
 }
 
-void TStringGrid::Resize(int cols, int rows)
+void TStringGrid::ResizeCells(int cols, int rows)
 {
     colCount_ = cols;
     rowCount_ = rows;
@@ -118,7 +118,7 @@ void TStringGrid::SetColCount(int count)
     count = std::max(1, count);
     if (count <= fixedCols_)
         fixedCols_ = count - 1;
-    Resize(count, rowCount_);
+    ResizeCells(count, rowCount_);
 }
 
 void TStringGrid::SetRowCount(int count)
@@ -126,7 +126,7 @@ void TStringGrid::SetRowCount(int count)
     count = std::max(1, count);
     if (count <= fixedRows_)
         fixedRows_ = count - 1;
-    Resize(colCount_, count);
+    ResizeCells(colCount_, count);
 }
 
 void TStringGrid::SetFixedCols(int count)
@@ -134,7 +134,7 @@ void TStringGrid::SetFixedCols(int count)
     if (count < 0 || count >= colCount_)
         throw EInvalidOperation("Fixed column count must be less than column count");
     fixedCols_ = count;
-    Resize(colCount_, rowCount_);
+    ResizeCells(colCount_, rowCount_);
 }
 
 void TStringGrid::SetFixedRows(int count)
@@ -142,7 +142,7 @@ void TStringGrid::SetFixedRows(int count)
     if (count < 0 || count >= rowCount_)
         throw EInvalidOperation("Fixed row count must be less than row count");
     fixedRows_ = count;
-    Resize(colCount_, rowCount_);
+    ResizeCells(colCount_, rowCount_);
 }
 
 void TStringGrid::SetDefaultColWidth(int width)

@@ -112,7 +112,7 @@ protected:
 private:
     void MoveCurrent(int col, int row);
     void ShowEditor();
-    void Resize(int cols, int rows);
+    void ResizeCells(int cols, int rows);
     void EditChanged();
     std::vector<AnsiString>& RowCells(int row);
 
