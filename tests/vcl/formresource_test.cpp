@@ -56,6 +56,7 @@ const BadResource kBad[] = {
     Bad("form TTestScratchForm\nE: TTestEdit\n  Items[0].Text = \"a\"\n", "bad.form:3: Items is no collection and takes no index"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Left[0] = 3\n", "bad.form:3: an indexed item takes its values by dotted name: Left[0].<property>"),
     Bad("form TTestScratchForm\nT: TTimer in PanelTop\n", "bad.form:2: TTimer is no control and has no parent"),
+    Bad("form TTestScratchForm\nE: TTestEdit\n  Items[4294967296].Text = \"a\"\n", "bad.form:3: an index is a number in [ ]"),
     Bad("form TTestScratchForm\n  Position = 12\n", "bad.form:2: \"12\" is no value of Position"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Kind = -1\n", "bad.form:3: \"-1\" is no value of Kind"),
     Bad("form TTestScratchForm\n  Left = 4294967296\n", "bad.form:2: \"4294967296\" is no value of Left"),

@@ -241,9 +241,11 @@ std::unique_ptr<ParsedResource> Parse(std::string_view path, std::string_view te
                 Segment seg;
                 seg.name = r.Ident("a property name");
                 if (r.Take('[')) {
-                    seg.index = static_cast<int>(r.Integer());
-                    if (seg.index < 0 || !r.Take(']'))
+                    // Checked before narrowing: [4294967296] is no item 0.
+                    const int64_t index = r.Integer();
+                    if (index < 0 || index > INT32_MAX || !r.Take(']'))
                         r.Error("an index is a number in [ ]");
+                    seg.index = static_cast<int>(index);
                 }
                 if (!a.pathText.empty())
                     a.pathText += '.';
