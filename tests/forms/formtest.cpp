@@ -1,6 +1,10 @@
 #include "formtest.h"
 
+#include "core/texception.h"
+#include "forms/appearancetestform.form.h"
 #include "forms/basefrmtestform.form.h"
+#include "forms/templatefixedform.form.h"
+#include "forms/templatetestform.form.h"
 #include "host/sc.h"
 #include "host/zqmodule.h"
 
@@ -17,8 +21,62 @@ const TClassInfo& TBaseFrmTestForm::Info()
 
 void TBaseFrmTestForm::EditKeyDown(TObject*, WORD& key, TShiftState) { keysSeen.push_back(key); }
 
+const TClassInfo& TTestParamBox::Info()
+{
+    static const auto info = TClassInfo::Make<TTestParamBox>("TTestParamBox", TEdit::Info(), [](TPublisher& p) {
+        p.RegisterProperty<TTestParamBox>("SysParameter", &TTestParamBox::SysParameter, &TTestParamBox::SetSysParameter);
+    });
+    return *info;
+}
+
+void TTestParamBox::Init(const QJProperty& record)
+{
+    filled.clear();
+    for (const auto& [key, value] : record)
+        filled += (filled.empty() ? "" : ",") + key + "=" + value;
+}
+
+const TClassInfo& TTemplateTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TTemplateTestForm>("TTemplateTestForm", TTemplateFrm::Info());
+    return *info;
+}
+
+const TClassInfo& TTemplateFixedForm::Info()
+{
+    static const auto info = TClassInfo::Make<TTemplateFixedForm>("TTemplateFixedForm", TTemplateFrm::Info());
+    return *info;
+}
+
+void TTemplateTestForm::AfterShowInit()
+{
+    ++initCount;
+    if (!raiseInInit.empty())
+        throw TException(raiseInInit);
+}
+
+const TClassInfo& TTestLabeledBox::Info()
+{
+    static const auto info = TClassInfo::Make<TTestLabeledBox>("TTestLabeledBox", TWinControl::Info(), [](TPublisher& p) {
+        TControl::Publish(p, {"Enabled", "Visible"});
+        p.RegisterProperty<TTestLabeledBox>("BackColor", &TTestLabeledBox::BackColor, &TTestLabeledBox::SetBackColor);
+        p.RegisterProperty<TTestLabeledBox>("FontColor", &TTestLabeledBox::FontColor, &TTestLabeledBox::SetFontColor);
+        p.RegisterProperty<TTestLabeledBox>("LabelAlignment", &TTestLabeledBox::LabelAlignment,
+                                            &TTestLabeledBox::SetLabelAlignment);
+        p.RegisterProperty<TTestLabeledBox>("Language", &TTestLabeledBox::Language, &TTestLabeledBox::SetLanguage);
+    });
+    return *info;
+}
+
+const TClassInfo& TAppearanceTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TAppearanceTestForm>("TAppearanceTestForm", TBaseTemplateFrm::Info());
+    return *info;
+}
+
 namespace {
-const zq::RegisterClass<TBaseFrmTestForm> registered;
+const zq::RegisterClass<TTestParamBox> paramBox;
+const zq::RegisterClass<TTestLabeledBox> labeledBox;
 }
 
 FormHost::FormHost() : config(HostFixture::kAppName, host.Library("QJCrypt.dll"))

@@ -6,7 +6,10 @@
 
 #include "config/sysproperty.h"
 #include "core/qjtypes.h"
+#include "forms/sysparamcontrol.h"
 #include "forms/tbasetemplatefrm.h"
+#include "forms/ttemplatefrm.h"
+#include "platform/vcl/tedit.h"
 #include "support/hostfixture.h"
 
 namespace zq::test {
@@ -19,6 +22,66 @@ public:
     static const TClassInfo& Info();
     void EditKeyDown(TObject* sender, WORD& key, TShiftState shift);
     std::vector<WORD> keysSeen;
+};
+
+// A control that the system parameters fill; what Init gave it is kept as "code=name,...".
+class TTestParamBox : public TEdit, public ISysParamControl {
+public:
+    explicit TTestParamBox(TComponent* owner) : TEdit(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+    AnsiString SysParameter() const { return sysParameter_; }
+    void SetSysParameter(const AnsiString& value) { sysParameter_ = value; }
+    void Init(const QJProperty& record) override;
+    std::string filled = "design";
+
+private:
+    AnsiString sysParameter_;
+};
+
+// A business window that counts its deferred initialisations and its notifications.
+class TTemplateTestForm : public TTemplateFrm {
+public:
+    explicit TTemplateTestForm(TComponent* owner) : TTemplateFrm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+    void AfterShowInit() override;
+    void HandleNotifyMessage(int wParam) override { notified.push_back(wParam); }
+    int initCount = 0;
+    std::string raiseInInit;
+    std::vector<int> notified;
+};
+
+// A business window of the base's fixed border.
+class TTemplateFixedForm : public TTemplateFrm {
+public:
+    explicit TTemplateFixedForm(TComponent* owner) : TTemplateFrm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
+// A labeled control with colours of its own and a language.
+class TTestLabeledBox : public TWinControl {
+public:
+    explicit TTestLabeledBox(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+    TColor BackColor() const { return backColor_; }
+    void SetBackColor(TColor value) { backColor_ = value; }
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor value) { fontColor_ = value; }
+    TAlignment LabelAlignment() const { return labelAlignment_; }
+    void SetLabelAlignment(TAlignment value) { labelAlignment_ = value; }
+    int Language() const { return language_; }
+    void SetLanguage(int value) { language_ = value; }
+
+private:
+    TColor backColor_ = clWhite;
+    TColor fontColor_ = clBlack;
+    TAlignment labelAlignment_ = taLeftJustify;
+    int language_ = 0;
+};
+
+class TAppearanceTestForm : public TBaseTemplateFrm {
+public:
+    explicit TAppearanceTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
 };
 
 // The host with its libraries, the module's configuration object over them, and a display

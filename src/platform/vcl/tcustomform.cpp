@@ -10,6 +10,7 @@
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/ticon.h"
+#include "platform/vcl/tmainmenu.h"
 #include "platform/vcl/tscreen.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TFormStateElement>::Get()
@@ -66,6 +67,7 @@ void TCustomForm::PublishForm(TPublisher& p)
     p.RegisterProperty<TCustomForm>("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle);
     p.RegisterReadOnly<TCustomForm>("Icon", &TCustomForm::Icon);
     p.RegisterProperty<TCustomForm>("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview);
+    p.RegisterProperty<TCustomForm>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
     p.RegisterProperty<TCustomForm>("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
     p.RegisterProperty<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
     p.RegisterProperty<TCustomForm>("Position", &TCustomForm::Position, &TCustomForm::SetPosition);
@@ -536,3 +538,21 @@ void TCustomForm::Release()
     if (std::find(released.begin(), released.end(), this) == released.end())
         released.push_back(this);
 }
+
+void TCustomForm::SetMenu(TMainMenu* menu)
+{
+    if (menu_)
+        menu_->RemoveFreeNotification(this);
+    menu_ = menu;
+    if (menu)
+        menu->FreeNotification(this);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == menu_)
+        menu_ = nullptr;
+}
+
+bool TCustomForm::IsShortCut(WORD key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }

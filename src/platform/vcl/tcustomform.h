@@ -7,6 +7,7 @@
 #include "platform/vcl/twincontrol.h"
 
 class TIcon;
+class TMainMenu;
 
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
@@ -65,6 +66,10 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     TFormState FormState() const { return formState_; }
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    // A shortcut of the menu's items: the item runs; true when one did.
+    bool IsShortCut(WORD key, TShiftState shift);
     // The frame around the client area per BorderStyle: Width and Height hold it.
     TRect ClientRect() const override;
     TCanvas* Canvas() { return &canvas_; }
@@ -115,6 +120,7 @@ protected:
     virtual void Paint();
     void PaintNow() override;
     void CreateParams(TCreateParams& params) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TWinControl;
@@ -140,6 +146,7 @@ private:
     std::unique_ptr<TIcon> icon_;
     TModalResult modalResult_ = mrNone;
     TFormState formState_;
+    TMainMenu* menu_ = nullptr;
 };
 
 // The form the control sits on, nullptr for one on no form.

@@ -12,6 +12,8 @@ const TClassInfo& TMenuItem::Info()
         p.RegisterProperty<TMenuItem>("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled);
         p.RegisterProperty<TMenuItem>("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible);
         p.RegisterProperty<TMenuItem>("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked);
+        p.RegisterProperty<TMenuItem>("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex);
+        p.RegisterProperty<TMenuItem>("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut);
         p.RegisterEvent("OnClick", &TMenuItem::OnClick);
     });
     return *info;
@@ -19,6 +21,18 @@ const TClassInfo& TMenuItem::Info()
 
 namespace {
 const zq::RegisterClass<TMenuItem> registered;
+}
+
+TShortCut ShortCut(WORD key, TShiftState shift)
+{
+    TShortCut result = key & 0xFF;
+    if (shift.Contains(ssShift))
+        result |= scShift;
+    if (shift.Contains(ssCtrl))
+        result |= scCtrl;
+    if (shift.Contains(ssAlt))
+        result |= scAlt;
+    return result;
 }
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) { Claim(Info()); }

@@ -5,6 +5,7 @@ const TClassInfo& TSpeedButton::Info()
     static const auto info = TClassInfo::Make<TSpeedButton>("TSpeedButton", TGraphicControl::Info(), [](TPublisher& p) {
         TControl::Publish(p, {"Anchors", "Caption", "Enabled", "Font", "ParentFont", "ParentShowHint", "ShowHint",
                               "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+        p.RegisterProperty<TSpeedButton>("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat);
     });
     return *info;
 }

@@ -7,4 +7,10 @@ class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
     static const TClassInfo& Info();
+    // Drawn without its raised border until the mouse is over it.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat) { flat_ = flat; }
+
+private:
+    bool flat_ = false;
 };

@@ -505,6 +505,11 @@ bool TWinControl::DoKeyDown(WORD& key)
 {
     TShiftState shift = zq::InputShift();
     TCustomForm* form = ParentForm();
+    // A menu shortcut comes before the form and the control see the key.
+    if (form && form->IsShortCut(key, shift)) {
+        key = 0;
+        return true;
+    }
     if (form && form != this && form->KeyPreview()) {
         form->KeyDown(key, shift);
         if (key == 0)

@@ -1,0 +1,75 @@
+#include "platform/vcl/tmainmenu.h"
+
+#include "platform/vcl/create.h"
+#include "platform/vcl/timagelist.h"
+
+const TClassInfo& TMainMenu::Info()
+{
+    static const auto info = TClassInfo::Make<TMainMenu>("TMainMenu", TComponent::Info(), [](TPublisher& p) {
+        p.RegisterProperty<TMainMenu>("Images", &TMainMenu::Images, &TMainMenu::SetImages);
+        p.RegisterProperty<TMainMenu>("OwnerDraw", &TMainMenu::OwnerDraw, &TMainMenu::SetOwnerDraw);
+    });
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TMainMenu> registered;
+
+// Hidden or disabled items and what lies under them cannot be reached, by shortcut neither.
+bool Reachable(const TMenuItem* item, const TMenuItem* root)
+{
+    for (const TMenuItem* p = item; p && p != root; p = p->Parent())
+        if (!p->Visible() || !p->Enabled())
+            return false;
+    return true;
+}
+
+TMenuItem* Find(TMenuItem* item, TShortCut shortCut)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        TMenuItem* child = item->Items(i);
+        if (child->ShortCut() == shortCut)
+            return child;
+        if (TMenuItem* inner = Find(child, shortCut))
+            return inner;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), items_(zq::MakeObject<TMenuItem>(nullptr)) { Claim(Info()); }
+
+TMainMenu::~TMainMenu() { SetImages(nullptr); }
+
+void TMainMenu::SetImages(TImageList* images)
+{
+    if (images_)
+        images_->RemoveFreeNotification(this);
+    images_ = images;
+    if (images)
+        images->FreeNotification(this);
+}
+
+void TMainMenu::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == images_)
+        images_ = nullptr;
+}
+
+TMenuItem* TMainMenu::FindShortCut(TShortCut shortCut) const
+{
+    if (shortCut == 0)
+        return nullptr;
+    TMenuItem* item = Find(items_.get(), shortCut);
+    return item && Reachable(item, items_.get()) ? item : nullptr;
+}
+
+bool TMainMenu::IsShortCut(WORD key, TShiftState shift)
+{
+    TMenuItem* item = FindShortCut(ShortCut(key, shift));
+    if (!item)
+        return false;
+    item->Click();
+    return true;
+}

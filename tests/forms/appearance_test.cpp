@@ -1,0 +1,187 @@
+#include "formtest.h"
+
+#include "platform/vcl/create.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/tfont.h"
+#include "platform/vcl/tspeedbutton.h"
+
+#include <gtest/gtest.h>
+
+#include <source_location>
+
+namespace zq::test {
+namespace {
+
+struct Made {
+    FormHost fh;
+    std::unique_ptr<TAppearanceTestForm> form;
+
+    template <class T = TControl>
+    T* Get(const char* name) const
+    {
+        return dynamic_cast<T*>(form->FindComponent(name));
+    }
+    TFont* FontOf(const char* name) const { return Get<TWinControl>(name)->Font(); }
+};
+
+// The form made under the given settings and the pattern's records.
+std::unique_ptr<Made> Make(std::initializer_list<std::pair<const char*, const char*>> settings,
+                           const QJPropertyVector& pattern = {})
+{
+    auto made = std::make_unique<Made>();
+    made->fh.SetPattern(pattern);
+    for (const auto& [key, value] : settings)
+        made->fh.host.SetSetting(key, value);
+    made->form.reset(Create<TAppearanceTestForm>(nullptr));
+    return made;
+}
+
+struct FontCase {
+    const char* fontSize;
+    int plainSize, plainHeight, bigSize;
+    std::source_location where = std::source_location::current();
+};
+
+TEST(Appearance, TheOperatorsFontSizeSetsEveryFontButAnUnknownValueKeepsTheDesign)
+{
+    const FontCase cases[] = {
+        {"", 9, -12, 9},
+        {"0", 9, -12, 9},
+        {"1", 10, -13, 10},
+        {"2", 11, -15, 11},
+        {"3", 11, -15, 14},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.where.line());
+        auto m = Make({{"UserInfo.FontSize", c.fontSize}});
+        EXPECT_EQ(m->FontOf("EditPlain")->Size(), c.plainSize);
+        EXPECT_EQ(m->FontOf("EditPlain")->Height(), c.plainHeight);
+        EXPECT_EQ(m->FontOf("EditBig")->Size(), c.bigSize);
+        EXPECT_EQ(m->form->Font()->Size(), c.plainSize);
+    }
+}
+
+TEST(Appearance, ThePatternsFontWinsForItsClass)
+{
+    auto m = Make({{"UserInfo.FontSize", "2"}},
+                  {Record({{"control", "TEdit"}, {"font.size", "12"}, {"font.color", "255"}, {"font.name", "Arial"}}),
+                   Record({{"control", "TPanel"}, {"font.size", ""}})});
+    for (const char* name : {"EditPlain", "EditBig", "EditInPanel"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(m->FontOf(name)->Size(), 12);
+        EXPECT_EQ(m->FontOf(name)->Color(), 255);
+        EXPECT_EQ(m->FontOf(name)->Name(), "Arial");
+    }
+    EXPECT_EQ(m->FontOf("PanelBox")->Height(), -15);
+}
+
+struct ColorCase {
+    QJProperty record;
+    int plain, readOnly, disabled, both;
+    std::source_location where = std::source_location::current();
+};
+
+TEST(Appearance, ColoursFollowTheStateDisabledOverReadOnlyOverNormal)
+{
+    const int window = clWindow;
+    const ColorCase cases[] = {
+        {Record({{"control", "TEdit"}, {"color", "100"}, {"readonly.color", "200"}, {"enabled.color", "300"}}), 100, 200,
+         300, 300},
+        {Record({{"control", "TEdit"}, {"color", "100"}, {"readonly.color", "200"}}), 100, 200, 100, 200},
+        {Record({{"control", "TEdit"}, {"enabled.color", "300"}}), window, window, 300, 300},
+        {Record({{"control", "TCustomEdit"}, {"color", "100"}}), window, window, window, window},
+    };
+    for (const ColorCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.where.line());
+        auto m = Make({}, {c.record});
+        EXPECT_EQ(m->Get("EditPlain")->Color(), c.plain);
+        EXPECT_EQ(m->Get("EditReadOnly")->Color(), c.readOnly);
+        EXPECT_EQ(m->Get("EditDisabled")->Color(), c.disabled);
+        EXPECT_EQ(m->Get("EditBoth")->Color(), c.both);
+    }
+}
+
+TEST(Appearance, APatternValueThatIsNoNumberStopsTheForm)
+{
+    const QJProperty records[] = {
+        Record({{"control", "TEdit"}, {"readonly.color", ""}}),
+        // "color" names the property Color, so even its empty value is written.
+        Record({{"control", "TEdit"}, {"color", ""}}),
+        Record({{"control", "TEdit"}, {"font.size", "big"}}),
+        Record({{"control", "TTestLabeledBox"}, {"backcolor", ""}}),
+    };
+    for (const QJProperty& rec : records) {
+        FormHost fh;
+        fh.SetPattern({rec});
+        EXPECT_THROW(Create<TAppearanceTestForm>(nullptr), EConvertError);
+    }
+}
+
+TEST(Appearance, ALowerCaseColourKeySetsTheColourPropertyOfThatName)
+{
+    auto m = Make({}, {Record({{"control", "TTestLabeledBox"}, {"backcolor", "77"}, {"FontColor", "88"}}),
+                       Record({{"control", "TEdit"}, {"backcolor", "77"}})});
+    EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->BackColor(), 77);
+    EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->FontColor(), clBlack);
+}
+
+TEST(Appearance, ApplyingColoursAgainReachesTheContainerAndWhatIsInsideItOnly)
+{
+    auto m = Make({}, {Record({{"control", "TEdit"}, {"readonly.color", "200"}}),
+                       Record({{"control", "TPanel"}, {"color", "50"}})});
+    m->Get<TEdit>("EditInPanel")->SetReadOnly(true);
+    m->Get<TEdit>("EditPlain")->SetReadOnly(true);
+    m->Get("PanelBox")->SetColor(clBtnFace);
+    m->form->ApplyControlColors(m->Get<TWinControl>("PanelBox"));
+    EXPECT_EQ(m->Get("EditInPanel")->Color(), 200);
+    EXPECT_EQ(m->Get("PanelBox")->Color(), 50);
+    EXPECT_EQ(m->Get("EditPlain")->Color(), clWindow);
+}
+
+TEST(Appearance, OnlyControlsDesignedToOpenTheInputMethodKeepItOpen)
+{
+    auto m = Make({{"UserInfo.ImeName", "Pinyin"}});
+    EXPECT_EQ(m->Get<TWinControl>("EditImeOpen")->ImeMode(), imOpen);
+    EXPECT_EQ(m->Get<TWinControl>("EditImeOpen")->ImeName(), "Pinyin");
+    EXPECT_EQ(m->Get<TWinControl>("EditImeDisabled")->ImeMode(), imClose);
+    EXPECT_EQ(m->Get<TWinControl>("EditPlain")->ImeMode(), imClose);
+    EXPECT_EQ(m->Get<TWinControl>("EditPlain")->ImeName(), "");
+}
+
+struct LabelCase {
+    const char* align;
+    const char* language;
+    int alignment, languageType;
+    std::source_location where = std::source_location::current();
+};
+
+TEST(Appearance, LabelAlignmentAndLanguageComeFromTheOperatorsSettings)
+{
+    const LabelCase cases[] = {
+        {"", "", taLeftJustify, 2},
+        {"1", "English", taRightJustify, 0},
+        {"x", "Simplified Chinese", taLeftJustify, 1},
+        {"2", "english", taCenter, 2},
+        {"0", "Traditional Chinese", taLeftJustify, 2},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.where.line());
+        auto m = Make({{"UserInfo.Align", c.align}, {"UserInfo.Language", c.language}});
+        EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->LabelAlignment(), c.alignment);
+        EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->Language(), c.languageType);
+    }
+}
+
+TEST(Appearance, SpeedButtonsOnTheFormAndInPanelsFollowTheFlatSetting)
+{
+    for (const char* value : {"Y", "y", ""}) {
+        SCOPED_TRACE(value);
+        auto m = Make({{"UserInfo.FlatButton", value}});
+        const bool flat = std::string(value) == "Y";
+        EXPECT_EQ(m->Get<TSpeedButton>("SpeedOnForm")->Flat(), flat);
+        EXPECT_EQ(m->Get<TSpeedButton>("SpeedInPanel")->Flat(), flat);
+    }
+}
+
+}  // namespace
+}  // namespace zq::test
