@@ -3,6 +3,7 @@
 #include "config/sysproperty.h"
 #include "core/recordfilters.h"
 #include "core/texception.h"
+#include "forms/controlstrings.h"
 #include "forms/messages.h"
 #include "forms/tbasetemplatefrm.form.h"
 #include "host/sc.h"
@@ -165,5 +166,4 @@ int TBaseTemplateFrm::ShowModal()
     return TForm::ShowModal();
 }
 
-// The control-string store and its setters take this over; until then the design texts stay.
-void TBaseTemplateFrm::SetComponetsStrings() {}
+void TBaseTemplateFrm::SetComponetsStrings() { ::SetComponetsStrings(this, FailedStrings); }

@@ -215,6 +215,18 @@ TEST(BaseFormConstruction, TakesTheResolutionAndThePatternFromTheHost)
     EXPECT_TRUE(form->FailedStrings.empty());
 }
 
+TEST(BaseFormConstruction, ControlsTakeTheirTextsInTheOperatorsLanguage)
+{
+    FormHost fh;
+    LanguageData data;
+    data.AddControlString("TBaseFrmTestForm", "TBaseFrmTestForm", "Caption", u8"Base", u8"基础", u8"基礎");
+    fh.host.SetLanguageData(data);
+    fh.host.SetLanguage(2);
+    std::unique_ptr<TBaseFrmTestForm> form(Create<TBaseFrmTestForm>(nullptr));
+    EXPECT_EQ(form->Caption().Std(), InCodePage(u8"基礎", 950));
+    EXPECT_TRUE(form->FailedStrings.empty());
+}
+
 TEST(BaseFormConstruction, AnEmptyPatternSettingSelectsTheClassicPattern)
 {
     FormHost fh;

@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "platform/vcl/formrender.h"
+#include "platform/vcl/formresource.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/tcombobox.h"
 #include "platform/vcl/tedit.h"
@@ -190,6 +191,50 @@ TEST(ComboBox, TheEditPartObeysItsReadOnlyMessageAndTheMaximumLength)
     SendMessage(f.combo->EditHandle(), EM_SETREADONLY, 1, 0);
     d.Press(VK_BACK).Type("Q");
     EXPECT_EQ(f.combo->Text(), "ABCD");
+}
+
+namespace {
+
+// Logs the program's openings and closings of the list, which come as messages.
+class TLoggingCombo : public TComboBox {
+public:
+    explicit TLoggingCombo(TComponent* owner) : TComboBox(owner) {}
+    Lines messages;
+    void WndProc(TMessage& message) override
+    {
+        TComboBox::WndProc(message);
+        if (message.Msg == CB_SHOWDROPDOWN)
+            messages.push_back("CB_SHOWDROPDOWN " + std::to_string(message.WParam));
+    }
+};
+
+}  // namespace
+
+TEST(ComboBox, TheProgramOpensAndClosesTheListByMessageAndTheOperatorWithout)
+{
+    FormPtr form = MakeForm("FormLogged");
+    auto* combo = Add<TLoggingCombo>(form.get(), "ComboLogged", 10, 10);
+    combo->Items()->SetText("A\r\nB");
+    combo->SetDroppedDown(true);
+    combo->SetDroppedDown(false);
+    TDriver d(form.get());
+    d.Pick("ComboLogged", "B");
+    EXPECT_EQ(combo->messages, (Lines{"CB_SHOWDROPDOWN 1", "CB_SHOWDROPDOWN 0"}));
+}
+
+TEST(ComboBox, AnIndexReadBeforeItsItemsSelectsWhenTheItemsCome)
+{
+    ComboForm f(0);
+    zq::ResourceLoader::SetLoading(*f.combo, true);
+    f.combo->SetItemIndex(1);
+    f.combo->Items()->Add("USD");
+    f.combo->Items()->Add("CNY");
+    zq::ResourceLoader::SetLoading(*f.combo, false);
+    EXPECT_EQ(f.combo->ItemIndex(), 1);
+    EXPECT_EQ(f.combo->Text(), "CNY");
+    f.combo->SetItemIndex(5);
+    f.combo->Items()->Add("EUR");
+    EXPECT_EQ(f.combo->ItemIndex(), -1);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/formrender.h"
+#include "platform/vcl/formresource.h"
 #include "platform/vcl/tchecklistbox.h"
 #include "platform/vcl/tlistbox.h"
 #include "platform/vcl/tstrings.h"
@@ -59,6 +60,17 @@ TEST(ListBox, RowsKeepTheirSelectionWhenOthersComeAndGo)
     f.list->Items()->Clear();
     EXPECT_EQ(f.list->ItemIndex(), -1);
     EXPECT_EQ(f.list->Perform(LB_GETCOUNT), 0);
+}
+
+TEST(ListBox, AnIndexReadBeforeItsItemsSelectsWhenTheItemsCome)
+{
+    FormPtr form = MakeForm("FormList");
+    auto* list = Add<TListBox>(form.get(), "lbLoaded", 10, 10);
+    zq::ResourceLoader::SetLoading(*list, true);
+    list->SetItemIndex(1);
+    list->Items()->SetText("a\r\nb\r\nc");
+    zq::ResourceLoader::SetLoading(*list, false);
+    EXPECT_EQ(list->ItemIndex(), 1);
 }
 
 TEST(ListBox, WithMultiSelectCtrlClickAddsAndTakesAwayRows)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/vcl/create.h"
 #include "platform/vcl/inputmessages.h"
@@ -147,6 +148,8 @@ void TCustomComboBox::ShowItemText()
 
 void TCustomComboBox::SetItemIndex(int index)
 {
+    // While a resource is read the items may come after the index.
+    pendingIndex_ = ComponentState().Contains(csLoading) && index >= items_->Count() ? index : -1;
     itemIndex_ = index >= 0 && index < items_->Count() ? index : -1;
     ShowItemText();
 }
@@ -177,6 +180,10 @@ void TCustomComboBox::EditTextChanged()
 
 void TCustomComboBox::ItemsChanged()
 {
+    if (pendingIndex_ >= 0 && pendingIndex_ < items_->Count()) {
+        itemIndex_ = std::exchange(pendingIndex_, -1);
+        ShowItemText();
+    }
     if (itemIndex_ >= items_->Count())
         itemIndex_ = -1;
     topIndex_ = std::clamp(topIndex_, 0, std::max(0, items_->Count() - DropRowCount()));
@@ -195,7 +202,9 @@ void TCustomComboBox::ScrollToSelected()
         topIndex_ = itemIndex_ - rows + 1;
 }
 
-void TCustomComboBox::SetDroppedDown(bool dropped)
+void TCustomComboBox::SetDroppedDown(bool dropped) { Perform(CB_SHOWDROPDOWN, dropped ? 1 : 0); }
+
+void TCustomComboBox::ShowDropDown(bool dropped)
 {
     if (dropped == dropped_ || (dropped && style_ == csSimple))
         return;
@@ -213,7 +222,7 @@ void TCustomComboBox::Choose(int index, bool closing)
     itemIndex_ = index;
     ShowItemText();
     if (closing)
-        SetDroppedDown(false);
+        ShowDropDown(false);
     else
         ScrollToSelected();
     Click();
@@ -256,7 +265,7 @@ void TCustomComboBox::DoEnter(zq::FocusKey key)
 
 void TCustomComboBox::DoExit(zq::FocusKey key)
 {
-    SetDroppedDown(false);
+    ShowDropDown(false);
     TWinControl::DoExit(key);
 }
 
@@ -279,12 +288,12 @@ void TCustomComboBox::HandleKey(WORD& key, TShiftState shift)
     int count = items_->Count();
     bool alt = shift.Contains(ssAlt);
     if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
-        SetDroppedDown(!dropped_);
+        ShowDropDown(!dropped_);
         key = 0;
         return;
     }
     if (dropped_ && (key == VK_RETURN || key == VK_ESCAPE)) {
-        SetDroppedDown(false);
+        ShowDropDown(false);
         key = 0;
         return;
     }
@@ -352,7 +361,7 @@ void TCustomComboBox::WndProc(TMessage& message)
         message.Result = items_->Count();
         return;
     case CB_SHOWDROPDOWN:
-        SetDroppedDown(message.WParam != 0);
+        ShowDropDown(message.WParam != 0);
         message.Result = 1;
         return;
     case CB_GETDROPPEDSTATE:
@@ -394,7 +403,7 @@ void TCustomComboBox::WndProc(TMessage& message)
         if (!Focused() && !wasFocused)
             return;
         if (style_ != csSimple && (!Editable() || at.X >= Width() - kButtonWidth))
-            SetDroppedDown(!dropped_);
+            ShowDropDown(!dropped_);
         return;
     }
     case WM_LBUTTONUP: {

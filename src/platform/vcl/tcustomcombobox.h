@@ -53,6 +53,7 @@ public:
     int MaxLength() const;
     void SetMaxLength(int length);
     bool DroppedDown() const { return dropped_; }
+    // Through CB_SHOWDROPDOWN, as the program opens and closes the list.
     void SetDroppedDown(bool dropped);
     // The first item the open list shows, and how many rows it shows.
     int DropTopIndex() const { return topIndex_; }
@@ -109,12 +110,15 @@ private:
     void EditTextChanged();
     void ItemsChanged();
     void ScrollToSelected();
+    // Opens or closes the list with its events; the operator's way, without the message.
+    void ShowDropDown(bool dropped);
     void SetEditSel(int start, int end);
 
     std::unique_ptr<TStringList> items_;
     std::unique_ptr<EditPart> edit_;
     TComboBoxStyle style_ = csDropDown;
     int itemIndex_ = -1;
+    int pendingIndex_ = -1;
     int dropDownCount_ = 8;
     int itemHeight_ = 13;
     int topIndex_ = 0;

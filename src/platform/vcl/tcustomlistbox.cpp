@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/inputmessages.h"
@@ -106,6 +107,8 @@ void TCustomListBox::RowsInserted(int index)
     rows_.insert(rows_.begin() + index, RowData{});
     if (itemIndex_ >= index)
         ++itemIndex_;
+    if (pendingIndex_ >= 0 && pendingIndex_ < items_->Count())
+        SetItemIndex(std::exchange(pendingIndex_, -1));
 }
 
 void TCustomListBox::RowDeleted(int index)
@@ -138,6 +141,8 @@ void TCustomListBox::RowsChanged()
 
 void TCustomListBox::SetItemIndex(int index)
 {
+    // While a resource is read the items may come after the index.
+    pendingIndex_ = ComponentState().Contains(csLoading) && index >= items_->Count() ? index : -1;
     if (index < 0 || index >= items_->Count())
         index = -1;
     if (!multiSelect_)

@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Strings> items_;
     std::vector<RowData> rows_;
     int itemIndex_ = -1;
+    int pendingIndex_ = -1;
     int topIndex_ = 0;
     int itemHeight_ = 13;
     bool multiSelect_ = false;
