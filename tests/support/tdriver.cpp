@@ -13,6 +13,8 @@
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tcustomlistview.h"
+#include "platform/vcl/tcustomtreeview.h"
+#include "platform/vcl/tstringgrid.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/tstrings.h"
@@ -50,6 +52,14 @@ void RegisterStandardLocators()
         };
         RowLocators()[&TCustomListView::Info()] = [](const TControl& c, int row) {
             return static_cast<const TCustomListView&>(c).ItemPoint(row);
+        };
+        // A tree's rows are its shown nodes; a grid's row is clicked in its first data column.
+        RowLocators()[&TCustomTreeView::Info()] = [](const TControl& c, int row) {
+            return static_cast<const TCustomTreeView&>(c).ItemPoint(row);
+        };
+        RowLocators()[&TStringGrid::Info()] = [](const TControl& c, int row) {
+            const auto& grid = static_cast<const TStringGrid&>(c);
+            return grid.CellPoint(grid.FixedCols(), row);
         };
         return true;
     }();

@@ -361,3 +361,17 @@ TEST(ListView, AFormResourceGivesItsColumnsAndStyle)
     EXPECT_EQ(list->ViewStyle(), vsReport);
     EXPECT_FALSE(IsPublishedProp(list, "ItemIndex"));
 }
+
+TEST(ListView, RowsAreAsHighAsItsSmallImagesAndForgetThemWhenFreed)
+{
+    ListForm f{"A01", "B02"};
+    int textRow = f.list->RowPixels();
+    auto* images = new TImageList(f.form.get());
+    images->SetHeight(textRow + 11);
+    f.list->SetSmallImages(images);
+    EXPECT_EQ(f.list->RowPixels(), textRow + 11);
+    EXPECT_EQ(f.list->ItemPoint(1)->Y, f.list->HeaderPixels() + (textRow + 11) * 3 / 2);
+    delete images;
+    EXPECT_EQ(f.list->SmallImages(), nullptr);
+    EXPECT_EQ(f.list->RowPixels(), textRow);
+}

@@ -207,7 +207,30 @@ void TCustomListView::SetItemFocused(TListItem* item)
         focused->SetFocused(false);
 }
 
-int TCustomListView::RowPixels() const { return std::abs(Font()->Height()) + 5; }
+int TCustomListView::RowPixels() const
+{
+    int text = std::abs(Font()->Height()) + 5;
+    return smallImages_ ? std::max(text, smallImages_->Height()) : text;
+}
+
+void TCustomListView::SetSmallImages(TImageList* images)
+{
+    if (smallImages_)
+        smallImages_->RemoveFreeNotification(this);
+    smallImages_ = images;
+    if (images)
+        images->FreeNotification(this);
+    Changed();
+}
+
+void TCustomListView::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == smallImages_) {
+        smallImages_ = nullptr;
+        Changed();
+    }
+}
 
 int TCustomListView::HeaderPixels() const
 {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/vcl/customdraw.h"
 #include "platform/vcl/tcanvas.h"
+#include "platform/vcl/timagelist.h"
 #include "platform/vcl/tlistcolumn.h"
 #include "platform/vcl/tlistitem.h"
 #include "platform/vcl/twincontrol.h"
@@ -12,9 +14,6 @@
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 enum TSortType { stNone, stData, stText, stBoth };
-enum TCustomDrawStateElement { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate };
-using TCustomDrawState = TSet<TCustomDrawStateElement>;
-enum TCustomDrawStage { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
 
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
 using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
@@ -33,7 +32,8 @@ using TLVCompare = int (*)(LPARAM item1, LPARAM item2, LPARAM data);
 
 // A list view of rows and columns. Only the report view lays out rows under a column header;
 // the other views keep the same items. Geometry is fixed so that tests can point at rows: a
-// header of 20 pixels, rows of the font's height plus 5, a check box from x 5 to 20.
+// header of 20 pixels, rows of the font's height plus 5 (or the small images' height when that is
+// more), a check box from x 5 to 20.
 class TCustomListView : public TWinControl {
 public:
     explicit TCustomListView(TComponent* owner);
@@ -71,6 +71,9 @@ public:
     void SetAllocBy(int count) { allocBy_ = count; }
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style) { borderStyle_ = style; }
+    // The small images; rows are at least as high as they are.
+    TImageList* SmallImages() const { return smallImages_; }
+    void SetSmallImages(TImageList* images);
 
     // The first selected item's index, -1 for none; setting selects that item alone (-1: none).
     int ItemIndex() const;
@@ -132,6 +135,7 @@ protected:
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TListItem;
@@ -177,6 +181,7 @@ private:
     std::optional<SCROLLINFO> vertRange_;
     int anchor_ = -1;
     int pressedHeader_ = -1;
+    TImageList* smallImages_ = nullptr;
 };
 
 template <>

@@ -69,5 +69,9 @@ struct TVITEMA {
     LPARAM lParam = 0;
 };
 using TVITEM = TVITEMA;
+inline constexpr UINT TVIF_TEXT = 0x0001;
+inline constexpr UINT TVIF_PARAM = 0x0004;
+inline constexpr UINT TVIS_SELECTED = 0x0002;
+inline constexpr UINT TVIS_EXPANDED = 0x0020;
 inline constexpr UINT TVM_GETITEM = TVM_GETITEMA;
 inline constexpr UINT TVM_SETITEM = TVM_SETITEMA;
