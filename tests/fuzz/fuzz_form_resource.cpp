@@ -1,13 +1,16 @@
 // The form resource reader: the check that makes nothing, and the loader that builds the form the
 // resource names. The two must agree: what the loader refuses, the check refuses at the same file
-// and line, unless a property's setter refused its value; what loads, the check passes.
+// and line, unless a property's setter refused its value or the line indexes a collection's
+// items; what loads, the check passes.
 
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzzcheck.h"
@@ -43,6 +46,24 @@ bool SetterRefused(const std::string& error)
     return true;
 }
 
+// The items of a collection exist only in the live collection: the check leaves a line that
+// indexes one to the loader.
+bool IndexesItem(const std::string& text, const std::string& error)
+{
+    const std::string place = Place(error);
+    const int line = std::atoi(place.c_str() + std::string(kPath).size() + 1);
+    size_t start = 0;
+    for (int n = 1; n < line; ++n) {
+        start = text.find('\n', start);
+        if (start == std::string::npos)
+            return false;
+        ++start;
+    }
+    const std::string_view at = std::string_view(text).substr(start, text.find('\n', start) - start);
+    const size_t bracket = at.find('[');
+    return bracket != std::string_view::npos && bracket < at.find('=');
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cls->GetFactory()(&owner);
     } catch (const EReadError& e) {
         const std::string error = e.Message().Std();
-        if (!SetterRefused(error)) {
+        if (!SetterRefused(error) && !IndexesItem(text, error)) {
             ZQ_FUZZ_CHECK(!errors.empty());
             ZQ_FUZZ_CHECK(Place(error) == Place(errors.front()));
         }
