@@ -3,6 +3,7 @@
 #include "config/sysproperty.h"
 #include "core/recordfilters.h"
 #include "core/texception.h"
+#include "forms/controlscommon.h"
 #include "forms/controlstrings.h"
 #include "forms/messages.h"
 #include "forms/tbasetemplatefrm.form.h"
@@ -167,3 +168,12 @@ int TBaseTemplateFrm::ShowModal()
 }
 
 void TBaseTemplateFrm::SetComponetsStrings() { ::SetComponetsStrings(this, FailedStrings); }
+
+bool TBaseTemplateFrm::CheckInputs(TWinControl* container, bool checkFocusedFirst)
+{
+    return zq::forms::CheckInputs(container, checkFocusedFirst, true);
+}
+
+bool TBaseTemplateFrm::CheckNotEmpty(TWinControl* control) { return ::CheckNotEmpty(control); }
+
+bool TBaseTemplateFrm::CheckTextFormat(TWinControl* control) { return zq::forms::CheckTextFormat(control, true); }

@@ -48,6 +48,12 @@ public:
     // The control texts of the current language, applied when the form is created.
     void SetComponetsStrings();
 
+    // The input checks of a container before a request, a sign refused where none is allowed;
+    // the first failure focuses its control and raises the check error.
+    bool CheckInputs(TWinControl* container, bool checkFocusedFirst);
+    bool CheckNotEmpty(TWinControl* control);
+    bool CheckTextFormat(TWinControl* control);
+
 private:
     void Constructed();
     void LoadIcon();

@@ -4,9 +4,13 @@
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tframe.h"
 #include "platform/vcl/tlabel.h"
+#include "platform/vcl/tgroupbox.h"
 #include "platform/vcl/tmenuitem.h"
+#include "platform/vcl/tpanel.h"
 #include "platform/vcl/tpopupmenu.h"
+#include "platform/vcl/tstatusbar.h"
 #include "platform/vcl/ttimer.h"
+#include "platform/vcl/ttoolbar.h"
 #include "support/hostfixture.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +322,73 @@ TEST(ControlStringWalk, AFramesComponentsAreLookedUpInTheFramesStore)
     EXPECT_EQ(in->Caption().Std(), InCodePage(u8"框架的", 936));
     EXPECT_EQ(out->Caption().Std(), InCodePage(u8"外", 936));
     EXPECT_TRUE(failed.empty());
+}
+
+class TTestQueryPanel : public TPanel {
+public:
+    explicit TTestQueryPanel(TComponent* owner) : TPanel(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TTestQueryPanel>("TTestQueryPanel", TPanel::Info());
+        return *info;
+    }
+};
+
+template <class T>
+T* AddControl(TWinControl* parent, TComponent* owner, const char* name)
+{
+    T* c = Create<T>(owner);
+    c->SetName(name);
+    c->SetParent(parent);
+    return c;
+}
+
+TEST(ControlStringWalk, EachLibraryClassRunsTheStepsOfItsRow)
+{
+    LanguageData data;
+    data.AddControlString("TStringsTestForm", "PanelTop", "Caption", u8"Query", u8"查询", u8"查詢")
+        .AddControlString("TStringsTestForm", "PanelTop", "Hint", u8"Tip", u8"提示", u8"提示")
+        .AddControlString("TStringsTestForm", "PanelTop", "HelpKeyword", u8"query", u8"查询", u8"查詢")
+        .AddControlString("TStringsTestForm", "PanelDerived", "Caption", u8"Client", u8"客户", u8"客戶")
+        .AddControlString("TStringsTestForm", "StatusMain", "SimpleText", u8"Ready", u8"就绪", u8"就緒")
+        .AddControlString("TStringsTestForm", "ButtonOpen", "Caption", u8"Open", u8"打开", u8"打開")
+        .AddControlString("TStringsTestForm", "ButtonOpen", "Hint", u8"Open it", u8"打开它", u8"打開它")
+        .AddControlString("TStringsTestForm", "GroupKind", "Caption", u8"Kind", u8"种类", u8"種類");
+    data.SetLanguage(2);
+    HostFixture host({.language = data});
+    auto form = MakeForm<TStringsTestForm>("");
+    TPanel* panel = AddControl<TPanel>(form.get(), form.get(), "PanelTop");
+    panel->SetCaption("design");
+    panel->SetHint("design hint");
+    panel->SetHelpKeyword("design key");
+    panel->Font()->SetSize(12);
+    TTestQueryPanel* derived = AddControl<TTestQueryPanel>(panel, form.get(), "PanelDerived");
+    derived->SetCaption("design derived");
+    TStatusBar* status = AddControl<TStatusBar>(form.get(), form.get(), "StatusMain");
+    status->SetSimpleText("design status");
+    TToolBar* tools = AddControl<TToolBar>(form.get(), form.get(), "ToolMain");
+    TToolButton* button = AddControl<TToolButton>(tools, form.get(), "ButtonOpen");
+    button->SetCaption("design open");
+    button->SetHint("design open hint");
+    TGroupBox* group = AddControl<TGroupBox>(form.get(), form.get(), "GroupKind");
+    group->SetCaption("design kind");
+    group->Font()->SetSize(14);
+    QJStringVector failed;
+
+    SetComponetsStrings(form.get(), failed);
+
+    EXPECT_TRUE(failed.empty()) << (failed.empty() ? "" : failed[0]);
+    EXPECT_EQ(panel->Caption().Std(), InCodePage(u8"查詢", 950));
+    EXPECT_EQ(panel->Hint().Std(), InCodePage(u8"提示", 950));
+    EXPECT_EQ(panel->HelpKeyword().Std(), InCodePage(u8"查詢", 950));
+    EXPECT_TRUE(panel->ParentFont());  // the row's last step
+    EXPECT_EQ(derived->Caption().Std(), InCodePage(u8"客戶", 950));
+    EXPECT_EQ(status->SimpleText().Std(), InCodePage(u8"就緒", 950));
+    EXPECT_EQ(button->Caption().Std(), InCodePage(u8"打開", 950));
+    EXPECT_EQ(button->Hint().Std(), InCodePage(u8"打開它", 950));
+    EXPECT_EQ(group->Caption().Std(), InCodePage(u8"種類", 950));
+    EXPECT_EQ(group->Font()->Charset(), CHINESEBIG5_CHARSET);
+    EXPECT_EQ(group->Font()->Size(), 9);
 }
 
 }  // namespace

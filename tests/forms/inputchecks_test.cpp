@@ -1,6 +1,9 @@
 #include "forms/controlscommon.h"
 
+#include "formtest.h"
+
 #include "core/texception.h"
+#include "platform/vcl/tapplication.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tpanel.h"
@@ -254,6 +257,30 @@ TEST(InputChecks, TextsAreHeldToTheirLengthSignAndType)
         EXPECT_EQ(Check([&] { return zq::forms::CheckInputs(f.panel, false, true); }), c.form);
         EXPECT_EQ(f.first->Text().Std(), c.text);
     }
+}
+
+TEST(InputChecks, TheBaseFormsChecksRefuseASignWhereNoneIsAllowed)
+{
+    zq::test::FormHost fh;
+    auto* form = Create<zq::test::TBaseFrmTestForm>(Application);
+    {
+        TDriver d(form);
+        TCheckedEdit* amount = Add<TCheckedEdit>(form, form, "EditAmount", 100);
+        amount->SetLabelCaption("金额");
+        amount->SetTextType(ttCurrency);
+        amount->Format()->SetCanBeNegative(false);
+        amount->SetText("-5");
+
+        EXPECT_EQ(Check([&] { return CheckContainerInputs(form, false); }), std::nullopt);
+        EXPECT_EQ(Check([&] { return form->CheckInputs(form, true); }), "BLBTP04  ;金额");
+        EXPECT_EQ(Check([&] { return form->CheckTextFormat(amount); }), "BLBTP04  ;金额");
+        EXPECT_EQ(Check([&] { return CheckTextFormat(amount); }), std::nullopt);
+        EXPECT_EQ(d.FocusedName(), "EditAmount");
+        amount->SetCanBeEmpty(false);
+        amount->SetText(" ");
+        EXPECT_EQ(Check([&] { return form->CheckNotEmpty(amount); }), "BLBTP01  ;金额");
+    }
+    delete form;
 }
 
 }  // namespace
