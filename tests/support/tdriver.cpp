@@ -668,6 +668,16 @@ TDriver& TDriver::MoveMouse(std::string_view path, TPoint at, TShiftState shift)
     return *this;
 }
 
+TDriver& TDriver::Drag(std::string_view path, TPoint from, TPoint to, TShiftState shift)
+{
+    TControl* c = Reachable("Drag", path);
+    Mouse(*c, WM_LBUTTONDOWN, from, shift, MK_LBUTTON);
+    Mouse(*c, WM_MOUSEMOVE, to, shift, MK_LBUTTON);
+    Mouse(*c, WM_LBUTTONUP, to, shift);
+    Run(shift);
+    return *this;
+}
+
 TDriver& TDriver::Wheel(std::string_view path, int delta, TShiftState shift)
 {
     TControl* c = Reachable("Wheel", path);

@@ -78,6 +78,8 @@ public:
     TDriver& DoubleClickRow(std::string_view path, int row, TShiftState shift = {});
     TDriver& RightClickRow(std::string_view path, int row);
     TDriver& MoveMouse(std::string_view path, TPoint at, TShiftState shift = {});
+    // The left button pressed at from, moved to to with it held, and released there.
+    TDriver& Drag(std::string_view path, TPoint from, TPoint to, TShiftState shift = {});
     TDriver& Wheel(std::string_view path, int delta, TShiftState shift = {});
 
     // Armed before the step that opens them. A box may stay open a while: the loop runs inside it.

@@ -150,3 +150,28 @@ TEST(StringGrid, TheDriverScrollsARowIntoViewAndAFormResourceSetsTheGrid)
     EXPECT_FALSE(grid->Options().Contains(goVertLine));
     EXPECT_EQ(grid->RowHeights(1), 18);
 }
+
+TEST(StringGrid, WithColumnSizingTheOperatorDragsAColumnsBorderInTheHeader)
+{
+    GridForm f;
+    int widthAtRelease = -1;
+    f.grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { widthAtRelease = f.grid->ColWidths(1); };
+    TDriver d(f.form.get());
+    TRect header = f.grid->CellRect(1, 0);
+    TPoint border{header.Right, header.Top + 5};
+    d.Drag("GridFees", border, {border.X + 30, border.Y});
+    EXPECT_EQ(f.grid->ColWidths(1), 64);
+
+    f.grid->SetOptions(f.grid->Options() << goColSizing);
+    d.Drag("GridFees", border, {border.X + 30, border.Y});
+    EXPECT_EQ(f.grid->ColWidths(1), 94);
+    EXPECT_EQ(widthAtRelease, 94);
+    EXPECT_EQ(f.grid->Col(), 1);
+    // Only a header's border sizes; a data row's border is a cell like any other.
+    TRect cell = f.grid->CellRect(1, 2);
+    d.Drag("GridFees", {cell.Right, cell.Top + 5}, {cell.Right - 50, cell.Top + 5});
+    EXPECT_EQ(f.grid->ColWidths(1), 94);
+    border.X = f.grid->CellRect(1, 0).Right;
+    d.Drag("GridFees", border, {border.X - 200, border.Y});
+    EXPECT_EQ(f.grid->ColWidths(1), 0);
+}

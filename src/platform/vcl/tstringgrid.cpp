@@ -463,8 +463,34 @@ void TStringGrid::HandleChar(char key)
     EditChanged();
 }
 
+int TStringGrid::BorderAt(int x, int y) const
+{
+    if (fixedRows_ == 0 || y < 0 || y >= CellRect(0, fixedRows_ - 1).Bottom)
+        return -1;
+    for (int c = 0; c < colCount_; ++c) {
+        TRect rect = CellRect(c, 0);
+        if (rect.Width() > 0 && x >= rect.Right - 2 && x <= rect.Right + 2)
+            return c;
+    }
+    return -1;
+}
+
 void TStringGrid::WndProc(TMessage& message)
 {
+    TPoint point{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+    if (sizingCol_ >= 0 && (message.Msg == WM_MOUSEMOVE || message.Msg == WM_LBUTTONUP)) {
+        SetColWidths(sizingCol_, std::max(0, sizingWidth_ + point.X - sizingFrom_));
+        if (message.Msg == WM_LBUTTONUP)
+            sizingCol_ = -1;
+    } else if (message.Msg == WM_LBUTTONDOWN && options_.Contains(goColSizing)) {
+        sizingCol_ = BorderAt(point.X, point.Y);
+        if (sizingCol_ >= 0) {
+            sizingFrom_ = point.X;
+            sizingWidth_ = colWidths_[static_cast<size_t>(sizingCol_)];
+            TWinControl::WndProc(message);
+            return;
+        }
+    }
     switch (message.Msg) {
     case WM_VSCROLL: {
         auto request = static_cast<WORD>(message.WParam & 0xFFFF);

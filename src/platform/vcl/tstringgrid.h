@@ -113,6 +113,8 @@ private:
     void MoveCurrent(int col, int row);
     void ShowEditor();
     void ResizeCells(int cols, int rows);
+    // The column whose right border lies at x in a fixed row, -1 for none.
+    int BorderAt(int x, int y) const;
     void EditChanged();
     std::vector<AnsiString>& RowCells(int row);
 
@@ -130,6 +132,10 @@ private:
     TInplaceEdit editor_;
     // The first byte of a double-byte character waits for its second: a cell never holds half.
     char pendingLead_ = 0;
+    // The column whose right border the operator drags (goColSizing), -1 for none.
+    int sizingCol_ = -1;
+    int sizingFrom_ = 0;
+    int sizingWidth_ = 0;
     TCanvas canvas_;
 };
 
