@@ -64,6 +64,8 @@ const FitCase kFitting[] = {
     // The height is tested before the next character is placed, so a last short line is kept.
     Row(60, 13, "abcdefghijk", "abcdefghij\r\nk"),
     Row(60, 11, "abc", "..."),
+    // Too few characters kept to cut: the "..." follows them.
+    Row(12, 13, "abcde", "ab\r\n..."),
     Row(60, 11, "", ""),
     // A Chinese character is one character of twelve pixels, never split, wrapped between any two.
     Row(66, 26, "一二三四五六七", "一二三四五\r\n六七"),

@@ -67,7 +67,8 @@ AnsiString TQJLabel::FitToBox(const AnsiString& text) const
     for (const std::string& c : characters) {
         if (used + lineHeight > Height()) {
             // Drops the line break and the last three characters of the last kept line.
-            result.resize(result.size() < 5 ? 0 : result.size() - 5);
+            if (result.size() >= 5)
+                result.resize(result.size() - 5);
             result.push_back("...");
             line.clear();
             break;
