@@ -1,31 +1,10 @@
 #pragma once
 
-#include "platform/vcl/tgraphiccontrol.h"
+#include "platform/vcl/tcustomlabel.h"
 
-class TWinControl;
-
-// A caption on the form. Alt and the letter marked in it focus its FocusControl. It sizes itself
-// to its caption until AutoSize is switched off.
-class TLabel : public TGraphicControl {
+// The standard label, as forms place it.
+class TLabel : public TCustomLabel {
 public:
-    explicit TLabel(TComponent* owner);
+    explicit TLabel(TComponent* owner) : TCustomLabel(owner) { Claim(Info()); }
     static const TClassInfo& Info();
-
-    TWinControl* FocusControl() const { return focus_; }
-    void SetFocusControl(TWinControl* control);
-    bool ShowAccelChar() const { return showAccelChar_; }
-    void SetShowAccelChar(bool value);
-
-    bool DialogChar(char upperLetter) override;
-
-    void WndProc(TMessage& message) override;
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-    // With AutoSize, the size of the caption as shown, one line in the label's font.
-    void AdjustSize() override;
-
-private:
-    TWinControl* focus_ = nullptr;
-    bool showAccelChar_ = true;
 };
