@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libopencc-dev
   clang libclang-rt-14-dev
-  locales
+  locales unzip
 )
 
 missing=()

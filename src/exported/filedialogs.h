@@ -19,18 +19,3 @@ ZQ_EXPORT int DefaultFilterIndex(const std::string& filter, const std::string& f
 // cancelled or when the operator declines to replace an existing file.
 ZQ_EXPORT QJString OpenFileDlg(HWND owner, bool save, const std::string& filter,
                                const std::string& fileName, bool multiSelect);
-
-// The lists' names for the same dialog.
-inline QJString ShowFileDlg(HWND owner, bool save, const std::string& filter,
-                            const std::string& initialPath, bool multiSelect)
-{
-    return OpenFileDlg(owner, save, filter, initialPath, multiSelect);
-}
-inline QJString GetFilterExt(const std::string& filter, unsigned index)
-{
-    return GetFilterExtension(filter, index);
-}
-inline int GetFilterIndex(const std::string& filter, const std::string& path)
-{
-    return DefaultFilterIndex(filter, path);
-}

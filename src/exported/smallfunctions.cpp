@@ -7,6 +7,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 
+#include "controls/lists/filehelpers.h"
 #include "core/stringhelpers.h"
 
 namespace {
@@ -159,9 +160,5 @@ QJString MakeRandomKey(int32_t n, bool /*flag*/)
 
 QJString GetSuffix(const std::string& name)
 {
-    const std::string upper = UpperCaseString(name);
-    const std::size_t dot = upper.rfind('.');
-    if (dot == std::string::npos)
-        return {};
-    return upper.substr(dot + 1);
+    return GetFileSuffix(name);
 }

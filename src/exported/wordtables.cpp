@@ -1,5 +1,6 @@
 #include "exported/wordtables.h"
 
+#include "controls/lists/filehelpers.h"
 #include "util/englishwords.h"
 #include "util/validators.h"
 
@@ -56,12 +57,9 @@ const WordPair WordPairs[zq::kWordCount] = {
     {{"个月", "\xad\xd3\xa4\xeb"}},
 };
 
-const std::string_view OverwriteQuestion[3] = {
-    "文件存在，是否要覆盖？",
-    "\xa4\xe5\xa5\xf3\xa4\x77\xb8\x67\xa6\x73\xa6\x62\xa1\x4d\xac\x4f\xa7\x5f\xad\x6e\xc2\xd0"
-    "\xbb\x5c\xa1\x53",
-    "exists, replace it or not?",
-};
+// The file dialog's own texts.
+const std::string_view OverwriteQuestion[3] = {kOverwriteQuestions[0], kOverwriteQuestions[1],
+                                               kOverwriteQuestions[2]};
 
 // The money edit's English words use the same lists.
 const std::string_view (&EnglishOnes)[20] = zq::kEnglishUnits;

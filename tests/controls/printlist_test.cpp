@@ -115,6 +115,17 @@ TEST(PrintList, WithoutTheCommonModuleDoesNothingAndShowsNothing)
     EXPECT_TRUE(host.Boxes().Boxes().empty());
 }
 
+TEST(PrintList, AnErrorOfTheHostIsShownOnceAndGoesNoFurther)
+{
+    HostFixture host;
+    host.SetLanguage(0);
+    host.ScriptCommonRaise("BLCOM01");
+    EXPECT_NO_THROW(PrintList({Row({{"col_0", "A01"}})}, "col_0=Code ;", "lv", "", ""));
+    EXPECT_EQ(host.CommonPackets().size(), 1u);
+    ASSERT_EQ(host.Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes().Boxes()[0].text.rfind("[BLCOM01]", 0), 0u) << host.Boxes().Boxes()[0].text;
+}
+
 TEST(PrintDesc, SetsTheValueAndItsLabelOrLeavesAnEmptyRecord)
 {
     struct Case {

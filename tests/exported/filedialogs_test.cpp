@@ -40,7 +40,6 @@ TEST(FilterExtension, ThePatternOfTheNumberedEntry)
     for (const Row& r : rows) {
         ZQ_ROW_TRACE(r, r.filter);
         EXPECT_EQ(GetFilterExtension(r.filter, r.index), r.ext);
-        EXPECT_EQ(GetFilterExt(r.filter, static_cast<unsigned>(r.index)), r.ext);
     }
 }
 
@@ -72,7 +71,6 @@ TEST(DefaultFilter, TheMatchingEntryMovesToTheFront)
         ZQ_ROW_TRACE(r, r.name);
         EXPECT_EQ(DefaultFilter(r.filter, r.name), r.result);
         EXPECT_EQ(DefaultFilterIndex(r.filter, r.name), r.index);
-        EXPECT_EQ(GetFilterIndex(r.filter, r.name), r.index);
     }
 }
 
@@ -213,7 +211,6 @@ TEST_F(Dialogs, ACancelGivesTheEmptyText)
 {
     sink_.AnswerFileDialog(std::nullopt);
     EXPECT_EQ(OpenFileDlg(0, true, kThree, "", false), "");
-    EXPECT_EQ(ShowFileDlg(0, false, "", "", false), "");
 }
 
 TEST_F(Dialogs, TheFolderBrowserPreselectsAndClosesWithASeparator)

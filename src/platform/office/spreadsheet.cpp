@@ -1,0 +1,286 @@
+#include "platform/office/spreadsheet.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/win/codepage.h"
+
+namespace zq::office {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw EOleException(AnsiString(what));
+}
+
+CellRange Normalised(const CellRange& r)
+{
+    return {std::min(r.firstRow, r.lastRow), std::min(r.firstColumn, r.lastColumn),
+            std::max(r.firstRow, r.lastRow), std::max(r.firstColumn, r.lastColumn)};
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// How the program reads a typed text under a number format: an optional sign, digits with or
+// without "," between groups of three, an optional decimal part.
+bool ReadNumber(const std::string& text, double& value)
+{
+    std::string digits;
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            digits += '-';
+        ++i;
+    }
+    const size_t intStart = i;
+    bool grouped = false;
+    size_t groupLength = 0;
+    for (; i < text.size() && (IsDigit(text[i]) || text[i] == ','); ++i) {
+        if (text[i] == ',') {
+            if (i == intStart || (grouped && groupLength != 3) || (!grouped && groupLength > 3))
+                return false;
+            grouped = true;
+            groupLength = 0;
+            continue;
+        }
+        digits += text[i];
+        ++groupLength;
+    }
+    if (grouped && groupLength != 3)
+        return false;
+    bool any = i > intStart;
+    if (i < text.size() && text[i] == '.') {
+        digits += '.';
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+            digits += text[i];
+            any = true;
+        }
+    }
+    if (!any || i != text.size())
+        return false;
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+lxw_format_alignments ToLxwAlignment(int32_t alignment)
+{
+    switch (alignment) {
+    case xlHAlignRight: return LXW_ALIGN_RIGHT;
+    case xlHAlignCenter: return LXW_ALIGN_CENTER;
+    case xlHAlignLeft: return LXW_ALIGN_LEFT;
+    default: return LXW_ALIGN_NONE;
+    }
+}
+
+std::unique_ptr<Application>& Running()
+{
+    static std::unique_ptr<Application> app;
+    return app;
+}
+
+}  // namespace
+
+CellRange Worksheet::Cells(int32_t row, int32_t column)
+{
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
+        Fail("Cells: row or column outside the worksheet");
+    return {row, column, row, column};
+}
+
+CellRange Worksheet::Range(const CellRange& a, const CellRange& b)
+{
+    return Normalised({std::min(a.firstRow, b.firstRow), std::min(a.firstColumn, b.firstColumn),
+                       std::max(a.lastRow, b.lastRow), std::max(a.lastColumn, b.lastColumn)});
+}
+
+CellRange Worksheet::LastCell() const
+{
+    CellRange last{1, 1, 1, 1};
+    for (const auto& [at, cell] : cells_) {
+        last.firstRow = last.lastRow = std::max(last.lastRow, at.first);
+        last.firstColumn = last.lastColumn = std::max(last.lastColumn, at.second);
+    }
+    return last;
+}
+
+template <class F>
+void Worksheet::ForEach(const CellRange& range, F&& apply)
+{
+    const CellRange r = Normalised(range);
+    for (int32_t row = r.firstRow; row <= r.lastRow; ++row)
+        for (int32_t column = r.firstColumn; column <= r.lastColumn; ++column)
+            apply(cells_[{row, column}]);
+}
+
+void Worksheet::Delete(const CellRange& range)
+{
+    const CellRange r = Normalised(range);
+    std::erase_if(cells_, [&](const auto& entry) {
+        const auto [row, column] = entry.first;
+        return row >= r.firstRow && row <= r.lastRow && column >= r.firstColumn &&
+               column <= r.lastColumn;
+    });
+}
+
+void Worksheet::SetHorizontalAlignment(const CellRange& range, int32_t alignment)
+{
+    ForEach(range, [&](Cell& cell) { cell.alignment = alignment; });
+}
+
+void Worksheet::SetNumberFormat(const CellRange& range, const std::string& format)
+{
+    ForEach(range, [&](Cell& cell) { cell.numberFormat = format; });
+}
+
+void Worksheet::SetValue(const CellRange& range, const CellBlock& block)
+{
+    const CellRange r = Normalised(range);
+    for (int32_t row = r.firstRow; row <= r.lastRow; ++row) {
+        const size_t blockRow = static_cast<size_t>(row - r.firstRow);
+        for (int32_t column = r.firstColumn; column <= r.lastColumn; ++column) {
+            const size_t blockColumn = static_cast<size_t>(column - r.firstColumn);
+            Cell& cell = cells_[{row, column}];
+            cell.text.clear();
+            cell.number = false;
+            if (blockRow < block.size() && blockColumn < block[blockRow].size())
+                cell.text = block[blockRow][blockColumn];
+            if (!cell.numberFormat.empty() && cell.numberFormat != "@" &&
+                ReadNumber(cell.text, cell.value)) {
+                cell.number = true;
+            }
+        }
+    }
+}
+
+const Cell* Worksheet::Find(int32_t row, int32_t column) const
+{
+    const auto it = cells_.find({row, column});
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+Workbook::Workbook()
+{
+    sheets_.emplace_back("Sheet1");
+}
+
+Worksheet& Workbook::WorksheetItem(int32_t index)
+{
+    if (index < 1 || index > static_cast<int32_t>(sheets_.size()))
+        Fail("Worksheets.Item: no worksheet at this index");
+    return sheets_[static_cast<size_t>(index - 1)];
+}
+
+void Workbook::SetPassword(const std::string& password)
+{
+    if (!password.empty())
+        Fail("Workbook.Password: password-protected workbooks cannot be written");
+}
+
+void Workbook::Save()
+{
+    if (fullName_.empty())
+        Fail("Workbook.Save: the workbook has no file name");
+    Write(fullName_);
+}
+
+void Workbook::SaveAs(const std::string& path)
+{
+    if (path.empty())
+        Fail("Workbook.SaveAs: empty file name");
+    Write(path);
+    fullName_ = path;
+}
+
+void Workbook::Write(const std::string& path) const
+{
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (book == nullptr)
+        Fail("Workbook.SaveAs: cannot create " + path);
+    std::map<std::pair<int32_t, std::string>, lxw_format*> formats;
+    auto formatOf = [&](const Cell& cell) -> lxw_format* {
+        if (cell.alignment == xlHAlignGeneral && cell.numberFormat.empty())
+            return nullptr;
+        auto& format = formats[{cell.alignment, cell.numberFormat}];
+        if (format == nullptr) {
+            format = workbook_add_format(book);
+            if (cell.alignment != xlHAlignGeneral)
+                format_set_align(format, ToLxwAlignment(cell.alignment));
+            if (!cell.numberFormat.empty())
+                format_set_num_format(format, cell.numberFormat.c_str());
+        }
+        return format;
+    };
+    lxw_error error = LXW_NO_ERROR;
+    for (const auto& sheet : sheets_) {
+        lxw_worksheet* out = workbook_add_worksheet(book, ToUtf8(sheet.Name()).c_str());
+        if (out == nullptr) {
+            error = LXW_ERROR_MEMORY_MALLOC_FAILED;
+            break;
+        }
+        for (const auto& [at, cell] : sheet.UsedCells()) {
+            const auto row = static_cast<lxw_row_t>(at.first - 1);
+            const auto column = static_cast<lxw_col_t>(at.second - 1);
+            lxw_format* format = formatOf(cell);
+            // Texts go in as strings, so that one beginning with "=" stays a text.
+            if (cell.number)
+                error = worksheet_write_number(out, row, column, cell.value, format);
+            else if (!cell.text.empty())
+                error = worksheet_write_string(out, row, column, ToUtf8(cell.text).c_str(), format);
+            else
+                error = worksheet_write_blank(out, row, column, format);
+            if (error != LXW_NO_ERROR)
+                break;
+        }
+        if (error != LXW_NO_ERROR)
+            break;
+    }
+    const lxw_error closed = workbook_close(book);
+    if (error == LXW_NO_ERROR)
+        error = closed;
+    if (error != LXW_NO_ERROR)
+        Fail("Workbook.SaveAs: " + path + ": " + lxw_strerror(error));
+}
+
+Application* Application::GetActive()
+{
+    return Running().get();
+}
+
+Application& Application::Create()
+{
+    Running() = std::make_unique<Application>();
+    return *Running();
+}
+
+void Application::Quit()
+{
+    Running().reset();
+}
+
+Workbook& Application::WorkbookItem(int32_t index)
+{
+    if (index < 1 || index > WorkbookCount())
+        Fail("Workbooks.Item: no workbook at this index");
+    return *books_[static_cast<size_t>(index - 1)];
+}
+
+Workbook& Application::Open(const std::string& path)
+{
+    auto book = std::make_unique<Workbook>();
+    book->fullName_ = path;
+    books_.push_back(std::move(book));
+    return *books_.back();
+}
+
+Workbook& Application::Add()
+{
+    books_.push_back(std::make_unique<Workbook>());
+    return *books_.back();
+}
+
+}  // namespace zq::office
