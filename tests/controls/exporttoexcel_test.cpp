@@ -285,4 +285,25 @@ TEST_F(ExportToExcelTest, FailuresRaiseAndWriteNoFile)
     EXPECT_THROW(ExportToExcel(folder_, rows, kColumns, ""), EOleException);
 }
 
+TEST_F(ExportToExcelTest, AttachesToTheRunningApplication)
+{
+    Application* first = nullptr;
+    EXPECT_FALSE(OpenExcelApp(first));
+    Application* second = nullptr;
+    EXPECT_TRUE(OpenExcelApp(second));
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(second->Visible());
+}
+
+TEST_F(ExportToExcelTest, RowsWithoutCellsLeaveOnlyTheHeader)
+{
+    const std::string path = Path("blank.xlsx");
+    ExportToExcel(path, QJStringVector2D(3), kColumns, "");
+
+    auto cells = ReadSheet(path);
+    EXPECT_EQ(cells["B1"].value, zq::ToUtf8("金额"));
+    for (const auto& [ref, cell] : cells)
+        EXPECT_TRUE(ref.back() == '1' || cell.value.empty()) << ref;
+}
+
 }  // namespace
