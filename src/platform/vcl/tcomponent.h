@@ -58,6 +58,18 @@ public:
 
 protected:
     friend void zq::RunConstruction(TComponent& component);
+
+    // Points a reference at another component, so that its freeing reaches Notification; the
+    // component referred to before hears of this one no more.
+    template <class T>
+    void ReferTo(T*& reference, T* target)
+    {
+        if (reference)
+            reference->RemoveFreeNotification(this);
+        reference = target;
+        if (target)
+            target->FreeNotification(this);
+    }
     // The library's part of construction, after the C++ constructors and before the levels'
     // construction steps (a form loads its resources here); AfterConstruction follows the steps.
     virtual void LibraryConstruction() {}

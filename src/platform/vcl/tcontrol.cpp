@@ -475,11 +475,7 @@ void TControl::DoContextPopup(TPoint mousePos, bool& handled)
 
 void TControl::SetPopupMenu(TPopupMenu* menu)
 {
-    if (popupMenu_)
-        popupMenu_->RemoveFreeNotification(this);
-    popupMenu_ = menu;
-    if (menu)
-        menu->FreeNotification(this);
+    ReferTo(popupMenu_, menu);
 }
 
 void TControl::Notification(TComponent* component, TOperation operation)

@@ -541,11 +541,7 @@ void TCustomForm::Release()
 
 void TCustomForm::SetMenu(TMainMenu* menu)
 {
-    if (menu_)
-        menu_->RemoveFreeNotification(this);
-    menu_ = menu;
-    if (menu)
-        menu->FreeNotification(this);
+    ReferTo(menu_, menu);
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation)

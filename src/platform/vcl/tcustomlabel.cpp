@@ -48,11 +48,7 @@ void TCustomLabel::AdjustSize()
 
 void TCustomLabel::SetFocusControl(TWinControl* control)
 {
-    if (focus_)
-        focus_->RemoveFreeNotification(this);
-    focus_ = control;
-    if (control)
-        control->FreeNotification(this);
+    ReferTo(focus_, control);
 }
 
 void TCustomLabel::Notification(TComponent* component, TOperation operation)

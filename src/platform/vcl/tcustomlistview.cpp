@@ -215,11 +215,7 @@ int TCustomListView::RowPixels() const
 
 void TCustomListView::SetSmallImages(TImageList* images)
 {
-    if (smallImages_)
-        smallImages_->RemoveFreeNotification(this);
-    smallImages_ = images;
-    if (images)
-        images->FreeNotification(this);
+    ReferTo(smallImages_, images);
     Changed();
 }
 

@@ -107,11 +107,7 @@ void TCustomTreeView::SetHideSelection(bool value)
 
 void TCustomTreeView::SetImages(TImageList* images)
 {
-    if (images_)
-        images_->RemoveFreeNotification(this);
-    images_ = images;
-    if (images)
-        images->FreeNotification(this);
+    ReferTo(images_, images);
     Invalidate();
 }
 

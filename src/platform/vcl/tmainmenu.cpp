@@ -43,11 +43,7 @@ TMainMenu::~TMainMenu() { SetImages(nullptr); }
 
 void TMainMenu::SetImages(TImageList* images)
 {
-    if (images_)
-        images_->RemoveFreeNotification(this);
-    images_ = images;
-    if (images)
-        images->FreeNotification(this);
+    ReferTo(images_, images);
 }
 
 void TMainMenu::Notification(TComponent* component, TOperation operation)

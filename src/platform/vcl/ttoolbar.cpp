@@ -131,11 +131,7 @@ void TToolButton::SetImageIndex(int index)
 
 void TToolButton::SetDropdownMenu(TPopupMenu* menu)
 {
-    if (dropdownMenu_)
-        dropdownMenu_->RemoveFreeNotification(this);
-    dropdownMenu_ = menu;
-    if (menu)
-        menu->FreeNotification(this);
+    ReferTo(dropdownMenu_, menu);
 }
 
 void TToolButton::Notification(TComponent* component, TOperation operation)
@@ -285,11 +281,7 @@ void TToolBar::SetIndent(int indent)
 
 void TToolBar::SetImages(TImageList* images)
 {
-    if (images_)
-        images_->RemoveFreeNotification(this);
-    images_ = images;
-    if (images)
-        images->FreeNotification(this);
+    ReferTo(images_, images);
     Invalidate();
 }
 
