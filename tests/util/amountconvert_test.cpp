@@ -6,20 +6,9 @@
 #include "core/texception.h"
 #include "platform/vcl/exceptions.h"
 #include "util/amountconvert.h"
+#include "support/textcase.h"
 
 namespace {
-
-struct TextCase {
-    std::string text;
-    std::string expected;
-    std::source_location where;
-};
-
-TextCase Row(std::string text, std::string expected,
-             std::source_location where = std::source_location::current())
-{
-    return {std::move(text), std::move(expected), where};
-}
 
 template <size_t N, class F>
 void CheckAll(const TextCase (&cases)[N], F convert)

@@ -5,22 +5,8 @@
 #include <string>
 
 #include "util/numberhelpers.h"
+#include "support/textcase.h"
 
-namespace {
-
-struct TextCase {
-    std::string text;
-    std::string expected;
-    std::source_location where;
-};
-
-TextCase Row(std::string text, std::string expected,
-             std::source_location where = std::source_location::current())
-{
-    return {std::move(text), std::move(expected), where};
-}
-
-} // namespace
 
 TEST(StrToDouble, ReadsTheLeadingNumber)
 {
