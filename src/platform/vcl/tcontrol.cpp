@@ -154,8 +154,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (resized) {
-        if (Is<TWinControl>())
-            static_cast<TWinControl*>(this)->AlignControls(oldWidth, oldHeight);
+        if (Is<TWinControl>()) {
+            auto* self = static_cast<TWinControl*>(this);
+            self->AlignControls(oldWidth, oldHeight);
+            // A window hears of its new size as the system tells it; a control without one yet
+            // hears when the window is made.
+            if (self->HandleAllocated())
+                self->SendSize();
+        }
         Resize();
     }
     RequestAlign();

@@ -7,7 +7,6 @@
 
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
-inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
 
 // Scroll requests, the low word of a scroll message's wParam; the position is its high word.
