@@ -143,37 +143,6 @@ TEST(TWinControl, HandleIsAWindowThatMessagesReach)
     EXPECT_FALSE(IsWindow(h));
 }
 
-namespace {
-
-// Logs the sizes its window procedure is told of, as "width x height".
-class TSizeLoggingPanel : public TTestPanel {
-public:
-    explicit TSizeLoggingPanel(TComponent* owner) : TTestPanel(owner) {}
-    std::vector<std::string> sizes;
-    void WndProc(TMessage& message) override
-    {
-        if (message.Msg == WM_SIZE && message.WParam == SIZE_RESTORED)
-            sizes.push_back(std::to_string(message.LParam & 0xFFFF) + "x" + std::to_string((message.LParam >> 16) & 0xFFFF));
-        TTestPanel::WndProc(message);
-    }
-};
-
-}  // namespace
-
-TEST(TWinControl, WindowHearsOfItsSizeWhenMadeAndWhenItChanges)
-{
-    auto form = MakeForm();
-    auto* panel = Place<TSizeLoggingPanel>(*form, form.get(), "panel");
-    panel->SetBounds(0, 0, 100, 50);
-    EXPECT_TRUE(panel->sizes.empty()) << "no window yet";
-    panel->HandleNeeded();
-    panel->SetBounds(10, 10, 100, 50);  // moved, same size
-    panel->SetBounds(10, 10, 120, 60);
-    panel->SetBorderWidth(5);           // the client area shrinks, the size does not change
-    panel->SetHeight(70);
-    EXPECT_EQ(panel->sizes, (std::vector<std::string>{"100x50", "120x60", "110x60"}));
-}
-
 TEST(TFrame, IsAClassOfItsOwnForDispatch)
 {
     auto form = MakeForm();

@@ -261,14 +261,6 @@ void TWinControl::CreateWnd()
     exStyle_ = params.ExStyle;
     handle_ = zq::RegisterWindow(*this);
     zq::AttachHandle(handle_, *this);
-    SendSize();
-}
-
-void TWinControl::SendSize()
-{
-    TRect client = ClientRect();
-    Perform(WM_SIZE, SIZE_RESTORED,
-            static_cast<LPARAM>(static_cast<uint16_t>(client.Width())) | (static_cast<LPARAM>(static_cast<uint16_t>(client.Height())) << 16));
 }
 
 void TWinControl::DestroyWnd()

@@ -120,8 +120,6 @@ private:
     friend class zq::ResourceLoader;
 
     void MoveControl(TControl* control, int index);
-    // WM_SIZE with the client area's width and height.
-    void SendSize();
     void FreeChildren();
     // Puts the tab order asked for while loading into effect, stably.
     void FixupTabList();

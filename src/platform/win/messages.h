@@ -12,10 +12,6 @@
 
 inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_DESTROY = 0x0002;
-// A window's client area took a new size: wParam SIZE_RESTORED, lParam the width (low word)
-// and the height (high word).
-inline constexpr UINT WM_SIZE = 0x0005;
-inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_CLOSE = 0x0010;
