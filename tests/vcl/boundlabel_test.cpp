@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tboundlabel.h"
-#include "platform/vcl/typinfo.h"
+#include "platform/rtl/typinfo.h"
 #include "smallform.h"
 
 TEST(TBoundLabel, StartsAsTheSubLabelShowingItsOwnersName)
