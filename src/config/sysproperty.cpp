@@ -11,7 +11,7 @@
 #include "core/texception.h"
 #include "host/messages.h"
 #include "host/sc.h"
-#include "platform/win/codepage.h"
+#include "platform/win/files.h"
 #include "platform/win/library.h"
 #include "util/sysfunction.h"
 
@@ -61,25 +61,6 @@ void LogError(const std::string& text)
     SetHostValue(zq::abi::kCmdLogError, "ERROR", text);
 }
 
-// The setting files' Windows paths on this file system: "\" is the separator, except as the
-// trail byte of a double-byte character.
-std::string ToLocalPath(const std::string& path)
-{
-    std::string local = path;
-    for (size_t i = 0; i < local.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(local[i])) && i + 1 < local.size())
-            ++i;
-        else if (local[i] == '\\')
-            local[i] = '/';
-    }
-    return local;
-}
-
-bool IsAbsoluteLocalPath(const std::string& path)
-{
-    return ToLocalPath(path).starts_with('/');
-}
-
 // A setting file as read, deciphered and translated, not yet handed to the host.
 struct LoadedFile {
     std::string table;
@@ -97,7 +78,7 @@ std::optional<std::string> SettingsFolder()
     QJProperty values;
     ReadRegValues(HKEY_LOCAL_MACHINE, "SOFTWARE\\Talvik\\" + appName + "\\Application", values);
     const std::string installPath = values.GetValue("InstallPath");
-    if (!IsAbsoluteLocalPath(installPath)) {
+    if (!zq::IsAbsoluteNativePath(installPath)) {
         LogError("No absolute InstallPath for " + appName + ": setting files not loaded.");
         return std::nullopt;
     }
@@ -116,7 +97,7 @@ std::optional<std::vector<LoadedFile>> LoadSettingFiles(TSysProperty& config)
     for (const SettingFile& file : SectionedFiles()) {
         LoadedFile& entry = loaded.emplace_back();
         entry.table = file.table;
-        entry.loaded = config.LoadEncryptIniPlus(ToLocalPath(*folder + file.file), entry.sections);
+        entry.loaded = config.LoadEncryptIniPlus(NativePath(*folder + file.file), entry.sections);
         if (!entry.loaded) {
             LogError(std::string("Load ") + (file.file + 1) + " failed.");
             continue;
@@ -128,7 +109,7 @@ std::optional<std::vector<LoadedFile>> LoadSettingFiles(TSysProperty& config)
     LoadedFile& fileManage = loaded.emplace_back();
     fileManage.table = kFileManage;
     fileManage.plainText = true;
-    fileManage.loaded = config.LoadEncryptStream(ToLocalPath(*folder + kFileManageFile), fileManage.text);
+    fileManage.loaded = config.LoadEncryptStream(NativePath(*folder + kFileManageFile), fileManage.text);
     if (fileManage.loaded)
         config.TranslateFileManage(fileManage.text);
     else
