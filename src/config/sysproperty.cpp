@@ -9,10 +9,10 @@
 #include "core/recordfilters.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "host/hostlibrary.h"
 #include "host/messages.h"
 #include "host/sc.h"
 #include "platform/win/files.h"
-#include "platform/win/library.h"
 #include "util/sysfunction.h"
 
 namespace zq {
@@ -207,14 +207,8 @@ using namespace zq;
 
 TSysProperty::TSysProperty(const std::string& /*appName*/, HMODULE cryptoLibrary)
 {
-    if (cryptoLibrary != 0) {
-        DecryptFileProc = reinterpret_cast<zq::abi::CryptReadFileProc>(
-            GetProcAddress(cryptoLibrary, MAKEINTRESOURCEA(29)));
-        ReleaseBufferProc = reinterpret_cast<zq::abi::CryptFreeBufferProc>(
-            GetProcAddress(cryptoLibrary, MAKEINTRESOURCEA(4)));
-    }
-    if (DecryptFileProc == nullptr || ReleaseBufferProc == nullptr)
-        throw TException("BLSPT01");
+    DecryptFileProc = reinterpret_cast<zq::abi::CryptReadFileProc>(RequireProcByOrdinal(cryptoLibrary, 29, "BLSPT01"));
+    ReleaseBufferProc = reinterpret_cast<zq::abi::CryptFreeBufferProc>(RequireProcByOrdinal(cryptoLibrary, 4, "BLSPT01"));
 }
 
 TSysProperty::~TSysProperty() = default;
@@ -255,12 +249,7 @@ bool TSysProperty::LoadEncryptStream(const std::string& path, std::string& out)
     int32_t length = 0;
     if (!DecryptFileProc(path.c_str(), &buffer, &length))
         return false;
-    if (buffer != nullptr) {
-        out.assign(buffer, static_cast<size_t>(length > 0 ? length : 0));
-        ReleaseBufferProc(buffer);
-    } else {
-        out.clear();
-    }
+    out = TakeHostBuffer(buffer, length, ReleaseBufferProc);
     return true;
 }
 
