@@ -15,12 +15,14 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"
 #include "core/qjiniplus.h"
 #include "core/texception.h"
+#include "host/qjcomabi.h"
 #include "host/qjcrypt.h"
 #include "host/sc.h"
 #include "host/tdllwrapper.h"
@@ -218,6 +220,15 @@ void PublishConfiguration(const TInstallation& installation, HMODULE commandLibr
     ReleaseHostCommands(false);
 }
 
+// The scripted bank server answers from the replies gathered beside the program; a reply file
+// with a mistake is named and left out, and the session goes on with the others.
+void StartBankServer(zq::abi::IComServer& server, const std::string& logPath)
+{
+    for (const std::string& problem : server.LoadReplyFolder(DataFolder() + "/replies"))
+        std::cout << "reply file refused: " << zq::ToUtf8(problem, 936) << '\n';
+    server.SetSessionLog(logPath);
+}
+
 struct TModuleEntries {
     zq::abi::InitModuleProc InitModule;
     zq::abi::CallFuncProc CallFunc;
@@ -290,12 +301,10 @@ void RunCommands(const TModuleEntries& module)
     }
 }
 
-int Run()
+int Run(const std::string& logPath)
 {
     if (!zq::GetSetting("LIB"))
         zq::SetSetting("LIB", ExeFolder() + "/../lib");
-    if (!zq::GetSetting("COMM_SCRIPT"))
-        zq::SetSetting("COMM_SCRIPT", DataFolder() + "/default.comm");
     TInstallation installation;
     zq::ScopedSetting registry("REGISTRY", installation.Folder() + "/registry");
     WriteNewKey(installation.KeyFile());
@@ -330,6 +339,9 @@ int Run()
         {"Application.QJExcel", "QJExcel.dll"}, {"Application.CommonDll", "QJCommon.dll"}};
     for (const auto& [name, file] : objects)
         setObject(zq::abi::kCmdSetObject, name, file ? libraries.Load(file) : crypt);
+    StartBankServer(*libraries.Procedure<zq::abi::IComServer*()>(libraries.Load("QJCom.dll"),
+                                                                 zq::abi::kComServerSymbol)(),
+                    logPath);
     setObject(zq::abi::kCmdSetObject, "MainForm.Handle", mainWindow.Handle());
 
     PublishConfiguration(installation, cmdlib, crypt);
@@ -355,11 +367,22 @@ int Run()
 
 }  // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     programPath = argv[0] ? argv[0] : "";
+    // The session log of the scripted bank server; by default in the build folder.
+    std::string logPath = ExeFolder() + "/../zqcounter-session.log";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--log" && i + 1 < argc) {
+            logPath = argv[++i];
+        } else {
+            std::cerr << "usage: zqcounter [--log FILE]\n";
+            return 2;
+        }
+    }
     try {
-        return Run();
+        return Run(logPath);
     } catch (const std::exception& e) {
         std::cerr << "zqcounter: " << e.what() << '\n';
         return 1;
