@@ -9,8 +9,8 @@
 #include "core/recordfilters.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "host/messages.h"
 #include "host/sc.h"
-#include "host/tdllwrapper.h"
 #include "platform/win/codepage.h"
 #include "platform/win/library.h"
 #include "util/sysfunction.h"
@@ -59,13 +59,6 @@ constexpr const char* kClearedTables[] = {
 void LogError(const std::string& text)
 {
     SetHostValue(zq::abi::kCmdLogError, "ERROR", text);
-}
-
-// A table text in the current language and character set, as the form framework's
-// GetMappedText gives it; that one sits in a layer above this one.
-std::string MappedText(const std::string& text)
-{
-    return LdbGetMappedString(text);
 }
 
 // The setting files' Windows paths on this file system: "\" is the separator, except as the
@@ -172,7 +165,7 @@ QJPropertyVector Section(const char* table, const std::string& section)
 
 std::string DisplayName(const QJProperty& record)
 {
-    return MappedText(record.GetValue("PamPamNam") + record.GetValue("PamPamExt"));
+    return GetMappedText(record.GetValue("PamPamNam") + record.GetValue("PamPamExt"));
 }
 
 const QJStringVector& TreeOrder()
@@ -310,7 +303,7 @@ bool TSysProperty::LoadEncryptProp(const std::string& path, QJProperty& out)
 
 std::string TSysProperty::GetCityName(const std::string& code)
 {
-    return MappedText(GetHostProperty(kDistrict, "CTYCOD", "CtyCtyCod", code, "CtyCtyNam"));
+    return GetMappedText(GetHostProperty(kDistrict, "CTYCOD", "CtyCtyCod", code, "CtyCtyNam"));
 }
 
 std::string TSysProperty::GetCityCode(const std::string& name)
@@ -325,7 +318,7 @@ std::string TSysProperty::GetProvinceCode(const std::string& name)
 
 std::string TSysProperty::GetProvinceName(const std::string& code)
 {
-    return MappedText(GetHostProperty(kDistrict, "PVCCOD", "PvcPvcCod", code, "PvcPvcNam"));
+    return GetMappedText(GetHostProperty(kDistrict, "PVCCOD", "PvcPvcCod", code, "PvcPvcNam"));
 }
 
 std::string TSysProperty::GetCountryCode(const std::string& name)
@@ -335,7 +328,7 @@ std::string TSysProperty::GetCountryCode(const std::string& name)
 
 std::string TSysProperty::GetCountryName(const std::string& code)
 {
-    return MappedText(GetHostProperty(kDistrict, "CNRCOD", "CnrCnrCod", code, "CnrCnrNam"));
+    return GetMappedText(GetHostProperty(kDistrict, "CNRCOD", "CnrCnrCod", code, "CnrCnrNam"));
 }
 
 void TSysProperty::GetAllCity(QJPropertyVector& out)
@@ -375,7 +368,7 @@ void TSysProperty::GetCounty(const std::string& city, QJPropertyVector& out)
 
 std::string TSysProperty::GetCurrencyName(const std::string& number)
 {
-    return MappedText(GetHostProperty(kPubParam, "SYCYNO", "CcyCcyNbr", number, "CcyCcyNam"));
+    return GetMappedText(GetHostProperty(kPubParam, "SYCYNO", "CcyCcyNbr", number, "CcyCcyNam"));
 }
 
 std::string TSysProperty::GetCurrencySign(const std::string& number)
@@ -410,12 +403,12 @@ std::string TSysProperty::GetBranchLevel(const std::string& number)
 
 std::string TSysProperty::GetBranchName(const std::string& number)
 {
-    return MappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnBrnNam"));
+    return GetMappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnBrnNam"));
 }
 
 std::string TSysProperty::GetBranchNameExt(const std::string& number)
 {
-    return MappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnNamExt"));
+    return GetMappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnNamExt"));
 }
 
 std::string TSysProperty::GetBranchMarketCode(const std::string& number)
@@ -452,7 +445,7 @@ std::string TSysProperty::GetBranchNumber(const std::string& name, const std::st
 {
     // The level is tested first: names of other levels are never mapped.
     for (const QJProperty& branch : Section(kPubParam, "SYBRNNO"))
-        if (branch.GetValue("BrnBrnLvl") == level && MappedText(branch.GetValue("BrnBrnNam")) == name)
+        if (branch.GetValue("BrnBrnLvl") == level && GetMappedText(branch.GetValue("BrnBrnNam")) == name)
             return branch.GetValue("BrnBrnNbr");
     return "";
 }
@@ -553,7 +546,7 @@ std::string TSysProperty::GetSubParamRmk(const std::string& key, const std::stri
     QJPropertyVector values;
     GetSubParam(key, sub, values);
     const int found = FindPropertyIndex(values, "PamPamSub", code, 0, true);
-    return found < 0 ? "" : MappedText(values[static_cast<size_t>(found)].GetValue("PamPamRmk"));
+    return found < 0 ? "" : GetMappedText(values[static_cast<size_t>(found)].GetValue("PamPamRmk"));
 }
 
 std::string TSysProperty::GetSysParamValue(const std::string& key, const std::string& code)
@@ -561,12 +554,12 @@ std::string TSysProperty::GetSysParamValue(const std::string& key, const std::st
     const std::string wanted = TrimString(code);
     const std::string ext = GetHostProperty(kSysParam, key, "PamPamSub", wanted, "PamPamExt");
     const std::string name = GetHostProperty(kSysParam, key, "PamPamSub", wanted, "PamPamNam");
-    return MappedText(name + ext);
+    return GetMappedText(name + ext);
 }
 
 std::string TSysProperty::GetSysParamRmk(const std::string& key, const std::string& code)
 {
-    return MappedText(GetHostProperty(kSysParam, key, "PamPamSub", TrimString(code), "PamPamRmk"));
+    return GetMappedText(GetHostProperty(kSysParam, key, "PamPamSub", TrimString(code), "PamPamRmk"));
 }
 
 std::string TSysProperty::GetSysParamKey(const std::string& key, const std::string& name)
@@ -589,7 +582,7 @@ void TSysProperty::TranslateProperty(QJIniPlus& table, const QJStringVector& col
         for (QJProperty& record : records)
             for (const QJString& column : columns)
                 if (record.IsKeyExist(column))
-                    record[column] = MappedText(record[column]);
+                    record[column] = GetMappedText(record[column]);
         table.SetSection(name, records);
     }
 }
@@ -614,7 +607,7 @@ void TSysProperty::TranslateFileManage(std::string& text)
             for (size_t f = 0; f < fields.size(); ++f) {
                 if (f > 0)
                     rebuilt += ":";
-                rebuilt += f == 1 ? MappedText(fields[f]) : std::string(fields[f]);
+                rebuilt += f == 1 ? GetMappedText(fields[f]) : std::string(fields[f]);
             }
         }
         // The reader gave the line breaks back; written bare they would split the record in two.

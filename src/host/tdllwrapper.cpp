@@ -2,6 +2,7 @@
 
 #include "core/texception.h"
 #include "host/hostabi.h"
+#include "host/hostlibrary.h"
 #include "platform/rtl/tstream.h"
 #include "platform/vcl/tgraphic.h"
 #include "platform/win/library.h"
@@ -19,16 +20,9 @@ Proc Entry(const char* name)
     return reinterpret_cast<Proc>(TDLLWrapper::FindLdbEntry(name));
 }
 
-// Copies a buffer of the library and gives it back.
 std::string TakeBuffer(char* buffer, int32_t length)
 {
-    std::string text;
-    if (buffer) {
-        if (length > 0)
-            text.assign(buffer, static_cast<size_t>(length));
-        Entry<zq::abi::LdbFreeBufferProc>("FreeBuffer")(buffer);
-    }
-    return text;
+    return buffer ? zq::TakeHostBuffer(buffer, length, Entry<zq::abi::LdbFreeBufferProc>("FreeBuffer")) : std::string();
 }
 
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
