@@ -9,10 +9,10 @@
 #include "core/recordfilters.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "host/hostlibrary.h"
 #include "host/messages.h"
 #include "host/sc.h"
-#include "platform/win/codepage.h"
-#include "platform/win/library.h"
+#include "platform/win/files.h"
 #include "util/sysfunction.h"
 
 namespace zq {
@@ -61,25 +61,6 @@ void LogError(const std::string& text)
     SetHostValue(zq::abi::kCmdLogError, "ERROR", text);
 }
 
-// The setting files' Windows paths on this file system: "\" is the separator, except as the
-// trail byte of a double-byte character.
-std::string ToLocalPath(const std::string& path)
-{
-    std::string local = path;
-    for (size_t i = 0; i < local.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(local[i])) && i + 1 < local.size())
-            ++i;
-        else if (local[i] == '\\')
-            local[i] = '/';
-    }
-    return local;
-}
-
-bool IsAbsoluteLocalPath(const std::string& path)
-{
-    return ToLocalPath(path).starts_with('/');
-}
-
 // A setting file as read, deciphered and translated, not yet handed to the host.
 struct LoadedFile {
     std::string table;
@@ -97,7 +78,7 @@ std::optional<std::string> SettingsFolder()
     QJProperty values;
     ReadRegValues(HKEY_LOCAL_MACHINE, "SOFTWARE\\Talvik\\" + appName + "\\Application", values);
     const std::string installPath = values.GetValue("InstallPath");
-    if (!IsAbsoluteLocalPath(installPath)) {
+    if (!zq::IsAbsoluteNativePath(installPath)) {
         LogError("No absolute InstallPath for " + appName + ": setting files not loaded.");
         return std::nullopt;
     }
@@ -116,7 +97,7 @@ std::optional<std::vector<LoadedFile>> LoadSettingFiles(TSysProperty& config)
     for (const SettingFile& file : SectionedFiles()) {
         LoadedFile& entry = loaded.emplace_back();
         entry.table = file.table;
-        entry.loaded = config.LoadEncryptIniPlus(ToLocalPath(*folder + file.file), entry.sections);
+        entry.loaded = config.LoadEncryptIniPlus(NativePath(*folder + file.file), entry.sections);
         if (!entry.loaded) {
             LogError(std::string("Load ") + (file.file + 1) + " failed.");
             continue;
@@ -128,7 +109,7 @@ std::optional<std::vector<LoadedFile>> LoadSettingFiles(TSysProperty& config)
     LoadedFile& fileManage = loaded.emplace_back();
     fileManage.table = kFileManage;
     fileManage.plainText = true;
-    fileManage.loaded = config.LoadEncryptStream(ToLocalPath(*folder + kFileManageFile), fileManage.text);
+    fileManage.loaded = config.LoadEncryptStream(NativePath(*folder + kFileManageFile), fileManage.text);
     if (fileManage.loaded)
         config.TranslateFileManage(fileManage.text);
     else
@@ -226,14 +207,8 @@ using namespace zq;
 
 TSysProperty::TSysProperty(const std::string& /*appName*/, HMODULE cryptoLibrary)
 {
-    if (cryptoLibrary != 0) {
-        DecryptFileProc = reinterpret_cast<zq::abi::CryptReadFileProc>(
-            GetProcAddress(cryptoLibrary, MAKEINTRESOURCEA(29)));
-        ReleaseBufferProc = reinterpret_cast<zq::abi::CryptFreeBufferProc>(
-            GetProcAddress(cryptoLibrary, MAKEINTRESOURCEA(4)));
-    }
-    if (DecryptFileProc == nullptr || ReleaseBufferProc == nullptr)
-        throw TException("BLSPT01");
+    DecryptFileProc = reinterpret_cast<zq::abi::CryptReadFileProc>(RequireProcByOrdinal(cryptoLibrary, 29, "BLSPT01"));
+    ReleaseBufferProc = reinterpret_cast<zq::abi::CryptFreeBufferProc>(RequireProcByOrdinal(cryptoLibrary, 4, "BLSPT01"));
 }
 
 TSysProperty::~TSysProperty() = default;
@@ -274,12 +249,7 @@ bool TSysProperty::LoadEncryptStream(const std::string& path, std::string& out)
     int32_t length = 0;
     if (!DecryptFileProc(path.c_str(), &buffer, &length))
         return false;
-    if (buffer != nullptr) {
-        out.assign(buffer, static_cast<size_t>(length > 0 ? length : 0));
-        ReleaseBufferProc(buffer);
-    } else {
-        out.clear();
-    }
+    out = TakeHostBuffer(buffer, length, ReleaseBufferProc);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "host/hostlibrary.h"
 
-#include <memory>
-
 #include "core/texception.h"
 #include "platform/win/library.h"
 
@@ -21,14 +19,5 @@ void* RequireProcByOrdinal(abi::Handle library, int ordinal, const char* missing
 }
 
 void RaiseUnbound(const char* missingCode) { throw TException(missingCode); }
-
-std::string TakeHostBuffer(char* buffer, int32_t length, void (*freeBuffer)(char* buffer))
-{
-    if (!buffer)
-        return {};
-    // Given back even when the copy fails.
-    const std::unique_ptr<char, void (*)(char*)> held(buffer, freeBuffer);
-    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
-}
 
 }  // namespace zq

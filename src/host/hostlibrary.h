@@ -74,7 +74,18 @@ private:
 };
 
 // Copies the bytes of a buffer that a host library allocated and gives the buffer back to it at
-// once; the empty text for a null buffer or a length below one.
-std::string TakeHostBuffer(char* buffer, int32_t length, void (*freeBuffer)(char* buffer));
+// once, even when the copy fails; the empty text for a null buffer or a length below one.
+template <class FreeProc>
+std::string TakeHostBuffer(char* buffer, int32_t length, FreeProc freeBuffer)
+{
+    if (!buffer)
+        return {};
+    struct GiveBack {
+        FreeProc free;
+        char* buffer;
+        ~GiveBack() { free(buffer); }
+    } giveBack{freeBuffer, buffer};
+    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
+}
 
 }  // namespace zq

@@ -5,6 +5,7 @@
 #include "host/hostlibrary.h"
 #include "platform/rtl/tstream.h"
 #include "platform/vcl/tgraphic.h"
+#include "platform/win/files.h"
 #include "platform/win/library.h"
 #include "platform/win/registry.h"
 
@@ -117,7 +118,7 @@ void TDLLWrapper::LoadDLLs(const char* appName)
     if (!ReadInstallPath(std::string("SOFTWARE\\Talvik\\") + appName + "\\Application", installPath))
         throw TException("can't read registry at TDLLWrapper::LoadDLLs.");
     // Only an absolute folder: a relative one would load whatever the working folder holds.
-    if (installPath.empty() || installPath[0] != '/')
+    if (!zq::IsAbsoluteNativePath(installPath))
         throw TException("registry is not valid at TDLLWrapper::LoadDLLs.");
     LoadLdbEntryPoints(installPath + "Bin/ldb.dll");
 }

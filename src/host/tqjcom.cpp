@@ -78,14 +78,7 @@ TQJCom::~TQJCom() = default;
 
 std::string TQJCom::TakeBuffer(char* buffer, std::int32_t length)
 {
-    if (buffer == nullptr)
-        return {};
-    struct TGiveBack {
-        zq::abi::ComFreeProc free;
-        char* buffer;
-        ~TGiveBack() { free(buffer); }
-    } giveBack{free_, buffer};
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    return zq::TakeHostBuffer(buffer, length, free_);
 }
 
 void TQJCom::ProcessReqPkg(QJIniPlus& request)
