@@ -3,7 +3,9 @@
 // A form with one data list for the list tests: columns from captions, kinds and widths, records
 // from key/value pairs, and the driver over it.
 
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +37,12 @@ inline QJProperty Record(std::initializer_list<std::pair<const char*, const char
     for (const auto& [key, value] : fields)
         record.SetValue(key, value);
     return record;
+}
+
+inline std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 template <class List>
