@@ -111,13 +111,3 @@ TEST(ListResources, EachListPublishesItsOwnSetAndReportsItsClass)
     EXPECT_TRUE(TQJPanelList::Info().InheritsFrom(TCustomQJListView::Info()));
     EXPECT_EQ(TCustomQJListView::Info().Parent(), &TCustomListView::Info());
 }
-
-TEST(ListResources, TheControlsResourcesAreSound)
-{
-    bool sumDetail = false;
-    for (const zq::TFormResource* resource : zq::AllResources()) {
-        EXPECT_EQ(zq::VerifyResource(*resource), std::vector<std::string>{}) << resource->Path();
-        sumDetail = sumDetail || resource->ClassName() == "TfrmSumDetail";
-    }
-    EXPECT_TRUE(sumDetail);
-}

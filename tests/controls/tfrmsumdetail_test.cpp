@@ -51,8 +51,8 @@ TEST(SumDetail, CountedRowsShowZeroTotalsAndAnEmptyResultLeavesTheDesignedWindow
     EXPECT_EQ(empty->Left(), 303);
     EXPECT_EQ(empty->Top(), 305);
     EXPECT_EQ(empty->ClientWidth(), 141);
-    EXPECT_EQ(empty->lvDetail()->Columns()->Count(), 1);
-    EXPECT_EQ(empty->lvDetail()->Items()->Count(), 0);
+    EXPECT_EQ(empty->lvDetail->Columns()->Count(), 1);
+    EXPECT_EQ(empty->lvDetail->Items()->Count(), 0);
 }
 
 TEST(SumDetail, StopsGrowingBeforeTheScreensWidth)
@@ -61,7 +61,7 @@ TEST(SumDetail, StopsGrowingBeforeTheScreensWidth)
     auto window = Window(many);
     EXPECT_LT(window->Width(), Screen->Width());
     EXPECT_GE(window->Width() + 180, Screen->Width());
-    EXPECT_EQ(window->lvDetail()->Columns()->Count(), 9);
+    EXPECT_EQ(window->lvDetail->Columns()->Count(), 9);
 }
 
 TEST(SumDetail, RowsAlternateTheirColours)
@@ -69,11 +69,11 @@ TEST(SumDetail, RowsAlternateTheirColours)
     auto window = Window({{{"A", Figures(1, 0, "x")}, {"B", Figures(1, 0, "x")}, {"C", Figures(1, 0, "x")}}});
     TDriver d(window.get());
     d.ClickRow("lvDetail", 1);
-    window->lvDetail()->Invalidate();
+    window->lvDetail->Invalidate();
     d.Wait(0);
     std::vector<TColor> fills;
-    for (const TCanvasOp& op : window->lvDetail()->Canvas()->Recording())
-        if (op.kind == TCanvasOp::FillRect && op.rect.Top >= window->lvDetail()->HeaderPixels())
+    for (const TCanvasOp& op : window->lvDetail->Canvas()->Recording())
+        if (op.kind == TCanvasOp::FillRect && op.rect.Top >= window->lvDetail->HeaderPixels())
             fills.push_back(op.color);
     EXPECT_EQ(fills, (std::vector<TColor>{static_cast<TColor>(15526095), static_cast<TColor>(15658703),
                                           static_cast<TColor>(15526095)}));

@@ -23,6 +23,7 @@ const TClassInfo& TfrmSumDetail::Info()
     static const auto info = TClassInfo::Make<TfrmSumDetail>("TfrmSumDetail", TForm::Info(), [](TPublisher& p) {
         p.RegisterHandler("FormShow", &TfrmSumDetail::FormShow);
         p.RegisterHandler("lvDetailAdvancedCustomDrawItem", &TfrmSumDetail::lvDetailAdvancedCustomDrawItem);
+        p.RegisterField("lvDetail", &TfrmSumDetail::lvDetail);
         p.Constructed(&TfrmSumDetail::Build);
     });
     return *info;
@@ -40,8 +41,7 @@ TfrmSumDetail::TfrmSumDetail(TComponent* owner, TLanguageType language, const Su
 
 void TfrmSumDetail::Build()
 {
-    lvDetail_ = static_cast<TListView*>(FindComponent("lvDetail"));
-    TListItems* items = lvDetail_->Items();
+    TListItems* items = lvDetail->Items();
     items->BeginUpdate();
     try {
         items->Clear();
@@ -56,7 +56,7 @@ void TfrmSumDetail::Build()
                         rowOf.emplace(key, row);
                     }
             for (size_t i = 0; i < results_.size(); ++i) {
-                TListColumn* column = lvDetail_->Columns()->Add();
+                TListColumn* column = lvDetail->Columns()->Add();
                 column->SetWidth(kColumnWidth);
                 column->SetAlignment(taRightJustify);
                 for (const auto& [key, figures] : results_[i]) {
@@ -83,7 +83,7 @@ void TfrmSumDetail::Build()
 void TfrmSumDetail::FormShow(TObject*)
 {
     SetCaption(GetPoolMessage("DEZAV37", language_));
-    lvDetail_->Column(0)->SetCaption(GetPoolMessage("DEZAV38", language_));
+    lvDetail->Column(0)->SetCaption(GetPoolMessage("DEZAV38", language_));
 }
 
 void TfrmSumDetail::lvDetailAdvancedCustomDrawItem(TCustomListView* sender, TListItem* item, TCustomDrawState state,

@@ -12,7 +12,7 @@ public:
     explicit TfrmSumDetail(TComponent* owner, TLanguageType language = ltGB, const SumResults& results = {});
     static const TClassInfo& Info();
 
-    TListView* lvDetail() const { return lvDetail_; }
+    TListView* lvDetail = nullptr;
 
     void FormShow(TObject* sender);
     void lvDetailAdvancedCustomDrawItem(TCustomListView* sender, TListItem* item, TCustomDrawState state,
@@ -24,5 +24,4 @@ private:
     TLanguageType language_;
     // Kept only until the table is built.
     SumResults results_;
-    TListView* lvDetail_ = nullptr;
 };

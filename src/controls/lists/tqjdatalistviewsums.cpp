@@ -145,6 +145,8 @@ void TQJDataListView::MakeStrip(std::unique_ptr<Strip>& strip, bool checked)
     made->label = Create<TLabel>(made->panel);
     made->label->SetName("SumLabel");
     made->label->SetAutoSize(false);
+    made->label->SetLayout(tlCenter);
+    made->label->SetTransparent(true);
     made->label->SetCaption("");
     made->label->SetFont(sumFont_.get());
     made->label->SetParent(made->panel);
