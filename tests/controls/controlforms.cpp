@@ -2,6 +2,8 @@
 
 #include "controls/editstestform.form.h"
 #include "controls/input/tqjedit.h"
+#include "controls/input/tqjlabelededit.h"
+#include "controls/labeledtestform.form.h"
 
 const TClassInfo& TEditsTestForm::Info()
 {
@@ -9,8 +11,16 @@ const TClassInfo& TEditsTestForm::Info()
     return *info;
 }
 
+const TClassInfo& TLabeledTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TLabeledTestForm>("TLabeledTestForm", TForm::Info());
+    return *info;
+}
+
 namespace {
 const zq::RegisterClass<TEditsTestForm> registered;
+const zq::RegisterClass<TLabeledTestForm> labeled;
 // The classes the resources name, linked from the static library and registered before a load.
 const zq::RegisterClass<TQJEdit> edits;
+const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
 }
