@@ -3,13 +3,15 @@
 #include "core/texception.h"
 #include "platform/win/library.h"
 
-#include <memory>
+#include <utility>
 
 namespace {
 
-std::unique_ptr<QJCrypt>& Instance()
+// A plain pointer, not destroyed at exit: the module's teardown runs after the static
+// destructors when the process ends with the module loaded, and it frees the library itself.
+QJCrypt*& Instance()
 {
-    static std::unique_ptr<QJCrypt> instance;
+    static constinit QJCrypt* instance = nullptr;
     return instance;
 }
 
@@ -66,11 +68,11 @@ int32_t QJCrypt::WriteFile(const std::string& fileName, const std::string& text)
 int32_t CreateCryptLib(zq::abi::Handle library, const std::string& appName)
 {
     if (!Instance())
-        Instance() = std::make_unique<QJCrypt>(library);
+        Instance() = new QJCrypt(library);
     return Instance()->Init(appName);
 }
 
-void ReleaseCryptLib() { Instance().reset(); }
+void ReleaseCryptLib() { delete std::exchange(Instance(), nullptr); }
 
 bool ReadEncryptFile(const std::string& fileName, std::string& text) { return Bound().ReadFile(fileName, text); }
 
@@ -90,5 +92,5 @@ int32_t SaveEncryptFile(const std::string& fileName, const std::string& text)
 }
 
 namespace zq {
-QJCrypt* Crypt() { return Instance().get(); }
+QJCrypt* Crypt() { return Instance(); }
 }  // namespace zq

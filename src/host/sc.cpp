@@ -4,13 +4,15 @@
 #include "core/texception.h"
 #include "platform/win/library.h"
 
-#include <memory>
+#include <utility>
 
 namespace {
 
-std::unique_ptr<SC>& Table()
+// A plain pointer, not destroyed at exit: the module's teardown runs after the static
+// destructors when the process ends with the module loaded, and it frees the table itself.
+SC*& Table()
 {
-    static std::unique_ptr<SC> table;
+    static constinit SC* table = nullptr;
     return table;
 }
 
@@ -105,8 +107,8 @@ std::string SC::GetProperty(const std::string& table, const std::string& section
 
 bool BindHostCommands(zq::abi::Handle library)
 {
-    Table().reset();
-    Table() = std::make_unique<SC>(library);
+    delete std::exchange(Table(), nullptr);
+    Table() = new SC(library);
     Table()->Init();
     return true;
 }
@@ -115,7 +117,7 @@ void ReleaseHostCommands(bool callClose)
 {
     if (callClose && Table())
         Table()->Close();
-    Table().reset();
+    delete std::exchange(Table(), nullptr);
 }
 
 std::string GetHostValue(int command, const std::string& key) { return Bound().GetValue(command, key); }
@@ -169,7 +171,7 @@ void PublishHostTable(const std::string& table, const QJIniPlus& content)
 }
 
 namespace zq {
-SC* HostCommands() { return Table().get(); }
+SC* HostCommands() { return Table(); }
 }  // namespace zq
 
 namespace zq {
