@@ -65,10 +65,25 @@ QJString INRTToAs400(const std::string& rate)
     return PadToWidth(parts.whole, 4, '0', false) + PadToWidth(parts.decimals, 7, '0', true);
 }
 
+namespace zq {
+
+bool IsHostAmountField(std::string_view field)
+{
+    if (field.size() != kHostFieldLength)
+        return false;
+    for (std::size_t i = 0; i + 1 < kHostFieldLength; ++i)
+        if (!IsDigit(field[i]))
+            return false;
+    const char last = field[14];
+    return IsDigit(last) || last == '}' || (last >= 'J' && last <= 'R');
+}
+
+}  // namespace zq
+
 QJString As400ToCurrency(const std::string& field)
 {
-    // Anything but a whole field is no amount; nothing past a short text is read.
-    if (field.size() != zq::kHostFieldLength)
+    // Anything but a whole field is no amount: its bytes would pass into the amount as they stand.
+    if (!zq::IsHostAmountField(field))
         return {};
     std::string copy = field;
     const signed char last = static_cast<signed char>(copy[14]);

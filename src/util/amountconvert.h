@@ -29,8 +29,9 @@ Currency AmountTextToCurrency(const std::string& amount);
 std::string ToStdString(const AnsiString& text);
 AnsiString ToAnsiString(const std::string& text);
 // The 15-character host field: 13 integer digits and 2 decimals, "0" in front, a negative
-// amount's last digit overpunched ("}" for 0, "J" to "R" for 1 to 9). TException "BLCVT02  ;"
-// with the amount when the amount does not fit the 15 characters.
+// amount's last digit overpunched ("}" for 0, "J" to "R" for 1 to 9); thousands separators are
+// dropped. TException "BLCVT02  ;" with the amount when the amount does not fit the 15
+// characters, or is anything but a "-" in front, digits and one point.
 std::string AmountTextToAs400(const std::string& amount);
 namespace zq {
 // As AmountTextToAs400, false instead of the error.
