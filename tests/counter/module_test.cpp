@@ -28,8 +28,10 @@ using zq::test::HostFixture;
 // name; a unique symbol is marked as such.
 std::set<std::string> ExportedSymbols(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string file(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(file.data(), static_cast<std::streamsize>(file.size()));
     std::set<std::string> names;
     if (file.size() < sizeof(Elf64_Ehdr))
         return names;
