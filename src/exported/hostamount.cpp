@@ -4,6 +4,7 @@
 
 #include "core/stringhelpers.h"
 #include "util/amountconvert.h"
+#include "util/decimal.h"
 #include "util/numberhelpers.h"
 
 namespace {
@@ -111,7 +112,8 @@ QJString CurrencyToAs400(const std::string& amount)
 
 QJString CurrencyToStrF(const std::string& amount, const int decimals)
 {
-    if (decimals < 0)
+    // No amount has more decimals than the decimal type's digits.
+    if (decimals < 0 || decimals > zq::Decimal::kMaxDigits)
         return {};
     std::string_view rest = amount.empty() ? std::string_view("0") : std::string_view(amount);
     const bool negative = rest[0] == '-';

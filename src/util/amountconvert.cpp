@@ -189,6 +189,8 @@ std::string AmountTextToAs400(const std::string& amount)
 
 std::string FormatAmount(const std::string& amount, unsigned decimals)
 {
+    if (decimals > zq::Decimal::kMaxDigits)
+        return {};
     std::string_view text = amount.empty() ? std::string_view("0") : std::string_view(amount);
     bool minus = false;
     if (text[0] == '-' || text[0] == '+') {

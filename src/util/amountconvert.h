@@ -38,7 +38,8 @@ namespace zq {
 bool TryAmountTextToAs400(const std::string& amount, std::string& field);
 }  // namespace zq
 // The display form: "-", the integer digits grouped by three with ",", and exactly `decimals`
-// decimals (no point for 0). Callers pass 2 for amounts and 0 for whole numbers.
+// decimals (no point for 0). Callers pass 2 for amounts and 0 for whole numbers; beyond the
+// decimal type's digits the empty text.
 std::string FormatAmount(const std::string& amount, unsigned decimals);
 // The stored form with two decimals ("-012.5" is "-12.50"); the empty text stays empty.
 std::string NormalizeAmountText(const std::string& amount);

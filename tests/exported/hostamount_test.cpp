@@ -107,9 +107,12 @@ TEST(HostAmount, TheLastDigitCarriesTheSign)
     }
 }
 
-TEST(HostAmount, NegativeDecimalsAreRefused)
+TEST(HostAmount, DecimalsBeyondTheDecimalTypesDigitsAreRefused)
 {
     EXPECT_EQ(CurrencyToStrF("12", -1), "");
+    EXPECT_EQ(CurrencyToStrF("12", 36), "12." + std::string(36, '0'));
+    EXPECT_EQ(CurrencyToStrF("12", 37), "");
+    EXPECT_EQ(CurrencyToStrF("12", std::numeric_limits<int>::max()), "");
 }
 
 TEST(HostAmount, NumbersAreReadWithAPointWhateverTheLocale)
