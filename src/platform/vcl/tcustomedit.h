@@ -24,6 +24,9 @@ public:
     // copied or cut to the clipboard.
     char PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(char mask);
+    // Whether the selection stays marked while the box has no focus; kept for a display back end.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool hide) { hideSelection_ = hide; }
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
 
@@ -44,6 +47,7 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     // A one-line box scrolls its text sideways as the caret moves.
     void CreateParams(TCreateParams& params) override;
     virtual void Change();
@@ -62,6 +66,7 @@ private:
     bool readOnly_ = false;
     bool modified_ = false;
     char passwordChar_ = 0;
+    bool hideSelection_ = true;
     int anchor_ = 0;
     int caret_ = 0;
     bool editing_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/customdraw.h"
@@ -77,6 +79,10 @@ public:
     std::optional<TPoint> ItemPoint(int row) const;
     std::optional<TPoint> CheckBoxPoint(int row) const;
 
+    // Registers, on a derived class's record, the base properties it re-publishes, by name: the
+    // tree view's own and those of TControl::Publish.
+    static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
+
     TTVChangedEvent OnChange;
     TTVChangingEvent OnChanging;
     TTVExpandedEvent OnExpanded;
@@ -89,6 +95,8 @@ public:
     TTVCustomDrawItemEvent OnCustomDrawItem;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
+    std::optional<TPoint> RowPoint(int row) const override { return ItemPoint(row); }
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
