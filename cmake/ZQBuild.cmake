@@ -71,9 +71,6 @@ function(zq_module_library name)
   add_library(${name} STATIC ${srcs})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
-  # A unique symbol (an inline variable of the standard library) would keep the module loaded
-  # after the host frees it, and its teardown would then run at exit, after the host's.
-  target_compile_options(${name} PRIVATE -fno-gnu-unique)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   zq_existing(deps ${ARGN})
   target_link_libraries(${name} PUBLIC ${deps})

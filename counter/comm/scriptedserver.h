@@ -25,6 +25,8 @@ public:
     std::vector<std::string> LoadReplyFolder(const std::string& folder) override;
     void SetSessionLog(const std::string& path) override { log_.Open(path); }
     void FailNext(std::int32_t ordinal, const std::string& reason) override;
+    void SetFailuresHandOut(bool handOut) override { failuresHandOut_ = handOut; }
+    bool FailuresHandOut() const { return failuresHandOut_; }
     std::vector<zq::abi::TComRequest> Requests() const override { return requests_; }
     std::int32_t BuffersOut() const override { return static_cast<std::int32_t>(buffers_.size()); }
     std::int32_t BadFrees() const override { return badFrees_; }
@@ -80,6 +82,7 @@ private:
     std::string comInfo_;
     std::int32_t requestExtResult_ = 0;
     std::optional<std::string> requestExtAnswer_;
+    bool failuresHandOut_ = false;
     TSessionLog log_;
 };
 

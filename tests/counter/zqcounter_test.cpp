@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,24 +33,26 @@ std::string AfterMenu(const std::string& out)
     return end == std::string::npos ? "(no menu) " + out : out.substr(end + kMenuEnd.size());
 }
 
-// A temporary folder of one test for the host's installations, so that what a host leaves
-// there can be seen.
+// A folder of one test's own (tests of other builds run beside it), holding the temporary folder
+// for the host's installations, so that what a host leaves there can be seen.
 class CounterHost : public testing::Test {
 protected:
     CounterHost()
-        : tmp_(testing::TempDir() + "zqcounter-tmp-" + testing::UnitTest::GetInstance()->current_test_info()->name())
     {
-        fs::remove_all(tmp_);
+        std::string pattern = testing::TempDir() + "zqcounter-test.XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            base_ = pattern;
+        tmp_ = base_ + "/tmp";
         fs::create_directories(tmp_);
     }
-    ~CounterHost() override { fs::remove_all(tmp_); }
+    ~CounterHost() override { fs::remove_all(base_); }
 
     CounterOptions Options(std::string input = "") const
     {
         CounterOptions options;
         options.input = std::move(input);
         options.environment["TMPDIR"] = tmp_;
-        options.arguments = {"--log", tmp_ + "/../zqcounter-session-test.log"};
+        options.arguments = {"--log", base_ + "/session.log"};
         return options;
     }
     std::vector<std::string> Installations() const
@@ -61,7 +64,7 @@ protected:
     }
     zq::test::CounterRun RunScript(const std::string& bytes) const
     {
-        const std::string path = tmp_ + "/../zqcounter-test-script.txt";
+        const std::string path = base_ + "/script.txt";
         std::ofstream(path, std::ios::binary) << bytes;
         CounterOptions options = Options();
         options.arguments.push_back("--script");
@@ -69,6 +72,7 @@ protected:
         return RunCounter(options);
     }
 
+    std::string base_;
     std::string tmp_;
 };
 
@@ -206,8 +210,7 @@ TEST_F(CounterHost, TheInstallationOfAKilledHostIsRemovedAtTheNextStart)
 
 TEST_F(CounterHost, ASettingFileItCannotUseIsNamedWithTheReasonAndTheHostGoesOn)
 {
-    const std::string data = tmp_ + "/../zqcounter-test-data";
-    fs::remove_all(data);
+    const std::string data = base_ + "/data";
     fs::copy(zq::test::BinFolder() + "/zqcounter-data", data, fs::copy_options::recursive);
     fs::remove(data + "/SysProp/MENU.INI");
     fs::remove(data + "/SysProp/PATTERN.INI");
@@ -215,7 +218,6 @@ TEST_F(CounterHost, ASettingFileItCannotUseIsNamedWithTheReasonAndTheHostGoesOn)
     CounterOptions options = Options("windows\n");
     options.environment["ZQ_COUNTER_DATA"] = data;
     const auto run = RunCounter(options);
-    fs::remove_all(data);
     EXPECT_EQ(run.out.substr(0, run.out.find(kMenu)),
               "setting file MENU.INI refused (missing); the host goes on without its table\n"
               "setting file PATTERN.INI refused (not a file); the host goes on without its table\n");
