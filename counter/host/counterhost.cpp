@@ -232,6 +232,7 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
         {"Application.QJExcel", "QJExcel.dll"}, {"Application.CommonDll", "QJCommon.dll"}};
     for (const auto& [name, file] : objects)
         setObject(zq::abi::kCmdSetObject, name, file ? libraries.Load(file) : crypt);
+    common_ = libraries.Load("QJCommon.dll");
     setObject(zq::abi::kCmdSetObject, "MainForm.Handle", mainWindow_.Handle());
 
     // The bank server answers from the replies gathered beside the program; a reply file with a
@@ -244,7 +245,7 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
 
     PublishConfiguration(cmdlib, crypt);
 
-    module_ = libraries.Load("ZQAssure.dll");
+    module_ = libraries.Load(options_.module);
     entries_ = {libraries.Procedure<int32_t(zq::abi::Handle)>(module_, "InitModule"),
                 libraries.Procedure<void(const char*, int32_t)>(module_, "CallFunc"),
                 libraries.Procedure<void(char*)>(module_, "FreeBuffer"),
@@ -289,6 +290,38 @@ std::set<int> TCounterHost::MenuCommands() const
             commands.insert(command);
     }
     return commands;
+}
+
+std::string TCounterHost::CommonWindows()
+{
+    auto count = libraries_->Procedure<int32_t()>(common_, "CommonReceivedCount");
+    auto received = libraries_->Procedure<bool(int32_t, QJIniPlus*)>(common_, "CommonReceived");
+    std::string shown;
+    for (const int32_t total = count(); commonSeen_ < total; ++commonSeen_) {
+        QJIniPlus packet;
+        if (!received(commonSeen_, &packet))
+            continue;
+        const std::string command = packet.GetValue("COMMAND", "COMMAND", 0);
+        if (command == "4") {
+            // "%SERVER%", the code, the message and the detail, a line each.
+            std::vector<std::string> lines;
+            const std::string text = packet.GetValue("ERRMSG", "ERRMSG", 0);
+            for (size_t at = 0;;) {
+                const size_t end = text.find("\r\n", at);
+                lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+                if (end == std::string::npos)
+                    break;
+                at = end + 2;
+            }
+            lines.resize(4);
+            shown += "server error window: " + lines[1] + " " + lines[2] + "\n  " + lines[3] + "\n";
+        } else if (command == "6") {
+            shown += "print window: the list goes to the printer\n";
+        } else if (command == "8") {
+            shown += "client information window: closed\n";
+        }
+    }
+    return shown;
 }
 
 }  // namespace zq::counter

@@ -33,6 +33,7 @@ public:
         std::string dataFolder;  // the settings, the language data, the replies
         std::string libraryFolder;
         std::string sessionLog;
+        std::string module = "ZQAssure.dll";
     };
 
     // Raises std::runtime_error when the host cannot start at all.
@@ -50,6 +51,9 @@ public:
     std::set<int> MenuCommands() const;
     // Unloads the module; its windows must be gone.
     void UnloadModule();
+    // What the common module's windows (the server error detail, the list printing, the client
+    // information) showed since the last call, as text of the process code page.
+    std::string CommonWindows();
 
 private:
     class TLibraries;
@@ -64,6 +68,8 @@ private:
     std::unique_ptr<TLibraries> libraries_;
     RecordingWindow mainWindow_;
     HMODULE module_ = 0;
+    HMODULE common_ = 0;
+    int commonSeen_ = 0;
     TModuleEntries entries_;
     bool started_ = false;
 };

@@ -8,34 +8,37 @@
 
 #include "core/texception.h"
 #include "counterhost.h"
+#include "platform/driver/tdriver.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tscreen.h"
+#include "platform/win/asciicase.h"
 #include "platform/win/codepage.h"
 #include "platform/win/dialogs.h"
+#include "verbs.h"
 
 namespace zq::counter {
 
 namespace {
 
-constexpr std::string_view kHelp =
-    "A line is a menu number (opens that command's window) or one of:\n"
-    "  help            this list\n"
-    "  windows         the open windows\n"
-    "  show NAME       one window, by its name, class, caption or number in the list\n"
-    "  expect TEXT     fails the session when what the last step showed does not hold TEXT\n"
-    "  answer BUTTON   answers the message box on the screen (OK, Cancel, Yes, No, ...)\n"
-    "  q               ends the session: the windows are closed and the module unloaded\n"
-    "A line starting with \"#\" is a comment.\n";
+// Time that passes after each step, so that what a step starts (a window's deferred
+// initialisation) has run when its windows are shown.
+constexpr int kSettleMs = 200;
 
-std::string_view Trim(std::string_view text)
-{
-    const size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
+constexpr std::string_view kHelpHead =
+    "A line is a menu number (opens that command's window) or a verb; verbs act on the active\n"
+    "window, controls are named by their name or caption (\"Panel/Name\" where a name repeats,\n"
+    "a word in double quotes may hold blanks):\n";
+constexpr std::string_view kHelpTail =
+    "  answer BUTTON               answers the message box on the screen (OK, Cancel, Yes, No, ...)\n"
+    "  windows                     the open windows\n"
+    "  show NAME                   one window, by its name, class, caption or number in the list\n"
+    "  activate NAME               brings a window to the front: the verbs act on it\n"
+    "  expect TEXT                 fails the session when what the last step showed lacks TEXT\n"
+    "  help                        this list\n"
+    "  q                           ends: the windows are closed and the module is unloaded\n"
+    "A line starting with \"#\" is a comment.\n";
 
 // The verb and what follows it.
 std::pair<std::string_view, std::string_view> SplitVerb(std::string_view line)
@@ -49,14 +52,6 @@ std::pair<std::string_view, std::string_view> SplitVerb(std::string_view line)
 bool IsNumber(std::string_view text)
 {
     return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
 }
 
 std::vector<TCustomForm*> ShownForms()
@@ -93,8 +88,9 @@ std::string ErrorText(std::exception_ptr error)
 }  // namespace
 
 // Message boxes are printed and wait for an "answer" line; once the input has ended they get
-// their default button, so that nothing waits for ever. File dialogs are cancelled.
-class TSession::TBoxes final : public UiSink {
+// their default button, so that nothing waits for ever. File dialogs are cancelled. The driver
+// hands every box to it: it is the sink installed before the driver.
+class TSession::TBoxes final : public ScriptedUiSink {
 public:
     explicit TBoxes(TSession& session) : session_(session), scope_(*this) {}
 
@@ -106,6 +102,7 @@ public:
         for (const int button : buttons)
             shown += " " + std::string(ButtonName(button)) + (button == fallback ? "*" : "");
         session_.Say(shown + "\n");
+        Record(box);
         while (!session_.ended_) {
             std::string line;
             if (!session_.ReadLine(line))
@@ -113,9 +110,18 @@ public:
             const auto [verb, rest] = SplitVerb(Trim(line));
             if (verb.empty() || verb[0] == '#')
                 continue;
+            if (verb == "q" && rest.empty()) {
+                session_.ended_ = true;
+                break;
+            }
+            // What the box says can be expected before it is answered.
+            if (verb == "expect" && !rest.empty()) {
+                session_.Expect(rest);
+                continue;
+            }
             if (verb == "answer")
                 for (const int button : buttons)
-                    if (EqualsIgnoringCase(rest, ButtonName(button)))
+                    if (EqualsIgnoringAsciiCase(rest, ButtonName(button)))
                         return button;
             session_.Refuse("a box waits for its answer: \"answer\" and one of its buttons");
         }
@@ -132,13 +138,10 @@ public:
         session_.Say("folder browser \"" + ToUtf8(browser.title) + "\": cancelled (the console chooses no folders)\n");
         return std::nullopt;
     }
-    void SetClipboardText(std::string text) override { clipboard_ = std::move(text); }
-    std::string ClipboardText() override { return clipboard_; }
 
 private:
     TSession& session_;
     ScopedUiSink scope_;
-    std::string clipboard_;
 };
 
 TSession::TSession(TConsole& console, TMode mode, TLineReader& input)
@@ -183,19 +186,22 @@ bool TSession::Run(TCounterHost& host)
 {
     host_ = &host;
     menu_ = host.MenuCommands();
+    // One driver for the session: its names resolve in the active window.
+    driver_ = std::make_unique<TDriver>(nullptr);
     while (!ended_) {
         std::string line;
         if (!ReadLine(line))
             continue;
         if (Trim(line) == "q")
             break;
-        Step(line);
+        Step(line, *driver_, false);
     }
     CloseWindows();
+    driver_.reset();
     return allActed_ && !console_.Failed();
 }
 
-void TSession::Step(std::string_view line)
+void TSession::Step(std::string_view line, TDriver& driver, bool inModal)
 {
     line = Trim(line);
     if (line.empty() || line[0] == '#')
@@ -203,23 +209,29 @@ void TSession::Step(std::string_view line)
     const auto [verb, rest] = SplitVerb(line);
     if (verb != "expect")
         shown_.clear();
-    if (IsNumber(line))
-        RunCommand(line);
-    else if (verb == "help" && rest.empty())
-        Say(std::string(kHelp));
-    else if (verb == "windows" && rest.empty())
+    if (IsNumber(line)) {
+        if (inModal)
+            Refuse("a modal window is open: the lines act in it until it closes");
+        else
+            RunCommand(line, driver);
+    } else if (verb == "help" && rest.empty()) {
+        Say(std::string(kHelpHead) + std::string(DriverVerbsHelp()) + std::string(kHelpTail));
+    } else if (verb == "windows" && rest.empty()) {
         ListWindows();
-    else if (verb == "show" && !rest.empty())
+    } else if (verb == "show" && !rest.empty()) {
         ShowWindow(rest);
-    else if (verb == "expect" && !rest.empty())
+    } else if (verb == "activate" && !rest.empty() && !inModal) {
+        ActivateWindow(rest);
+    } else if (verb == "expect" && !rest.empty()) {
         Expect(rest);
-    else if (verb == "answer")
+    } else if (verb == "answer") {
         Refuse("no box waits for an answer");
-    else
-        Refuse("\"" + std::string(line.substr(0, 40)) + "\" is no verb; \"help\" lists them");
+    } else {
+        RunVerb(verb, rest, driver);
+    }
 }
 
-void TSession::RunCommand(std::string_view number)
+void TSession::RunCommand(std::string_view number, TDriver& driver)
 {
     const int command = std::stoi(std::string(number));
     if (!menu_.count(command)) {
@@ -231,17 +243,54 @@ void TSession::RunCommand(std::string_view number)
         return;
     }
     const int before = Screen->FormCount();
+    driver.InNextModal([this](TDriver& modal) { RunModal(modal); });
     try {
         host_->Module().CallFunc(("COMMAND=" + std::to_string(command)).c_str(), 0);
-        Application->ProcessMessages();
+        driver.Wait(kSettleMs);
+        if (Screen->FormCount() == before)
+            Refuse("command " + std::to_string(command) + " opened no window");
     } catch (...) {
         Refuse("command " + std::to_string(command) + " failed: " + ErrorText(std::current_exception()));
-        ShowChanges();
-        return;
     }
-    if (Screen->FormCount() == before)
-        Refuse("command " + std::to_string(command) + " opened no window");
+    driver.Disarm();
     ShowChanges();
+}
+
+void TSession::RunVerb(std::string_view verb, std::string_view rest, TDriver& driver)
+{
+    driver.InNextModal([this](TDriver& modal) { RunModal(modal); });
+    try {
+        if (RunDriverVerb(driver, verb, rest))
+            driver.Wait(kSettleMs);
+        else
+            Refuse("\"" + std::string(verb.substr(0, 40)) + "\" is no verb; \"help\" lists them");
+    } catch (const TVerbError& e) {
+        Refuse(e.what());
+    } catch (const DriverError& e) {
+        Refuse(e.Reason());
+    } catch (...) {
+        Refuse(std::string(verb) + " failed: " + ErrorText(std::current_exception()));
+    }
+    driver.Disarm();
+    ShowChanges();
+}
+
+void TSession::RunModal(TDriver& modal)
+{
+    TCustomForm* form = modal.Form();
+    ShowChanges();
+    auto open = [form] { return IsOpen(form) && form->Visible() && form->ModalResult() == mrNone; };
+    while (!ended_ && open()) {
+        std::string line;
+        if (!ReadLine(line))
+            continue;
+        // The modal window is closed as its close box would, and the session ends after it.
+        if (Trim(line) == "q") {
+            ended_ = true;
+            break;
+        }
+        Step(line, modal, true);
+    }
 }
 
 void TSession::Expect(std::string_view text)
@@ -259,25 +308,52 @@ void TSession::ListWindows()
         Say(std::to_string(i + 1) + " " + Title(RenderControl(*forms[i])) + "\n");
 }
 
-void TSession::ShowWindow(std::string_view name)
+TCustomForm* TSession::FindWindow(std::string_view name) const
 {
     const std::vector<TCustomForm*> forms = ShownForms();
     for (size_t i = 0; i < forms.size(); ++i) {
         TCustomForm& form = *forms[i];
-        const std::string caption = ToUtf8(form.Caption().View());
-        if (name == std::to_string(i + 1) || EqualsIgnoringCase(name, form.Name().View()) ||
-            EqualsIgnoringCase(name, form.ClassName()) || name == caption) {
-            const std::string rendering = RenderControl(form);
-            Say(rendering);
-            seen_[&form] = {Title(rendering), rendering};
-            return;
-        }
+        if (name == std::to_string(i + 1) || EqualsIgnoringAsciiCase(name, form.Name().View()) ||
+            EqualsIgnoringAsciiCase(name, form.ClassName()) || name == ToUtf8(form.Caption().View()))
+            return &form;
     }
-    Refuse("no open window is named \"" + std::string(name) + "\"");
+    return nullptr;
+}
+
+void TSession::ShowWindow(std::string_view name)
+{
+    TCustomForm* form = FindWindow(name);
+    if (form == nullptr) {
+        Refuse("no open window is named \"" + std::string(name) + "\"");
+        return;
+    }
+    const std::string rendering = RenderControl(*form);
+    Say(rendering);
+    seen_[form] = {Title(rendering), rendering};
+}
+
+void TSession::ActivateWindow(std::string_view name)
+{
+    TCustomForm* form = FindWindow(name);
+    if (form == nullptr) {
+        Refuse("no open window is named \"" + std::string(name) + "\"");
+        return;
+    }
+    try {
+        form->Show();
+        driver_->Wait(0);
+    } catch (...) {
+        Refuse("activate failed: " + ErrorText(std::current_exception()));
+        return;
+    }
+    Say("active: " + Title(RenderControl(*form)) + "\n");
 }
 
 void TSession::ShowChanges()
 {
+    if (host_ != nullptr)
+        if (const std::string common = host_->CommonWindows(); !common.empty())
+            Say(ToUtf8(common));
     for (auto it = seen_.begin(); it != seen_.end();) {
         if (IsOpen(it->first) && it->first->Visible()) {
             ++it;

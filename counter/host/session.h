@@ -10,13 +10,19 @@
 
 class TCustomForm;
 
+namespace zq {
+class TDriver;
+}
+
 namespace zq::counter {
 
 class TCounterHost;
 
-// One operator's session on the module's windows: each line a menu number or a verb, each step
-// followed by the windows it changed, as text. A line that cannot act says why, in one line
-// with its number, and the session goes on.
+// One operator's session on the module's windows: each line a menu number or a verb of the
+// driver, each step followed by the windows it changed, as text. A line that cannot act says
+// why, in one line with its number, and the session goes on. Message boxes and modal windows
+// take the lines that follow them. Time is the driver's: it passes a little after each step,
+// and as much as "wait" says, so that a session runs the same every time.
 class TSession {
 public:
     enum class TMode {
@@ -44,11 +50,17 @@ private:
 
     // The next line to run; false for none (refused, or the input has ended).
     bool ReadLine(std::string& line);
-    void Step(std::string_view line);
-    void RunCommand(std::string_view number);
+    // One line, acting through the driver given (a modal window's inside one).
+    void Step(std::string_view line, TDriver& driver, bool inModal);
+    void RunCommand(std::string_view number, TDriver& driver);
+    void RunVerb(std::string_view verb, std::string_view rest, TDriver& driver);
+    // The lines that follow a modal window's opening act in it, until it closes.
+    void RunModal(TDriver& modal);
     void Expect(std::string_view text);
     void ListWindows();
     void ShowWindow(std::string_view name);
+    void ActivateWindow(std::string_view name);
+    TCustomForm* FindWindow(std::string_view name) const;
     // The windows the step changed, as text, and those it closed.
     void ShowChanges();
     void CloseWindows();
@@ -58,10 +70,11 @@ private:
     void Say(const std::string& text);
 
     TConsole& console_;
-    TCounterHost* host_ = nullptr;
     TMode mode_;
     TLineReader& input_;
     std::unique_ptr<TBoxes> boxes_;
+    TCounterHost* host_ = nullptr;
+    std::unique_ptr<TDriver> driver_;
     std::set<int> menu_;
     bool ended_ = false;
     bool allActed_ = true;

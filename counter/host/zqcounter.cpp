@@ -16,6 +16,7 @@
 #include "core/texception.h"
 #include "counterhost.h"
 #include "platform/win/codepage.h"
+#include "platform/win/settings.h"
 #include "session.h"
 
 namespace {
@@ -67,8 +68,10 @@ int Run(const TArguments& arguments, const std::string& programPath)
                                                             : TSession::TMode::Input;
     TLineReader lines(input);
     TSession session(console, mode, lines);
+    // The setting COUNTER_MODULE loads another build of the module (the tests' fixture).
     TCounterHost host(console, {zq::counter::DefaultDataFolder(programPath),
-                                zq::counter::ProgramFolder(programPath) + "/../lib", arguments.log});
+                                zq::counter::ProgramFolder(programPath) + "/../lib", arguments.log,
+                                zq::GetSetting("COUNTER_MODULE", "ZQAssure.dll")});
     if (!host.ModuleStarted()) {
         std::cerr << "zqcounter: the module did not start\n";
         return 1;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -70,6 +72,31 @@ protected:
         options.arguments.push_back("--script");
         options.arguments.push_back(path);
         return RunCounter(options);
+    }
+
+    // The data beside the program with the fixtures' replies, and the module with the test window.
+    CounterOptions WithTestWindow(std::string input = "") const
+    {
+        const std::string data = base_ + "/data";
+        if (!fs::exists(data)) {
+            fs::copy(zq::test::BinFolder() + "/zqcounter-data", data, fs::copy_options::recursive);
+            fs::remove_all(data + "/replies");
+            fs::copy(Fixtures() + "/replies", data + "/replies");
+        }
+        CounterOptions options = Options(std::move(input));
+        options.environment["ZQ_COUNTER_DATA"] = data;
+        options.environment["ZQ_COUNTER_MODULE"] = "libzqcounterfixture.so";
+        return options;
+    }
+    static std::string Fixtures()
+    {
+        const char* fixtures = std::getenv("ZQ_FIXTURES");
+        return std::string(fixtures ? fixtures : "tests/fixtures") + "/counter";
+    }
+    static std::string ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     std::string base_;
@@ -223,6 +250,80 @@ TEST_F(CounterHost, ASettingFileItCannotUseIsNamedWithTheReasonAndTheHostGoesOn)
               "setting file PATTERN.INI refused (not a file); the host goes on without its table\n");
     EXPECT_EQ(AfterMenu(run.out), "no window is open\n");
     EXPECT_EQ(run.ExitCode(), 0);
+}
+
+// The whole session: the menu, the window as it opens and after each step, message boxes and a
+// modal window answered by the lines that follow them, the bank server's replies by field and by
+// page, a server error and a failed send, the close query; and the server's log of it.
+TEST_F(CounterHost, RunsAScriptedSessionOnAWindowAgainstTheBankServersReplies)
+{
+    CounterOptions options = WithTestWindow();
+    options.arguments.push_back("--script");
+    options.arguments.push_back(Fixtures() + "/session.script");
+    const auto run = RunCounter(options);
+    EXPECT_EQ(run.out, ReadAll(Fixtures() + "/session.expected"));
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(ReadAll(base_ + "/session.log"), ReadAll(Fixtures() + "/session-log.expected"));
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
+// Each refused line leaves the window as it was; a verb for a window that is gone says so.
+TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
+{
+    const std::string opened = Utf8(u8"TCounterTestFrm \"柜台测试\"\n"
+                                    u8"  TQJLabeledEdit EditClient \"\" [focused]\n"
+                                    u8"  TButton BtnQuery \"查询\"\n"
+                                    u8"  TQJBoundLabel SubLabel \"*\"\n"
+                                    u8"  TQJBoundLabel SubLabel \"客户号\"\n"
+                                    u8"  TListBox ListClients\n"
+                                    u8"  TButton BtnChoose \"选择\"\n"
+                                    u8"  TButton BtnDelete \"删除\"\n"
+                                    u8"  TStatusBar StatusBar \"\"\n");
+    const auto run = RunCounter(WithTestWindow(Utf8(u8"1\n"
+                                                    u8"click BtnNone\n"
+                                                    u8"type 😀\n"
+                                                    u8"select EditClient x\n"
+                                                    u8"press Hyper+X\n"
+                                                    u8"clickrow ListClients 0\n"
+                                                    u8"pick \"EditClient\n"
+                                                    u8"answer OK\n"
+                                                    u8"2\n"
+                                                    u8"show 1\n"
+                                                    u8"close\n"
+                                                    u8"click BtnQuery\n"
+                                                    u8"activate 柜台测试\n")));
+    // Outside the assertion, whose text is kept in the code page that lacks the emoji.
+    const std::string expected =
+              opened + Utf8(u8"line 2: Click \"BtnNone\": no control \"BtnNone\" in \n"
+                            u8"line 3: \"😀\" has a character the code page of the windows lacks\n"
+                            u8"line 4: \"x\" is no number of a position\n"
+                            u8"line 5: \"Hyper\" is no modifier: Shift, Ctrl or Alt\n"
+                            u8"line 6: \"0\" is no number of a row\n"
+                            u8"line 7: a quoted word without its closing \"\n"
+                            u8"line 8: no box waits for an answer\n"
+                            u8"line 9: command 2 opened no window\n") +
+                  opened +
+                  Utf8(u8"closed: TCounterTestFrm \"柜台测试\"\n"
+                       u8"line 12: Click \"BtnQuery\": no form is shown\n"
+                       u8"line 13: no open window is named \"柜台测试\"\n");
+    EXPECT_EQ(AfterMenu(run.out), expected);
+    EXPECT_EQ(run.ExitCode(), 1);
+}
+
+// At the end of the input a modal window and the window under it go through their close paths;
+// nothing waits for an operator who is gone.
+TEST_F(CounterHost, TheEndOfTheInputClosesAModalWindowAndTheWindowsUnderIt)
+{
+    const auto run = RunCounter(WithTestWindow("1\nfocus EditClient\ntype 1001\nclick BtnQuery\nclick BtnChoose\n"));
+    const std::string shown = AfterMenu(run.out);
+    EXPECT_TRUE(shown.ends_with(Utf8(u8"closed: TCounterTestDlg \"选择客户\"\n"
+                                     u8"box \"确认\": 关闭窗口？\n"
+                                     u8"  buttons: OK* Cancel\n"
+                                     u8"  answered OK (the input has ended)\n"
+                                     u8"closed: TCounterTestFrm \"柜台测试\"\n")))
+        << shown;
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
 }
 
 }  // namespace
