@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tcustomcontrol.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tgraphiccontrol.h"
-#include "platform/vcl/typinfo.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "host/qjcrypt.h"
 #include "host/sc.h"
 #include "host/tdllwrapper.h"
-#include "host/zqmodule.h"
+#include "module/zqmodule.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomform.h"

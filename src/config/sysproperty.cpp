@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "config/qjgentree.h"
-#include "config/sysfunction.h"
 #include "core/keyvaluetext.h"
 #include "core/paramlistsort.h"
 #include "core/recordfilters.h"
@@ -14,6 +13,7 @@
 #include "host/tdllwrapper.h"
 #include "platform/win/codepage.h"
 #include "platform/win/library.h"
+#include "util/sysfunction.h"
 
 namespace zq {
 namespace {

@@ -93,3 +93,8 @@ private:
     zq::abi::CryptReadFileProc DecryptFileProc = nullptr;
     zq::abi::CryptFreeBufferProc ReleaseBufferProc = nullptr;
 };
+
+namespace zq {
+// The configuration object, created by InitModule; null before it and after the teardown.
+extern TSysProperty* SysProperty;
+}  // namespace zq

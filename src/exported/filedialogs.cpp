@@ -3,10 +3,10 @@
 #include <limits>
 #include <vector>
 
-#include "controls/lists/filehelpers.h"
 #include "core/stringhelpers.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/messages.h"
+#include "util/filehelpers.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 
-#include "controls/lists/filehelpers.h"
 #include "core/stringhelpers.h"
+#include "util/filehelpers.h"
 
 namespace {
 

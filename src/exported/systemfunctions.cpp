@@ -12,11 +12,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "config/sysfunction.h"
 #include "platform/win/codepage.h"
 #include "platform/win/kernelobjects.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/registry.h"
+#include "util/sysfunction.h"
 
 namespace {
 

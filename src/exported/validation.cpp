@@ -7,7 +7,7 @@
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
 #include "exported/wordtables.h"
-#include "platform/vcl/tdatetime.h"
+#include "platform/rtl/tdatetime.h"
 #include "util/validators.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "exported/wordtables.h"
 
-#include "controls/lists/filehelpers.h"
 #include "util/englishwords.h"
+#include "util/filehelpers.h"
 #include "util/validators.h"
 
 // Big5 twins are the bytes iconv gives for CP950.

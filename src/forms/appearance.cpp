@@ -4,12 +4,12 @@
 #include "forms/tbasetemplatefrm.h"
 
 #include "host/sc.h"
-#include "platform/vcl/sysutils.h"
-#include "platform/vcl/tclassinfo.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/tclassinfo.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tfont.h"
 #include "platform/vcl/tspeedbutton.h"
 #include "platform/vcl/twincontrol.h"
-#include "platform/vcl/typinfo.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/texception.h"
-#include "forms/messages.h"
+#include "host/messages.h"
 #include "host/tqjcom.h"
 #include "platform/vcl/tscreen.h"
 

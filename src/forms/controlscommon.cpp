@@ -5,9 +5,9 @@
 
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/twincontrol.h"
-#include "platform/vcl/typinfo.h"
 #include "util/validators.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "core/texception.h"
 #include "forms/controlstrings.h"
 #include "forms/textpropertysetters.h"
-#include "platform/vcl/tcollection.h"
-#include "platform/vcl/tcomponent.h"
-#include "platform/vcl/tstrings.h"
-#include "platform/vcl/typinfo.h"
+#include "platform/rtl/tcollection.h"
+#include "platform/rtl/tcomponent.h"
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 
 namespace {
 

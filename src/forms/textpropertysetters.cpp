@@ -1,9 +1,9 @@
 #include "forms/textpropertysetters.h"
 
 #include "forms/controlstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tcontrol.h"
 #include "platform/vcl/tmenuitem.h"
-#include "platform/vcl/typinfo.h"
 
 namespace {
 

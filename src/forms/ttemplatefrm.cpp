@@ -2,16 +2,15 @@
 
 #include "config/sysproperty.h"
 #include "core/texception.h"
-#include "forms/messages.h"
 #include "forms/sysparamcontrol.h"
 #include "forms/ttemplatefrm.form.h"
-#include "host/zqmodule.h"
+#include "host/messages.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/tsizeconstraints.h"
 #include "platform/vcl/tstatusbar.h"
 #include "platform/vcl/ttimer.h"
-#include "platform/vcl/typinfo.h"
 #include "platform/win/messages.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/texception.h"
 #include "host/hostabi.h"
+#include "platform/rtl/tstream.h"
+#include "platform/vcl/tgraphic.h"
 #include "platform/win/library.h"
 #include "platform/win/registry.h"
-#include "platform/vcl/tgraphic.h"
-#include "platform/vcl/tstream.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "host/tglobalvar.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 TGlobalVar::TGlobalVar()
 {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/currency.h"
-#include "platform/vcl/tdatetime.h"
+#include "platform/rtl/ansistring.h"
+#include "platform/rtl/currency.h"
+#include "platform/rtl/tdatetime.h"
 
 // Amount, rate, percent and date texts. "." is the point and "," the thousands separator
 // whatever the regional settings; fractions are cut or padded, never rounded, unless a function

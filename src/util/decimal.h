@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/vcl/currency.h"
+#include "platform/rtl/currency.h"
 
 namespace zq {
 

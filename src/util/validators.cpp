@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/stringhelpers.h"
-#include "platform/vcl/tdatetime.h"
+#include "platform/rtl/tdatetime.h"
 #include "platform/win/codepage.h"
 #include "util/amountconvert.h"
 #include "util/numberhelpers.h"

@@ -6,9 +6,9 @@
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjradiobutton.h"
 #include "controls/input/tqjradiogroup.h"
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tform.h"
-#include "platform/vcl/typinfo.h"
 #include "support/tdriver.h"
 
 #include <memory>

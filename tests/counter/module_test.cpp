@@ -1,4 +1,4 @@
-#include "host/zqmodule.h"
+#include "module/zqmodule.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/library.h"
 #include "support/hostfixture.h"

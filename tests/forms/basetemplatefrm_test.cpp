@@ -1,7 +1,7 @@
 #include "formtest.h"
 
-#include "platform/vcl/create.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/ticon.h"
 #include "platform/vcl/tscreen.h"

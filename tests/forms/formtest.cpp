@@ -6,7 +6,6 @@
 #include "forms/templatefixedform.form.h"
 #include "forms/templatetestform.form.h"
 #include "host/sc.h"
-#include "host/zqmodule.h"
 
 namespace zq::test {
 

@@ -1,9 +1,9 @@
 #include "forms/listpropertysetters.h"
 
 #include "forms/textpropertysetters.h"
-#include "platform/vcl/tcollection.h"
-#include "platform/vcl/tcomponent.h"
-#include "platform/vcl/tstringlist.h"
+#include "platform/rtl/tcollection.h"
+#include "platform/rtl/tcomponent.h"
+#include "platform/rtl/tstringlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "formtest.h"
 
 #include "host/sc.h"
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tsizeconstraints.h"
 #include "platform/win/messages.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fuzz/fuzzcheck.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tclassinfo.h"
 #include "platform/vcl/formresource.h"
-#include "platform/vcl/tclassinfo.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/win/dialogs.h"
 #include "testclasses.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/fuzzcheck.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tgraphic.h"
 #include "platform/vcl/ticon.h"
 

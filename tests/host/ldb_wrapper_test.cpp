@@ -1,7 +1,7 @@
 #include "host/tdllwrapper.h"
 
 #include "core/texception.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/ticon.h"
 #include "platform/win/codepage.h"
 #include "platform/win/library.h"

@@ -4,7 +4,7 @@
 #include "host/tglobalvar.h"
 #include "host/tqjprint.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win/library.h"
 #include "support/caught.h"
 #include "support/hostfixture.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tstrings.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
@@ -15,13 +16,12 @@
 #include "platform/vcl/tcustomlistview.h"
 #include "platform/vcl/tcustomtreeview.h"
 #include "platform/vcl/tpagecontrol.h"
-#include "platform/vcl/tstringgrid.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
-#include "platform/vcl/tstrings.h"
+#include "platform/vcl/tstringgrid.h"
 #include "platform/win/clock.h"
-#include "platform/win/commctrl.h"
 #include "platform/win/codepage.h"
+#include "platform/win/commctrl.h"
 
 namespace zq::test {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/texception.h"
-#include "platform/vcl/exceptions.h"
-#include "util/amountconvert.h"
+#include "platform/rtl/exceptions.h"
 #include "support/textcase.h"
+#include "util/amountconvert.h"
 
 namespace {
 

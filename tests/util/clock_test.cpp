@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/tdatetime.h"
+#include "platform/rtl/tdatetime.h"
 #include "platform/win/clock.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/currency.h"
-#include "platform/vcl/exceptions.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/ansistring.h"
+#include "platform/rtl/currency.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/sysutils.h"
 
 TEST(Currency, CountsTenThousandths)
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/exceptions.h"
-#include "platform/vcl/tdatetime.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tdatetime.h"
 #include "platform/win/nls.h"
 #include "platform/win/settings.h"
 

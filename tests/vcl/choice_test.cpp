@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tcheckbox.h"
 #include "platform/vcl/tradiobutton.h"
 #include "platform/vcl/tradiogroup.h"
-#include "platform/vcl/tstrings.h"
-#include "platform/vcl/typinfo.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 

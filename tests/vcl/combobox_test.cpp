@@ -2,13 +2,13 @@
 
 #include <source_location>
 
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/tcombobox.h"
 #include "platform/vcl/tedit.h"
-#include "platform/vcl/tstrings.h"
-#include "platform/vcl/typinfo.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/vcl/exceptions.h"
-#include "platform/vcl/typinfo.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/typinfo.h"
 #include "testclasses.h"
 
 namespace {

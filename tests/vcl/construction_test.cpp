@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formresource.h"
-#include "platform/vcl/typinfo.h"
 #include "platform/win/dialogs.h"
 #include "testclasses.h"
 

@@ -3,12 +3,12 @@
 #include <source_location>
 
 #include "layoutform.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tgroupbox.h"
 #include "platform/vcl/tpanel.h"
-#include "platform/vcl/typinfo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tframe.h"
 #include "testclasses.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/dialogs.h"
 

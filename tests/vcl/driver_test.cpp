@@ -1,10 +1,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/rtl/tstringlist.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
-#include "platform/vcl/tstringlist.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 #include "testclasses.h"

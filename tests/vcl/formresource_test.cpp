@@ -2,7 +2,7 @@
 
 #include <source_location>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/formresource.h"
 #include "platform/win/dialogs.h"
 #include "testclasses.h"

@@ -2,12 +2,12 @@
 
 #include <source_location>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tlabel.h"
-#include "platform/vcl/tmouse.h"
 #include "platform/vcl/tmenuitem.h"
+#include "platform/vcl/tmouse.h"
 #include "platform/vcl/tpaintbox.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/tcomponent.h"
 #include "platform/vcl/formresource.h"
-#include "platform/vcl/tcomponent.h"
 #include "smallform.h"
 
 class TLayoutForm : public TForm {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tchecklistbox.h"
 #include "platform/vcl/tlistbox.h"
-#include "platform/vcl/tstrings.h"
-#include "platform/vcl/typinfo.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 

@@ -2,11 +2,11 @@
 
 #include <source_location>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tlistview.h"
-#include "platform/vcl/typinfo.h"
 #include "platform/win/commctrl.h"
 #include "smallform.h"
 #include "support/tdriver.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tbitbtn.h"

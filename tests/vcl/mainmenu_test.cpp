@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "layoutform.h"
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tmainmenu.h"
-#include "platform/vcl/typinfo.h"
 #include "platform/win/keys.h"
 #include "support/tdriver.h"
 

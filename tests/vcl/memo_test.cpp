@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tmemo.h"
-#include "platform/vcl/tstrings.h"
-#include "platform/vcl/typinfo.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 

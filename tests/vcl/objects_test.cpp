@@ -7,13 +7,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/vcl/exceptions.h"
-#include "platform/vcl/tcollection.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tcollection.h"
+#include "platform/rtl/tstream.h"
 #include "platform/vcl/tcolor.h"
 #include "platform/vcl/tfont.h"
 #include "platform/vcl/ticon.h"
 #include "platform/vcl/tpicture.h"
-#include "platform/vcl/tstream.h"
 #include "platform/win/ole.h"
 
 namespace {

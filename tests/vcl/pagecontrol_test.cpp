@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "layoutform.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tpagecontrol.h"

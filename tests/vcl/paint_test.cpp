@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tpaintbox.h"
 #include "platform/vcl/ttimer.h"

@@ -3,7 +3,10 @@
 #include <source_location>
 
 #include "layoutform.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tstream.h"
+#include "platform/rtl/typinfo.h"
+#include "platform/vcl/inputmessages.h"
 #include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tbevel.h"
 #include "platform/vcl/ticon.h"
@@ -11,9 +14,6 @@
 #include "platform/vcl/timagelist.h"
 #include "platform/vcl/tpanel.h"
 #include "platform/vcl/tsplitter.h"
-#include "platform/vcl/inputmessages.h"
-#include "platform/vcl/tstream.h"
-#include "platform/vcl/typinfo.h"
 
 namespace {
 

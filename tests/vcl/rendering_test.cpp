@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/rtl/tstringlist.h"
 #include "platform/vcl/formrender.h"
-#include "platform/vcl/tstringlist.h"
 #include "testclasses.h"
 
 namespace {

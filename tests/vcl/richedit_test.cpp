@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/trichedit.h"
-#include "platform/vcl/tstrings.h"
-#include "platform/vcl/typinfo.h"
 #include "smallform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <source_location>
 #include <string>
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
 #include "platform/vcl/tform.h"
 
 using Lines = std::vector<std::string>;

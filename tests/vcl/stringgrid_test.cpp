@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tstringgrid.h"

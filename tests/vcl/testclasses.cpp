@@ -1,6 +1,6 @@
 #include "testclasses.h"
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "vcl/testbaseform.form.h"
 #include "vcl/testform.form.h"
 

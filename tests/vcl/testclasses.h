@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/tstringlist.h"
 #include "platform/vcl/tcustomcontrol.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tgraphiccontrol.h"
-#include "platform/vcl/tstringlist.h"
 
 enum TTestKind { tkAny, tkCurrency, tkDate };
 template <>

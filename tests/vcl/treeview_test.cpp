@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/ttreeview.h"
-#include "platform/vcl/typinfo.h"
 #include "platform/win/commctrl.h"
 #include "smallform.h"
 #include "support/tdriver.h"

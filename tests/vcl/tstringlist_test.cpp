@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/sysutils.h"
-#include "platform/vcl/tstringlist.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/tstringlist.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "config/sysfunction.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/version.h"
 #include "tempregistry.h"
+#include "util/sysfunction.h"
 
 #include <gtest/gtest.h>
 

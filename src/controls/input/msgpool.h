@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/qjtypes.h"
-#include "platform/vcl/ansistring.h"
+#include "platform/rtl/ansistring.h"
 
 // The controls' own texts, independent of the host's language database: the text of a message
 // code in language 0 (English), 1 (Simplified Chinese, GB bytes) or 2 (Traditional Chinese, Big5

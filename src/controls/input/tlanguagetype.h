@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vcl/typenames.h"
+#include "platform/rtl/typenames.h"
 
 // The language of a control's own messages and captions.
 enum TLanguageType { ltAnsi, ltGB, ltBIG5 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win/files.h"
 
 using namespace zq::office;

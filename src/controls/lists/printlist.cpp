@@ -2,8 +2,8 @@
 
 #include "core/keyvaluetext.h"
 #include "core/stringhelpers.h"
-#include "forms/commonmodule.h"
-#include "forms/messages.h"
+#include "host/commonmodule.h"
+#include "host/messages.h"
 #include "util/datetimeformat.h"
 
 namespace {

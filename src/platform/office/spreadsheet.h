@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 
 // Every failure of an automation call.
 class EOleException : public Exception {

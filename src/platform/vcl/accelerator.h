@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vcl/ansistring.h"
+#include "platform/rtl/ansistring.h"
 
 namespace zq {
 // Whether the caption marks the letter (upper case) with "&" ("&&" is a plain "&").

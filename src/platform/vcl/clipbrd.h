@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/tpersistent.h"
+#include "platform/rtl/ansistring.h"
+#include "platform/rtl/tpersistent.h"
 
 // The clipboard object over the clipboard sink. Open and Close nest; reading and setting the
 // text work inside or outside them.

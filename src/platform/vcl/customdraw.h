@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vcl/typenames.h"
+#include "platform/rtl/typenames.h"
 
 // What the custom-draw events of the list and tree views are told about the item being drawn.
 enum TCustomDrawStateElement { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate };

@@ -1,6 +1,6 @@
 #include "platform/vcl/dialogs.h"
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/dialogs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/typenames.h"
+#include "platform/rtl/ansistring.h"
+#include "platform/rtl/typenames.h"
 #include "platform/vcl/vcltypes.h"
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };

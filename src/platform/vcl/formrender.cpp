@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/vcl/tclassinfo.h"
-#include "platform/vcl/tstrings.h"
+#include "platform/rtl/tclassinfo.h"
+#include "platform/rtl/tstrings.h"
+#include "platform/rtl/typinfo.h"
 #include "platform/vcl/twincontrol.h"
-#include "platform/vcl/typinfo.h"
 #include "platform/win/codepage.h"
 
 namespace zq {

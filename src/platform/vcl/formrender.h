@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/ansistring.h"
+#include "platform/rtl/ansistring.h"
 
 class TClassInfo;
 class TControl;

@@ -5,12 +5,12 @@
 #include <map>
 #include <typeinfo>
 
-#include "platform/vcl/exceptions.h"
-#include "platform/vcl/sysutils.h"
-#include "platform/vcl/tclassinfo.h"
-#include "platform/vcl/tcollection.h"
-#include "platform/vcl/tcomponent.h"
-#include "platform/vcl/tstrings.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/tclassinfo.h"
+#include "platform/rtl/tcollection.h"
+#include "platform/rtl/tcomponent.h"
+#include "platform/rtl/tstrings.h"
 #include "platform/vcl/twincontrol.h"
 
 namespace zq {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomform.h"

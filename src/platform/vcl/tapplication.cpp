@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/dialogs.h"

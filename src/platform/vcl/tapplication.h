@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/vcl/tcomponent.h"
+#include "platform/rtl/tcomponent.h"
+#include "platform/vcl/vcltypes.h"
 
 class Exception;
 class TCustomForm;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/tgraphic.h"
+#include "platform/rtl/ansistring.h"
 #include "platform/vcl/tbrush.h"
 #include "platform/vcl/tfont.h"
+#include "platform/vcl/tgraphic.h"
 #include "platform/vcl/tpen.h"
 #include "platform/vcl/vcltypes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/vcl/typenames.h"
+#include "platform/rtl/typenames.h"
 
 // A colour: an RGB value (red in the low byte), or a negative number naming a system colour
 // (0xFF000000 plus the system colour index).

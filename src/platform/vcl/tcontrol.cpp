@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/controlmessages.h"
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/paintcycle.h"
-#include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tform.h"
+#include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/twincontrol.h"
 
 namespace {

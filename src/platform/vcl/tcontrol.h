@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/events.h"
+#include "platform/rtl/ansistring.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/vcl/tcolor.h"
-#include "platform/vcl/tcomponent.h"
 #include "platform/vcl/tfont.h"
 #include "platform/vcl/tsizeconstraints.h"
 #include "platform/vcl/vcltypes.h"

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/publishcatalog.h"
+#include "platform/rtl/tstringlist.h"
 #include "platform/vcl/inputmessages.h"
-#include "platform/vcl/publishcatalog.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/tcustomedit.h"
-#include "platform/vcl/tstringlist.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TComboBoxStyle>::Get()
 {

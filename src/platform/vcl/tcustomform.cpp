@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/controlmessages.h"
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/inputmessages.h"

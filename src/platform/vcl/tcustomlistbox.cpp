@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tstringlist.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
-#include "platform/vcl/tstringlist.h"
 
 // The items, telling the list box where rows come and go so that what a row holds stays with it.
 class TCustomListBox::Strings : public TStringList {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/publishcatalog.h"
+#include "platform/rtl/tstrings.h"
 #include "platform/vcl/inputmessages.h"
-#include "platform/vcl/publishcatalog.h"
-#include "platform/vcl/tstrings.h"
 #include "platform/win/codepage.h"
 #include "platform/win/dialogs.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/publishcatalog.h"
 #include "platform/vcl/inputmessages.h"
-#include "platform/vcl/publishcatalog.h"
 
 const TClassInfo& TCustomRichEdit::Info()
 {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/vcl/tclassinfo.h"
+#include "platform/rtl/tclassinfo.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TFontStyle>::Get()
 {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/vcl/ansistring.h"
-#include "platform/vcl/events.h"
+#include "platform/rtl/ansistring.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tpersistent.h"
 #include "platform/vcl/tcolor.h"
-#include "platform/vcl/tpersistent.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;

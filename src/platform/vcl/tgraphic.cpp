@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/ticon.h"
 
 const TClassInfo& TGraphic::Info()

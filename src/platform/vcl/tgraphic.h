@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/vcl/events.h"
-#include "platform/vcl/tpersistent.h"
-#include "platform/vcl/tstream.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tpersistent.h"
+#include "platform/rtl/tstream.h"
 
 // A picture kept as its file bytes with the size its header gives; nothing is decoded further,
 // as nothing is drawn. Loading checks the format and raises EInvalidGraphic for bad data.

@@ -1,6 +1,6 @@
 #include "platform/vcl/timagelist.h"
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/ticon.h"
 
 const TClassInfo& TImageList::Info()

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/vcl/events.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/vcl/tcanvas.h"
-#include "platform/vcl/tcomponent.h"
 #include "platform/vcl/tgraphic.h"
 
 class TIcon;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/vcl/publishcatalog.h"
-#include "platform/vcl/tstrings.h"
+#include "platform/rtl/publishcatalog.h"
+#include "platform/rtl/tstrings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vcl/tcollection.h"
+#include "platform/rtl/tcollection.h"
 #include "platform/vcl/vcltypes.h"
 
 class TCustomListView;

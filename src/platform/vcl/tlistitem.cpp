@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tcustomlistview.h"
 
 const TClassInfo& TListItem::Info()

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/vcl/tpersistent.h"
-#include "platform/vcl/tstringlist.h"
+#include "platform/rtl/tpersistent.h"
+#include "platform/rtl/tstringlist.h"
 
 class TCustomListView;
 class TListItems;

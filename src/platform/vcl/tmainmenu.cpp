@@ -1,6 +1,6 @@
 #include "platform/vcl/tmainmenu.h"
 
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
 #include "platform/vcl/timagelist.h"
 
 const TClassInfo& TMainMenu::Info()

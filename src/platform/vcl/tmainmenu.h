@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/vcl/tcomponent.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/vcltypes.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/vcl/events.h"
-#include "platform/vcl/tcomponent.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/vcl/vcltypes.h"
 
 // A key with its modifiers, as menus store it: the key code plus scShift, scCtrl and scAlt.

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/rtl/tdatetime.h"
 #include "platform/vcl/tcanvas.h"
-#include "platform/vcl/tdatetime.h"
 #include "platform/vcl/twincontrol.h"
 
 // The colours a month calendar paints with.

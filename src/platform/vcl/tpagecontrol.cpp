@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/accelerator.h"
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tcustomform.h"

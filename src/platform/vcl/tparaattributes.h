@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/vcl/tpersistent.h"
+#include "platform/rtl/tpersistent.h"
 #include "platform/vcl/vcltypes.h"
 
 // The paragraph attributes of a rich edit's caret line.

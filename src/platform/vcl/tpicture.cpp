@@ -1,7 +1,7 @@
 #include "platform/vcl/tpicture.h"
 
-#include "platform/vcl/exceptions.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/ticon.h"
 
 const TClassInfo& TPicture::Info()

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/vcl/events.h"
+#include "platform/rtl/events.h"
 #include "platform/vcl/tgraphic.h"
 
 // A picture of any of the known formats, chosen by the file's extension (.ico, .bmp, .jpg,

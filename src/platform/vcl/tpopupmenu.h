@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/vcl/events.h"
+#include "platform/rtl/events.h"
 #include "platform/vcl/tmenuitem.h"
 
 // A context menu. Popup opens it (OnPopup first); it stays open until an item is chosen or it is

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/vcl/create.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/tstringlist.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/tradiobutton.h"
-#include "platform/vcl/tstringlist.h"
 
 const TClassInfo& TCustomRadioGroup::Info()
 {

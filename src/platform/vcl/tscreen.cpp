@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tcustomform.h"
 
 const TClassInfo& TScreen::Info()

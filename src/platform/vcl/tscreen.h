@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "platform/vcl/tcomponent.h"
+#include "platform/rtl/tcomponent.h"
+#include "platform/vcl/vcltypes.h"
 
 class TCustomForm;
 class TWinControl;

@@ -1,6 +1,6 @@
 #include "platform/vcl/tsizeconstraints.h"
 
-#include "platform/vcl/tclassinfo.h"
+#include "platform/rtl/tclassinfo.h"
 
 const TClassInfo& TSizeConstraints::Info()
 {

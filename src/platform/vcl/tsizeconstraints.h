@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/vcl/events.h"
-#include "platform/vcl/tpersistent.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tpersistent.h"
 
 // Size limits of a control; 0 means no limit.
 class TSizeConstraints : public TPersistent {

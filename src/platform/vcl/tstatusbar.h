@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/rtl/tcollection.h"
 #include "platform/vcl/tcanvas.h"
-#include "platform/vcl/tcollection.h"
 #include "platform/vcl/twincontrol.h"
 
 class TStatusBar;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/win/codepage.h"

@@ -1,6 +1,6 @@
 #include "platform/vcl/ttextattributes.h"
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 
 const TClassInfo& TTextAttributes::Info()
 {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "platform/rtl/tpersistent.h"
 #include "platform/vcl/tcolor.h"
 #include "platform/vcl/tfont.h"
-#include "platform/vcl/tpersistent.h"
 #include "platform/vcl/vcltypes.h"
 
 // What a rich edit's character carries.

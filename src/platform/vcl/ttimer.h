@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/vcl/events.h"
-#include "platform/vcl/tcomponent.h"
+#include "platform/rtl/events.h"
+#include "platform/rtl/tcomponent.h"
 
 
 // Fires OnTimer every Interval milliseconds of the process clock while Enabled, from the message

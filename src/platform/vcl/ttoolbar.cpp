@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/accelerator.h"
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/tcanvas.h"
 #include "platform/vcl/timagelist.h"
 #include "platform/vcl/tpopupmenu.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tcustomtreeview.h"
 
 const TClassInfo& TTreeNode::Info()

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/vcl/tpersistent.h"
+#include "platform/rtl/tpersistent.h"
 #include "platform/win/commctrl.h"
 
 class TCustomTreeView;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/controlmessages.h"
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
-#include "platform/vcl/sysutils.h"
 #include "platform/vcl/tform.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TDragState>::Get()

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/vcl/typenames.h"
+#include "platform/rtl/typenames.h"
 #include "platform/win/wintypes.h"
 
 // The small value types and enumerations that controls and forms publish.
@@ -56,7 +56,6 @@ enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poS
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TOperation { opInsert, opRemove };
 
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crHourGlass = -11;

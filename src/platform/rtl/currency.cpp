@@ -1,0 +1,188 @@
+#include "platform/rtl/currency.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/sysutils.h"
+
+namespace {
+
+[[noreturn]] void Overflow()
+{
+    throw std::overflow_error("Currency value out of range");
+}
+
+} // namespace
+
+Currency::Currency(double value)
+{
+    if (!std::isfinite(value))
+        Overflow();
+    // 15 significant digits: d.dddddddddddddde[+-]x
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const char* p = buf;
+    bool negative = *p == '-';
+    if (negative)
+        ++p;
+    __int128 digits = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits = digits * 10 + (*p - '0');
+    int exponent = 0;
+    std::from_chars(*p == 'e' ? p + 1 + (p[1] == '+') : p, res.ptr, exponent);
+    // value = digits * 10^(exponent - 14); in ten-thousandths: digits * 10^(exponent - 10)
+    int shift = exponent - 10;
+    if (shift >= 0) {
+        if (shift > 10)
+            Overflow();
+        for (int i = 0; i < shift; ++i)
+            digits *= 10;
+    } else if (shift < -16) {
+        digits = 0;
+    } else {
+        __int128 divisor = 1;
+        for (int i = 0; i < -shift; ++i)
+            divisor *= 10;
+        __int128 q = digits / divisor;
+        if ((digits % divisor) * 2 >= divisor)
+            ++q;
+        digits = q;
+    }
+    if (digits > std::numeric_limits<int64_t>::max())
+        Overflow();
+    Val = static_cast<int64_t>(negative ? -digits : digits);
+}
+
+Currency Currency::FromRaw(int64_t tenThousandths)
+{
+    Currency c;
+    c.Val = tenThousandths;
+    return c;
+}
+
+Currency Currency::operator-() const
+{
+    if (Val == std::numeric_limits<int64_t>::min())
+        Overflow();
+    return FromRaw(-Val);
+}
+
+Currency& Currency::operator+=(const Currency& other)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(Val, other.Val, &sum))
+        Overflow();
+    Val = sum;
+    return *this;
+}
+
+Currency& Currency::operator-=(const Currency& other)
+{
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(Val, other.Val, &difference))
+        Overflow();
+    Val = difference;
+    return *this;
+}
+
+Currency& Currency::operator*=(int64_t factor)
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(Val, factor, &product))
+        Overflow();
+    Val = product;
+    return *this;
+}
+
+bool TryStrToCurr(const AnsiString& text, Currency& value)
+{
+    std::string_view v = text.View();
+    size_t b = 0, e = v.size();
+    while (b < e && v[b] == ' ')
+        ++b;
+    while (e > b && v[e - 1] == ' ')
+        --e;
+    v = v.substr(b, e - b);
+    size_t i = 0;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+        negative = v[i++] == '-';
+    // Digits beyond 30 cannot be a currency value; the scale counts the places after the point.
+    __int128 digits = 0;
+    int count = 0, significant = 0;
+    long scale = 0;
+    auto take = [&](char c, bool fraction) {
+        ++count;
+        if (significant > 0 || c != '0')
+            ++significant;
+        if (significant > 30) {
+            if (!fraction)
+                --scale;
+            return;
+        }
+        digits = digits * 10 + (c - '0');
+        if (fraction)
+            ++scale;
+    };
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+        take(v[i], false);
+    if (i < v.size() && v[i] == DecimalSeparator)
+        for (++i; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+            take(v[i], true);
+    if (count == 0)
+        return false;
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+            expNegative = v[i++] == '-';
+        long exponent = 0;
+        int expDigits = 0;
+        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++expDigits)
+            if (exponent < 100000)
+                exponent = exponent * 10 + (v[i] - '0');
+        if (expDigits == 0)
+            return false;
+        scale -= expNegative ? -exponent : exponent;
+    }
+    if (i != v.size())
+        return false;
+    // To ten-thousandths: shift by 4 - scale places, rounding once when digits drop.
+    long shift = 4 - scale;
+    if (digits != 0 && shift > 0) {
+        for (long k = 0; k < shift; ++k) {
+            digits *= 10;
+            if (digits > std::numeric_limits<int64_t>::max())
+                return false;
+        }
+    } else if (shift < 0) {
+        __int128 divisor = 1;
+        for (long k = 0; k < -shift && k < 38; ++k)
+            divisor *= 10;
+        if (-shift > 31) {
+            digits = 0; // at most 30 digits: far below half a ten-thousandth
+        } else {
+            __int128 q = digits / divisor;
+            if ((digits % divisor) * 2 >= divisor)
+                ++q;
+            digits = q;
+        }
+    }
+    if (digits > std::numeric_limits<int64_t>::max())
+        return false;
+    value = Currency::FromRaw(static_cast<int64_t>(negative ? -digits : digits));
+    return true;
+}
+
+Currency StrToCurr(const AnsiString& text)
+{
+    Currency value;
+    if (!TryStrToCurr(text, value))
+        zq::RaiseInvalidFloat(text);
+    return value;
+}
