@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vcl/ansistring.h"
+#include "platform/rtl/ansistring.h"
 
 // What the record binding asks of the module's bound controls beyond their published
 // properties.

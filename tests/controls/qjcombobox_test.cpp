@@ -2,11 +2,11 @@
 
 #include "controls/input/qjcontrolmessages.h"
 #include "controls/input/tqjcombobox.h"
-#include "platform/vcl/create.h"
+#include "platform/rtl/create.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tform.h"
-#include "platform/vcl/tstringlist.h"
-#include "platform/vcl/typinfo.h"
+#include "platform/rtl/tstringlist.h"
+#include "platform/rtl/typinfo.h"
 #include "support/tdriver.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/input/tqjlistbox.h"
-#include "platform/vcl/create.h"
-#include "platform/vcl/exceptions.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/vcl/tform.h"
-#include "platform/vcl/typinfo.h"
+#include "platform/rtl/typinfo.h"
 #include "support/tdriver.h"
 
 #include <memory>

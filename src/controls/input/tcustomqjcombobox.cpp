@@ -5,7 +5,7 @@
 #include "controls/input/qjcontrolmessages.h"
 #include "core/stringhelpers.h"
 #include "platform/vcl/inputmessages.h"
-#include "platform/vcl/tstringlist.h"
+#include "platform/rtl/tstringlist.h"
 #include "platform/win/codepage.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TShowType>::Get()

@@ -1,6 +1,6 @@
 #include "controls/input/tcustomqjlistbox.h"
 
-#include "platform/vcl/tstrings.h"
+#include "platform/rtl/tstrings.h"
 
 const TClassInfo& TCustomQJListBox::Info()
 {
