@@ -10,6 +10,7 @@
 #include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tpopupmenu.h"
+#include "platform/win/commctrl.h"
 #include "platform/vcl/twincontrol.h"
 
 namespace {
@@ -154,8 +155,15 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (resized) {
-        if (Is<TWinControl>())
+        if (Is<TWinControl>()) {
             static_cast<TWinControl*>(this)->AlignControls(oldWidth, oldHeight);
+            // A window hears of its new size through its window procedure, as a control that
+            // lays out children of its own over its client area expects.
+            const TRect client = ClientRect();
+            Perform(WM_SIZE, SIZE_RESTORED,
+                    static_cast<LPARAM>(static_cast<WORD>(client.Width())) |
+                        (static_cast<LPARAM>(static_cast<WORD>(client.Height())) << 16));
+        }
         Resize();
     }
     RequestAlign();

@@ -20,6 +20,10 @@ public:
     void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // Each character is shown as this one (0 shows the text); the text of such a box is never
+    // copied or cut to the clipboard.
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char mask);
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
 
@@ -55,6 +59,7 @@ private:
     int maxLength_ = 0;
     bool readOnly_ = false;
     bool modified_ = false;
+    char passwordChar_ = 0;
     int anchor_ = 0;
     int caret_ = 0;
     bool editing_ = false;
