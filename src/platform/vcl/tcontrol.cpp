@@ -401,19 +401,10 @@ LRESULT TControl::Perform(UINT message, WPARAM wParam, LPARAM lParam)
     return m.Result;
 }
 
-namespace {
-
-TPoint PointOf(LPARAM lParam)
-{
-    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
-}
-
-}  // namespace
-
 void TControl::WndProc(TMessage& message)
 {
     TShiftState shift = zq::InputShift();
-    TPoint at = PointOf(message.LParam);
+    TPoint at = PointFromLParam(message.LParam);
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
         leftDown_ = true;
@@ -442,7 +433,7 @@ void TControl::WndProc(TMessage& message)
         MouseMove(shift, at.X, at.Y);
         break;
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
+        int delta = WheelDelta(message.WParam);
         if (!DoMouseWheel(shift, delta, at) && parent_)
             parent_->Perform(message.Msg, message.WParam, message.LParam);
         break;

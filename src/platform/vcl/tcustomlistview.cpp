@@ -18,11 +18,6 @@ constexpr int kCheckLeft = 5, kCheckRight = 20;
 constexpr int kTextIndent = 4;
 constexpr int kHorzLine = 10;
 
-TPoint PointOf(LPARAM lParam)
-{
-    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
-}
-
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 int CompareCaptions(const AnsiString& a, const AnsiString& b)
@@ -637,8 +632,8 @@ void TCustomListView::HandleKey(WORD& key, TShiftState shift)
 
 void TCustomListView::ScrollMessage(UINT message, WPARAM wParam)
 {
-    auto request = static_cast<WORD>(wParam & 0xFFFF);
-    int position = static_cast<int>((wParam >> 16) & 0xFFFF);
+    auto request = LOWORD(wParam);
+    int position = HIWORD(wParam);
     if (message == WM_VSCROLL) {
         int page = std::max(1, VisibleRowCount());
         switch (request) {
@@ -673,8 +668,8 @@ void TCustomListView::WndProc(TMessage& message)
         ScrollMessage(message.Msg, message.WParam);
         return;
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
-        if (!DoMouseWheel(zq::InputShift(), delta, PointOf(message.LParam)))
+        int delta = WheelDelta(message.WParam);
+        if (!DoMouseWheel(zq::InputShift(), delta, PointFromLParam(message.LParam)))
             ScrollTo(top_ - delta / 120 * 3);
         return;
     }
@@ -740,7 +735,7 @@ void TCustomListView::WndProc(TMessage& message)
     bool press = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_RBUTTONDOWN;
     bool mouse = press || message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONUP || message.Msg == WM_MOUSEMOVE;
     if (mouse) {
-        TPoint at = PointOf(message.LParam);
+        TPoint at = PointFromLParam(message.LParam);
         // The header is a window of its own: its clicks reach neither the rows nor the list's
         // mouse events.
         if (at.Y >= 0 && at.Y < HeaderPixels()) {

@@ -469,7 +469,7 @@ void TCustomTreeView::WndProc(TMessage& message)
         return;
     }
     case WM_VSCROLL: {
-        auto request = static_cast<WORD>(message.WParam & 0xFFFF);
+        auto request = LOWORD(message.WParam);
         int page = std::max(1, VisibleRowCount());
         if (request == SB_LINEUP)
             ScrollTo(top_ - 1);
@@ -480,12 +480,12 @@ void TCustomTreeView::WndProc(TMessage& message)
         else if (request == SB_PAGEDOWN)
             ScrollTo(top_ + page);
         else if (request == SB_THUMBPOSITION || request == SB_THUMBTRACK)
-            ScrollTo(static_cast<int>((message.WParam >> 16) & 0xFFFF));
+            ScrollTo(HIWORD(message.WParam));
         return;
     }
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        int delta = WheelDelta(message.WParam);
+        TPoint at = PointFromLParam(message.LParam);
         if (!DoMouseWheel(zq::InputShift(), delta, at))
             ScrollTo(top_ - delta / 120 * 3);
         return;
@@ -499,7 +499,7 @@ void TCustomTreeView::WndProc(TMessage& message)
             if (!Focused())
                 return;
         }
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         PressAt(at, message.Msg == WM_RBUTTONDOWN, message.Msg == WM_LBUTTONDBLCLK);
         break;
     }
