@@ -122,6 +122,12 @@ void TCustomEdit::ClearSelection()
         Replace("", false);
 }
 
+void TCustomEdit::CreateParams(TCreateParams& params)
+{
+    TWinControl::CreateParams(params);
+    params.Style |= ES_AUTOHSCROLL;
+}
+
 void TCustomEdit::SetPasswordChar(char mask)
 {
     if (mask == passwordChar_)

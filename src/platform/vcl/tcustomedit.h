@@ -44,6 +44,8 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    // A one-line box scrolls its text sideways as the caret moves.
+    void CreateParams(TCreateParams& params) override;
     virtual void Change();
     void TextChanged() override;
     bool FocusOnClick() const override { return true; }
