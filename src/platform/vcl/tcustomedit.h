@@ -24,6 +24,9 @@ public:
     // copied or cut to the clipboard.
     char PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(char mask);
+    // Whether the selection stays marked while the box has no focus; kept for a display back end.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool hide) { hideSelection_ = hide; }
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
 
@@ -62,6 +65,7 @@ private:
     bool readOnly_ = false;
     bool modified_ = false;
     char passwordChar_ = 0;
+    bool hideSelection_ = true;
     int anchor_ = 0;
     int caret_ = 0;
     bool editing_ = false;

@@ -62,7 +62,48 @@ const TClassInfo& TCustomTreeView::Info()
 }
 
 namespace {
+
 const bool viewerRegistered = (zq::RegisterControlViewer(TCustomTreeView::Info(), &ViewTree), true);
+
+using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
+using T = TCustomTreeView;
+
+// The tree view's properties a derived class may re-publish, each under its own name.
+constexpr Entry kCatalog[] = {
+    {"AutoExpand", [](TPublisher& p) { p.RegisterProperty<T>("AutoExpand", &T::AutoExpand, &T::SetAutoExpand); }},
+    {"BorderStyle", [](TPublisher& p) { p.RegisterProperty<T>("BorderStyle", &T::BorderStyle, &T::SetBorderStyle); }},
+    {"HideSelection", [](TPublisher& p) { p.RegisterProperty<T>("HideSelection", &T::HideSelection, &T::SetHideSelection); }},
+    {"Images", [](TPublisher& p) { p.RegisterProperty<T>("Images", &T::Images, &T::SetImages); }},
+    {"Indent", [](TPublisher& p) { p.RegisterProperty<T>("Indent", &T::Indent, &T::SetIndent); }},
+    {"Items", [](TPublisher& p) { p.RegisterReadOnly<T>("Items", &T::Items); }},
+    {"ReadOnly", [](TPublisher& p) { p.RegisterProperty<T>("ReadOnly", &T::ReadOnly, &T::SetReadOnly); }},
+    {"RightClickSelect", [](TPublisher& p) { p.RegisterProperty<T>("RightClickSelect", &T::RightClickSelect, &T::SetRightClickSelect); }},
+    {"ShowButtons", [](TPublisher& p) { p.RegisterProperty<T>("ShowButtons", &T::ShowButtons, &T::SetShowButtons); }},
+    {"ShowLines", [](TPublisher& p) { p.RegisterProperty<T>("ShowLines", &T::ShowLines, &T::SetShowLines); }},
+    {"ShowRoot", [](TPublisher& p) { p.RegisterProperty<T>("ShowRoot", &T::ShowRoot, &T::SetShowRoot); }},
+    {"OnChange", [](TPublisher& p) { p.RegisterEvent("OnChange", &T::OnChange); }},
+    {"OnChanging", [](TPublisher& p) { p.RegisterEvent("OnChanging", &T::OnChanging); }},
+    {"OnCollapsed", [](TPublisher& p) { p.RegisterEvent("OnCollapsed", &T::OnCollapsed); }},
+    {"OnCollapsing", [](TPublisher& p) { p.RegisterEvent("OnCollapsing", &T::OnCollapsing); }},
+    {"OnCustomDrawItem", [](TPublisher& p) { p.RegisterEvent("OnCustomDrawItem", &T::OnCustomDrawItem); }},
+    {"OnDeletion", [](TPublisher& p) { p.RegisterEvent("OnDeletion", &T::OnDeletion); }},
+    {"OnEdited", [](TPublisher& p) { p.RegisterEvent("OnEdited", &T::OnEdited); }},
+    {"OnEditing", [](TPublisher& p) { p.RegisterEvent("OnEditing", &T::OnEditing); }},
+    {"OnExpanded", [](TPublisher& p) { p.RegisterEvent("OnExpanded", &T::OnExpanded); }},
+    {"OnExpanding", [](TPublisher& p) { p.RegisterEvent("OnExpanding", &T::OnExpanding); }},
+};
+
+}  // namespace
+
+void TCustomTreeView::Publish(TPublisher& p, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        auto own = std::find_if(std::begin(kCatalog), std::end(kCatalog), [name](const Entry& e) { return e.first == name; });
+        if (own != std::end(kCatalog))
+            own->second(p);
+        else
+            TControl::Publish(p, {name});
+    }
 }
 
 TCustomTreeView::TCustomTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(this))
