@@ -413,7 +413,7 @@ TEST(QJComboBox, TellsItselfWhenItsRequiredStateChangesOnceItHasAWindow)
         int told = 0;
         void WndProc(TMessage& message) override
         {
-            told += message.Msg == CM_CANBEEMPTYCHANGED;
+            told += message.Msg == WM_QJ_REQUIREDCHANGED;
             TQJComboBox::WndProc(message);
         }
     };

@@ -4,6 +4,6 @@
 
 // The control library's own notifications, sent by a control to itself.
 // The required state (CanBeEmpty) changed: a labeled control redraws its required mark.
-inline constexpr UINT CM_CANBEEMPTYCHANGED = WM_USER + 100;
+inline constexpr UINT WM_QJ_REQUIREDCHANGED = WM_USER + 100;
 // The caption changed.
-inline constexpr UINT CM_CAPTIONCHANGED = WM_USER + 101;
+inline constexpr UINT WM_QJ_CAPTIONCHANGED = WM_USER + 101;

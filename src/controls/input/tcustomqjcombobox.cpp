@@ -295,7 +295,7 @@ void TCustomQJComboBox::SetCanBeEmpty(bool canBeEmpty)
         return;
     canBeEmpty_ = canBeEmpty;
     if (HandleAllocated())
-        Perform(CM_CANBEEMPTYCHANGED);
+        Perform(WM_QJ_REQUIREDCHANGED);
 }
 
 void TCustomQJComboBox::SetReadOnly(bool readOnly)
