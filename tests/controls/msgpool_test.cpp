@@ -67,11 +67,11 @@ std::string Code(const char* prefix, int number)
     return code;
 }
 
-// The codes the table holds: DEZAV01 to DEZAV69 but six numbers, and two of QJCOM.
+// The codes the table holds: DEZAV01 to DEZAV71 but six numbers, and two of QJCOM.
 std::vector<std::string> ListedCodes()
 {
     std::vector<std::string> codes;
-    for (int n = 1; n <= 69; ++n)
+    for (int n = 1; n <= 71; ++n)
         if (n != 6 && n != 10 && n != 19 && n != 22 && n != 54 && n != 55)
             codes.push_back(Code("DEZAV", n));
     codes.push_back(Code("QJCOM", 54));

@@ -392,6 +392,8 @@ TEST(QJComboBox, ReadOnlyRefusesTypingButMovesTheCaretAndComesBackToItsStyle)
     EXPECT_EQ(f.combo->Color(), clBtnFace);
     EXPECT_EQ(f.combo->Style(), csSimple);
     EXPECT_EQ(f.combo->GetKey(), "2");
+    EXPECT_NE(d.Rendering().find("TQJComboBox ComboCode \"Closed\" [focused, read-only]"), std::string::npos)
+        << d.Rendering();
     d.Press(VK_RIGHT).Press(VK_LEFT);
     EXPECT_EQ(f.combo->SelStart(), 5);
     d.Type("O").Press(VK_BACK).Press(VK_DELETE).Press(VK_HOME).Press(VK_DOWN).Paste("Open");

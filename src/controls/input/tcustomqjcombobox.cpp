@@ -4,6 +4,7 @@
 
 #include "controls/input/qjcontrolmessages.h"
 #include "core/stringhelpers.h"
+#include "platform/vcl/controlview.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/rtl/tstringlist.h"
 #include "platform/win/codepage.h"
@@ -394,4 +395,11 @@ void TCustomQJComboBox::DoExit(zq::FocusKey key)
 {
     AutoSetIndexAndText();
     TCustomComboBox::DoExit(key);
+}
+
+void TCustomQJComboBox::ViewContent(zq::TControlView& view) const
+{
+    TCustomComboBox::ViewContent(view);
+    if (readOnly_)
+        view.states.emplace_back("read-only");
 }

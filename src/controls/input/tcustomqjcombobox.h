@@ -100,6 +100,7 @@ public:
 
 protected:
     void CreateWnd() override;
+    void ViewContent(zq::TControlView& view) const override;
     void EditWndProc(TMessage& message) override;
 
 private:
