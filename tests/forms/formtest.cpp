@@ -1,5 +1,8 @@
 #include "formtest.h"
 
+#include "controls/input/tqjcheckcombobox.h"
+#include "controls/input/tqjlabeledcombobox.h"
+#include "controls/input/tqjstatusbar.h"
 #include "core/texception.h"
 #include "forms/appearancetestform.form.h"
 #include "forms/basefrmtestform.form.h"
@@ -19,21 +22,6 @@ const TClassInfo& TBaseFrmTestForm::Info()
 }
 
 void TBaseFrmTestForm::EditKeyDown(TObject*, WORD& key, TShiftState) { keysSeen.push_back(key); }
-
-const TClassInfo& TTestParamBox::Info()
-{
-    static const auto info = TClassInfo::Make<TTestParamBox>("TTestParamBox", TEdit::Info(), [](TPublisher& p) {
-        p.RegisterProperty<TTestParamBox>("SysParameter", &TTestParamBox::SysParameter, &TTestParamBox::SetSysParameter);
-    });
-    return *info;
-}
-
-void TTestParamBox::Init(const QJProperty& record)
-{
-    filled.clear();
-    for (const auto& [key, value] : record)
-        filled += (filled.empty() ? "" : ",") + key + "=" + value;
-}
 
 const TClassInfo& TTemplateTestForm::Info()
 {
@@ -74,7 +62,10 @@ const TClassInfo& TAppearanceTestForm::Info()
 }
 
 namespace {
-const zq::RegisterClass<TTestParamBox> paramBox;
+// The module's classes the resources name, linked from their static library.
+const zq::RegisterClass<TQJCheckComboBox> checkCombos;
+const zq::RegisterClass<TQJLabeledComboBox> labeledCombos;
+const zq::RegisterClass<TQJStatusBar> statusBars;
 const zq::RegisterClass<TTestLabeledBox> labeledBox;
 }
 
