@@ -69,6 +69,13 @@ public:
     static const TClassInfo& Info();
 };
 
+// A window with each bound class of the module in nested, hidden and disabled containers.
+class TBindingTestForm : public TBaseTemplateFrm {
+public:
+    explicit TBindingTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
 // The host with its libraries, the module's configuration object over them, and a display
 // pattern given per test.
 class FormHost {
