@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/texception.h"
 #include "platform/win/codepage.h"
+#include "platform/win/readfile.h"
 #include "platform/xml/xmlreader.h"
 #include "platform/xml/xmlwriter.h"
 
@@ -51,12 +51,11 @@ bool HoldsFields(const QJIniPlus& request, const std::vector<TField>& fields)
 
 std::string ReadBytes(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file)
-        throw TException("cannot read it");
-    return text.str();
+    std::string bytes;
+    std::string reason;
+    if (!ReadRegularFile(path.string(), bytes, &reason))
+        throw TException("cannot read it: " + reason);
+    return bytes;
 }
 
 // Reads the request the way a server does: by element and attribute names.

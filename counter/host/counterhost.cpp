@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "host/sc.h"
 #include "host/tdllwrapper.h"
 #include "platform/win/codepage.h"
+#include "platform/win/readfile.h"
 #include "platform/win/registry.h"
 #include "settingfiles.h"
 
@@ -36,10 +36,11 @@ const char* const kSettingFiles[] = {"REPCONTENT.INI", "REPDESCRIPT.INI", "DISTR
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, bytes, &reason))
+        throw std::runtime_error("cannot read " + path + ": " + reason);
+    return bytes;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes)

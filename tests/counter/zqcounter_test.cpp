@@ -278,7 +278,7 @@ TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
                                     u8"  TListBox ListClients\n"
                                     u8"  TButton BtnChoose \"选择\"\n"
                                     u8"  TButton BtnDelete \"删除\"\n"
-                                    u8"  TStatusBar StatusBar \"\"\n");
+                                    u8"  TQJStatusBar StatusBar \"\"\n");
     const auto run = RunCounter(WithTestWindow(Utf8(u8"1\n"
                                                     u8"click BtnNone\n"
                                                     u8"type 😀\n"
