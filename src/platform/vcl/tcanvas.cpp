@@ -60,6 +60,7 @@ TCanvasOp TCanvas::TextOp(int x, int y, const AnsiString& text) const
     op.rect = {x, y, x + TextWidth(text), y + TextHeight(text)};
     op.text = text;
     op.color = font_->Color();
+    op.background = brush_.Style == bsClear ? clNone : brush_.Color;
     op.fontSize = font_->Size();
     op.orientation = orientation_;
     return op;
@@ -89,6 +90,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     op.kind = TCanvasOp::Rectangle;
     op.rect = {left, top, right, bottom};
     op.color = brush_.Color;
+    op.outline = pen_.Color;
     Record(std::move(op));
 }
 
@@ -98,13 +100,14 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic)
         StretchDraw({x, y, x + graphic->Width(), y + graphic->Height()}, graphic);
 }
 
-void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
+void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic, int imageIndex)
 {
     if (!graphic || graphic->Empty())
         return;
     TCanvasOp op;
     op.kind = TCanvasOp::Picture;
     op.rect = rect;
+    op.image = imageIndex;
     op.text = AnsiString(graphic->ClassName());
     Record(std::move(op));
 }

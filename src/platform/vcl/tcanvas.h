@@ -32,6 +32,12 @@ struct TCanvasOp {
     TRect rect;              // the text's box, the shape, or where a picture went
     AnsiString text;         // a picture: the class of its graphic
     TColor color = clBlack;  // text: the font's; fills and rectangles: the brush's; lines: the pen's
+    // Behind a text: the brush's colour, clNone when the brush is clear (the text is transparent).
+    TColor background = clNone;
+    // Around a rectangle: the pen's colour.
+    TColor outline = clNone;
+    // A picture drawn from an image list: its index there.
+    int image = -1;
     int fontSize = 0;
     int orientation = 0;     // tenths of a degree, counter-clockwise
     std::optional<TRect> clip;
@@ -71,7 +77,8 @@ public:
     void LineTo(int x, int y);
     // A graphic at its own size, or stretched over the rectangle; an empty one draws nothing.
     void Draw(int x, int y, const TGraphic* graphic);
-    void StretchDraw(const TRect& rect, const TGraphic* graphic);
+    // imageIndex: the picture's index in the image list it comes from.
+    void StretchDraw(const TRect& rect, const TGraphic* graphic, int imageIndex = -1);
 
     // Clipping; nullopt is the whole control.
     void SetClipRect(std::optional<TRect> clip) { clip_ = clip; }

@@ -8,6 +8,7 @@ const TClassInfo& TListColumn::Info()
         p.RegisterProperty<TListColumn>("Alignment", &TListColumn::Alignment, &TListColumn::SetAlignment);
         p.RegisterProperty<TListColumn>("AutoSize", &TListColumn::AutoSize, &TListColumn::SetAutoSize);
         p.RegisterProperty<TListColumn>("Caption", &TListColumn::Caption, &TListColumn::SetCaption);
+        p.RegisterProperty<TListColumn>("ImageIndex", &TListColumn::ImageIndex, &TListColumn::SetImageIndex);
         p.RegisterProperty<TListColumn>("MaxWidth", &TListColumn::MaxWidth, &TListColumn::SetMaxWidth);
         p.RegisterProperty<TListColumn>("MinWidth", &TListColumn::MinWidth, &TListColumn::SetMinWidth);
         p.RegisterProperty<TListColumn>("Tag", &TListColumn::Tag, &TListColumn::SetTag);
@@ -44,6 +45,12 @@ void TListColumn::SetWidth(int width)
     if (maxWidth_ > 0 && width > maxWidth_)
         width = maxWidth_;
     width_ = width < 0 ? 0 : width;
+    Changed();
+}
+
+void TListColumn::SetImageIndex(int index)
+{
+    imageIndex_ = index < 0 ? -1 : index;
     Changed();
 }
 

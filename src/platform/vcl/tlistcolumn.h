@@ -21,6 +21,9 @@ public:
     void SetAlignment(TAlignment alignment);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
+    // The header's image, from the list's SmallImages; -1 for none.
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
     int MinWidth() const { return minWidth_; }
@@ -36,6 +39,7 @@ private:
     int width_ = 50;
     TAlignment alignment_ = taLeftJustify;
     int tag_ = 0;
+    int imageIndex_ = -1;
     bool autoSize_ = false;
     int minWidth_ = 0;
     int maxWidth_ = 0;
