@@ -1,6 +1,7 @@
 #include "platform/vcl/tcanvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,21 @@ void TCanvas::BeginPaint()
     ops_.clear();
     clip_.reset();
     orientation_ = 0;
+    brush_.Style = bsSolid;
+}
+
+void TCanvas::SelectLogFont(const LOGFONTA& font)
+{
+    font_->SetName(AnsiString(std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName))));
+    if (font.lfHeight != 0)
+        font_->SetHeight(font.lfHeight);
+    TFontStyles style;
+    if (font.lfWeight >= 700)
+        style << fsBold;
+    if (font.lfItalic)
+        style << fsItalic;
+    font_->SetStyle(style);
+    orientation_ = font.lfEscapement;
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const
@@ -77,6 +93,9 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const AnsiString& text)
 
 void TCanvas::FillRect(const TRect& rect)
 {
+    // A clear brush fills nothing.
+    if (brush_.Style == bsClear)
+        return;
     TCanvasOp op;
     op.kind = TCanvasOp::FillRect;
     op.rect = rect;

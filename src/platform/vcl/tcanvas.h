@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,19 @@ inline constexpr unsigned DT_NOCLIP = 0x0100;
 inline constexpr unsigned DT_CALCRECT = 0x0400;
 inline constexpr unsigned DT_NOPREFIX = 0x0800;
 inline constexpr unsigned DT_EDITCONTROL = 0x2000;
+
+// A font as the system describes it; the canvas selects one of these (SelectLogFont).
+struct LOGFONTA {
+    int32_t lfHeight = 0;  // negative: the character height in pixels
+    int32_t lfWidth = 0;
+    int32_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
+    int32_t lfOrientation = 0;
+    int32_t lfWeight = 0;  // 700 bold
+    uint8_t lfItalic = 0, lfUnderline = 0, lfStrikeOut = 0, lfCharSet = 0;
+    uint8_t lfOutPrecision = 0, lfClipPrecision = 0, lfQuality = 0, lfPitchAndFamily = 0;
+    char lfFaceName[32] = {};
+};
+using LOGFONT = LOGFONTA;
 
 // One thing drawn, as the canvas recorded it.
 struct TCanvasOp {
@@ -55,6 +69,8 @@ public:
     // Rotated text, as a font made with an escapement draws it.
     int FontOrientation() const { return orientation_; }
     void SetFontOrientation(int tenthsOfDegree) { orientation_ = tenthsOfDegree; }
+    // The font's face, height and weight, and its escapement as the orientation.
+    void SelectLogFont(const LOGFONTA& font);
 
     int TextWidth(const AnsiString& text) const;
     int TextHeight(const AnsiString& text) const;

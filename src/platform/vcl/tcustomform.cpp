@@ -469,14 +469,16 @@ bool TCustomForm::CloseQuery()
     return canClose;
 }
 
-void TCustomForm::Close()
+void TCustomForm::Close() { TryClose(); }
+
+bool TCustomForm::TryClose()
 {
     if (formState_.Contains(fsModal)) {
         modalResult_ = mrCancel;
-        return;
+        return true;
     }
     if (!CloseQuery())
-        return;
+        return false;
     TCloseAction action = caHide;
     DoClose(action);
     switch (action) {
@@ -490,8 +492,9 @@ void TCustomForm::Close()
         Release();
         break;
     case caNone:
-        break;
+        return false;
     }
+    return true;
 }
 
 bool TCustomForm::ModalDone()

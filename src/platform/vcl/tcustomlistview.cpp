@@ -900,8 +900,11 @@ void TCustomListView::WndProc(TMessage& message)
     }
     case LVM_GETTEXTBKCOLOR: message.Result = static_cast<LRESULT>(textBkColor_); return;
     case LVM_SETTEXTBKCOLOR:
-        textBkColor_ = static_cast<DWORD>(message.LParam);
-        Invalidate();
+        // Set again while painting (a custom draw does), the same colour asks for no new paint.
+        if (textBkColor_ != static_cast<DWORD>(message.LParam)) {
+            textBkColor_ = static_cast<DWORD>(message.LParam);
+            Invalidate();
+        }
         message.Result = 1;
         return;
     case LVM_SETWORKAREAS: {
