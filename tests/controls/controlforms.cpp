@@ -1,6 +1,8 @@
 #include "controlforms.h"
 
 #include "controls/editstestform.form.h"
+#include "controls/datetestform.form.h"
+#include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjedit.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjmemo.h"
@@ -33,8 +35,15 @@ const TClassInfo& TMemoTestForm::Info()
     return *info;
 }
 
+const TClassInfo& TDateTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TDateTestForm>("TDateTestForm", TForm::Info());
+    return *info;
+}
+
 namespace {
 const zq::RegisterClass<TEditsTestForm> registered;
+const zq::RegisterClass<TDateTestForm> dates;
 const zq::RegisterClass<TMemoTestForm> memos;
 const zq::RegisterClass<TMoneyTestForm> money;
 const zq::RegisterClass<TLabeledTestForm> labeled;
@@ -43,4 +52,5 @@ const zq::RegisterClass<TQJEdit> edits;
 const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
 const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
 const zq::RegisterClass<TQJMemo> typedMemos;
+const zq::RegisterClass<TQJDateTimeEdit> dateEdits;
 }

@@ -31,6 +31,12 @@ public:
     static const TClassInfo& Info();
 };
 
+class TDateTestForm : public TForm {
+public:
+    explicit TDateTestForm(TComponent* owner) : TForm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
 struct FreeComponent {
     void operator()(TComponent* c) const { delete c; }
 };
