@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/vcl/formrender.h"
 #include "platform/win/keys.h"
 
 const TClassInfo& TCSpinEdit::Info()
@@ -23,12 +22,6 @@ const TClassInfo& TCSpinEdit::Info()
 
 namespace {
 const zq::RegisterClass<TCSpinEdit> registered;
-
-// It shows its number, which it publishes as Value rather than as a text.
-const bool viewed = (zq::RegisterControlViewer(TCSpinEdit::Info(), [](const TControl& c, zq::TControlView& view) {
-    view.hasText = true;
-    view.text = c.Text();
-}), true);
 }
 
 TCSpinEdit::TCSpinEdit(TComponent* owner) : TCustomEdit(owner)

@@ -22,3 +22,5 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner)
 }
 
 TSpeedButton::~TSpeedButton() = default;
+
+void TSpeedButton::ViewContent(zq::TControlView& view) const { view.text = Caption(); }
