@@ -8,6 +8,8 @@
 #include "controls/input/calendarfrm.h"
 #include "controls/input/msgpool.h"
 #include "controls/input/tqjdatetimeedit.h"
+#include "controls/input/tqjlabelededit.h"
+#include "forms/controlscommon.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/vcl/tcspinedit.h"
@@ -128,6 +130,23 @@ TEST(QJDateTimeEdit, ADisplayTextItCannotReadRaisesAndLeavesTheTextAndTheSetting
     EXPECT_EQ(DateEdit(*form, "DateLeft").GetFormatText(), "2024-01-31");
     due.SetFormatText("");
     EXPECT_EQ(due.Text(), "");
+}
+
+TEST(QJDateTimeEdit, DigitsThatAreNoDateRaiseFromTheRecordReadAfterWhatWasRead)
+{
+    auto form = MakeTestForm<TDateTestForm>();
+    Control<TQJLabeledEdit>(*form, "EditNote").SetText("note");
+    DateEdit(*form, "DateDue").SetText("20240230");
+    // Disabled, it passes the input checks, which refuse such digits in a field the operator can reach.
+    DateEdit(*form, "DateDue").SetEnabled(false);
+    TDriver d(form.get());
+    QJProperty record;
+    EXPECT_THROW(ReadControlsToRecord(form.get(), record, true), EConvertError);
+    EXPECT_EQ(record.GetValue("NOTE"), "note");
+    EXPECT_EQ(record.count("DUEDAT"), 0u);
+    DateEdit(*form, "DateDue").SetText("20240229");
+    EXPECT_TRUE(ReadControlsToRecord(form.get(), record, true));
+    EXPECT_EQ(record.GetValue("DUEDAT"), "2024-02-29");
 }
 
 TEST(QJDateTimeEdit, TakesDigitsOnlyAndChecksTheDateOnExit)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controls/input/tcustomqjlabelededit.h"
+#include "forms/boundcontrols.h"
 
 class TBitmap;
 class TCustomQJDateTimeEdit;
@@ -43,7 +44,7 @@ private:
 // The input of dates, times and date-times: a labeled edit whose text is the stored form, digits
 // only ("yyyymmdd", "hhnnss", "yyyymmddhhnnss"), with a flat button beside it that opens the
 // calendar. The record binding reads and writes the value in the display form.
-class TCustomQJDateTimeEdit : public TCustomQJLabeledEdit {
+class TCustomQJDateTimeEdit : public TCustomQJLabeledEdit, public IFormattedTextControl {
 public:
     explicit TCustomQJDateTimeEdit(TComponent* owner);
     ~TCustomQJDateTimeEdit() override;
@@ -52,10 +53,10 @@ public:
     // The value in the display form; the empty text for an empty edit or "0". Raises
     // Exception("QJCOM54 ...", "QJCOM55 ...", "DEZAV16 ...") for digits of the wrong length,
     // and the class library's EConvertError for digits that are no date or time.
-    AnsiString GetFormatText() const;
+    AnsiString GetFormatText() override;
     // The stored form of a display text; Exception("DEZAV16 ...") and the text unchanged when it
     // cannot be read.
-    void SetFormatText(const AnsiString& text);
+    void SetFormatText(const AnsiString& text) override;
 
     TDateType DateType() const { return dateType_; }
     void SetDateType(TDateType type);
