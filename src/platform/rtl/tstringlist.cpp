@@ -24,7 +24,15 @@ void TStringList::CheckIndex(int index) const
         zq::RaiseStringListIndex(index);
 }
 
-AnsiString TStringList::Strings(int index) const
+AnsiString TStringList::Strings(int index) const { return StringRef(index); }
+
+void TStringList::SetCapacity(int capacity)
+{
+    if (capacity > Count())
+        items_.reserve(static_cast<size_t>(capacity));
+}
+
+const AnsiString& TStringList::StringRef(int index) const
 {
     CheckIndex(index);
     return items_[static_cast<size_t>(index)].text;

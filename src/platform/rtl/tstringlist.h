@@ -15,6 +15,8 @@ public:
 
     int Count() const override { return static_cast<int>(items_.size()); }
     AnsiString Strings(int index) const override;
+    // The same text without a copy, for walks over many lists; valid until the list changes.
+    const AnsiString& StringRef(int index) const;
     void SetStrings(int index, const AnsiString& text) override;
     TObject* Objects(int index) const override;
     void SetObjects(int index, TObject* object) override;
@@ -29,6 +31,9 @@ public:
     // A sorted list's position of the text: true and its index when present, else false and
     // where it would go.
     bool Find(const AnsiString& text, int& index) const;
+    // Room for that many texts, so that adding them one by one moves none.
+    int Capacity() const { return static_cast<int>(items_.capacity()); }
+    void SetCapacity(int capacity);
     void Sort();
 
     bool Sorted() const { return sorted_; }

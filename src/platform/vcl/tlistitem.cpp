@@ -96,6 +96,12 @@ void TListItem::SetImageIndex(int index)
     }
 }
 
+const AnsiString& TListItem::SubItemText(int index) const
+{
+    static const AnsiString none;
+    return index >= 0 && index < subItems_->Count() ? subItems_->StringRef(index) : none;
+}
+
 void TListItem::Delete() { delete this; }
 
 TRect TListItem::DisplayRect(TDisplayCode code) const

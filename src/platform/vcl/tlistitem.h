@@ -29,9 +29,13 @@ public:
     TCustomListView* ListView() const;
     int Index() const;
 
-    AnsiString Caption() const { return caption_; }
+    const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
     TStrings* SubItems() const { return subItems_.get(); }
+    // Room for that many sub-items before they are added.
+    void ReserveSubItems(int count) { subItems_->SetCapacity(count); }
+    // Sub-item texts without a copy, for walks over many rows; empty past the last.
+    const AnsiString& SubItemText(int index) const;
     intptr_t Data() const { return data_; }
     void SetData(intptr_t data) { data_ = data; }
     bool Checked() const { return checked_; }
