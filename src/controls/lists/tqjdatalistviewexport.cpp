@@ -8,6 +8,7 @@
 #include "controls/lists/printlist.h"
 #include "controls/lists/tqjdatalistview.h"
 #include "core/stringhelpers.h"
+#include "core/texception.h"
 #include "host/commonmodule.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/sysutils.h"
@@ -157,6 +158,8 @@ void TQJDataListView::ToFile(TQJItemState state)
             saved = true;
         } catch (const Exception& e) {
             ShowMessage(e.Message());
+        } catch (const std::exception& e) {
+            ShowMessage(e.what());
         }
     } else {
         // Written as bytes: the line ends are already CR LF, also inside quoted cells.
@@ -250,6 +253,8 @@ void TQJDataListView::ToPrint(TQJItemState state)
         PrintList(records, fields, Identifier(), "", foot);
     } catch (const Exception& e) {
         ShowMessage(e.Message());
+    } catch (const TException& e) {
+        ShowMessage(e.Text());
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }

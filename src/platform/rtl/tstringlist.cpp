@@ -32,11 +32,6 @@ void TStringList::SetCapacity(int capacity)
         items_.reserve(static_cast<size_t>(capacity));
 }
 
-const AnsiString& TStringList::StringRef(int index) const
-{
-    CheckIndex(index);
-    return items_[static_cast<size_t>(index)].text;
-}
 
 void TStringList::SetStrings(int index, const AnsiString& text)
 {

@@ -96,10 +96,10 @@ void TListItem::SetImageIndex(int index)
     }
 }
 
-const AnsiString& TListItem::SubItemText(int index) const
+const AnsiString& TListItem::NoText()
 {
     static const AnsiString none;
-    return index >= 0 && index < subItems_->Count() ? subItems_->StringRef(index) : none;
+    return none;
 }
 
 void TListItem::Delete() { delete this; }
