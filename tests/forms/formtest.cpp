@@ -1,8 +1,21 @@
 #include "formtest.h"
 
+#include "controls/input/tqjcheckbox.h"
+#include "controls/input/tqjcheckcombobox.h"
+#include "controls/input/tqjcombobox.h"
+#include "controls/input/tqjedit.h"
+#include "controls/input/tqjgroupbox.h"
+#include "controls/input/tqjlabelededit.h"
+#include "controls/input/tqjlistbox.h"
+#include "controls/input/tqjmoneyedit.h"
+#include "controls/input/tqjpanel.h"
+#include "controls/lists/tqjlistview.h"
+#include "controls/input/tqjlabeledcombobox.h"
+#include "controls/input/tqjstatusbar.h"
 #include "core/texception.h"
 #include "forms/appearancetestform.form.h"
 #include "forms/basefrmtestform.form.h"
+#include "forms/bindingtestform.form.h"
 #include "forms/templatefixedform.form.h"
 #include "forms/templatetestform.form.h"
 #include "host/sc.h"
@@ -19,21 +32,6 @@ const TClassInfo& TBaseFrmTestForm::Info()
 }
 
 void TBaseFrmTestForm::EditKeyDown(TObject*, WORD& key, TShiftState) { keysSeen.push_back(key); }
-
-const TClassInfo& TTestParamBox::Info()
-{
-    static const auto info = TClassInfo::Make<TTestParamBox>("TTestParamBox", TEdit::Info(), [](TPublisher& p) {
-        p.RegisterProperty<TTestParamBox>("SysParameter", &TTestParamBox::SysParameter, &TTestParamBox::SetSysParameter);
-    });
-    return *info;
-}
-
-void TTestParamBox::Init(const QJProperty& record)
-{
-    filled.clear();
-    for (const auto& [key, value] : record)
-        filled += (filled.empty() ? "" : ",") + key + "=" + value;
-}
 
 const TClassInfo& TTemplateTestForm::Info()
 {
@@ -54,16 +52,9 @@ void TTemplateTestForm::AfterShowInit()
         throw TException(raiseInInit);
 }
 
-const TClassInfo& TTestLabeledBox::Info()
+const TClassInfo& TBindingTestForm::Info()
 {
-    static const auto info = TClassInfo::Make<TTestLabeledBox>("TTestLabeledBox", TWinControl::Info(), [](TPublisher& p) {
-        TControl::Publish(p, {"Enabled", "Visible"});
-        p.RegisterProperty<TTestLabeledBox>("BackColor", &TTestLabeledBox::BackColor, &TTestLabeledBox::SetBackColor);
-        p.RegisterProperty<TTestLabeledBox>("FontColor", &TTestLabeledBox::FontColor, &TTestLabeledBox::SetFontColor);
-        p.RegisterProperty<TTestLabeledBox>("LabelAlignment", &TTestLabeledBox::LabelAlignment,
-                                            &TTestLabeledBox::SetLabelAlignment);
-        p.RegisterProperty<TTestLabeledBox>("Language", &TTestLabeledBox::Language, &TTestLabeledBox::SetLanguage);
-    });
+    static const auto info = TClassInfo::Make<TBindingTestForm>("TBindingTestForm", TBaseTemplateFrm::Info());
     return *info;
 }
 
@@ -74,8 +65,20 @@ const TClassInfo& TAppearanceTestForm::Info()
 }
 
 namespace {
-const zq::RegisterClass<TTestParamBox> paramBox;
-const zq::RegisterClass<TTestLabeledBox> labeledBox;
+// The module's classes the resources name, linked from their static library.
+const zq::RegisterClass<TQJCheckBox> checkBoxes;
+const zq::RegisterClass<TQJCheckComboBox> checkCombos;
+const zq::RegisterClass<TQJComboBox> combos;
+const zq::RegisterClass<TQJEdit> edits;
+const zq::RegisterClass<TQJGroupBox> groups;
+const zq::RegisterClass<TQJLabeledComboBox> labeledCombos;
+const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
+const zq::RegisterClass<TQJListBox> lists;
+const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
+const zq::RegisterClass<TQJPanel> panels;
+const zq::RegisterClass<TQJStatusBar> statusBars;
+const zq::RegisterClass<TBindingTestForm> bindingForm;
+const zq::RegisterClass<TQJListView> listViews;
 }
 
 FormHost::FormHost() : config(HostFixture::kAppName, host.Library("QJCrypt.dll"))

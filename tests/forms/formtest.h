@@ -6,7 +6,6 @@
 
 #include "config/sysproperty.h"
 #include "core/qjtypes.h"
-#include "forms/sysparamcontrol.h"
 #include "forms/tbasetemplatefrm.h"
 #include "forms/ttemplatefrm.h"
 #include "platform/vcl/tedit.h"
@@ -22,20 +21,6 @@ public:
     static const TClassInfo& Info();
     void EditKeyDown(TObject* sender, WORD& key, TShiftState shift);
     std::vector<WORD> keysSeen;
-};
-
-// A control that the system parameters fill; what Init gave it is kept as "code=name,...".
-class TTestParamBox : public TEdit, public ISysParamControl {
-public:
-    explicit TTestParamBox(TComponent* owner) : TEdit(owner) { Claim(Info()); }
-    static const TClassInfo& Info();
-    AnsiString SysParameter() const { return sysParameter_; }
-    void SetSysParameter(const AnsiString& value) { sysParameter_ = value; }
-    void Init(const QJProperty& record) override;
-    std::string filled = "design";
-
-private:
-    AnsiString sysParameter_;
 };
 
 // A business window that counts its deferred initialisations and its notifications.
@@ -57,30 +42,16 @@ public:
     static const TClassInfo& Info();
 };
 
-// A labeled control with colours of its own and a language.
-class TTestLabeledBox : public TWinControl {
-public:
-    explicit TTestLabeledBox(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
-    static const TClassInfo& Info();
-    TColor BackColor() const { return backColor_; }
-    void SetBackColor(TColor value) { backColor_ = value; }
-    TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor value) { fontColor_ = value; }
-    TAlignment LabelAlignment() const { return labelAlignment_; }
-    void SetLabelAlignment(TAlignment value) { labelAlignment_ = value; }
-    int Language() const { return language_; }
-    void SetLanguage(int value) { language_ = value; }
-
-private:
-    TColor backColor_ = clWhite;
-    TColor fontColor_ = clBlack;
-    TAlignment labelAlignment_ = taLeftJustify;
-    int language_ = 0;
-};
-
 class TAppearanceTestForm : public TBaseTemplateFrm {
 public:
     explicit TAppearanceTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
+// A window with each bound class of the module in nested, hidden and disabled containers.
+class TBindingTestForm : public TBaseTemplateFrm {
+public:
+    explicit TBindingTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
     static const TClassInfo& Info();
 };
 
