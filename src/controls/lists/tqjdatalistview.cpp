@@ -191,8 +191,8 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
         return value ? Shown(static_cast<int>(i), *value, trim) : AnsiString();
     };
     item.SetCaption(shown(0));
-    item.ReserveSubItems(Columns()->Count() - 1);
     TStrings* sub = item.SubItems();
+    sub->SetCapacity(Columns()->Count() - 1);
     for (int i = 1; i < Columns()->Count(); ++i)
         sub->Add(shown(static_cast<size_t>(i)));
 }

@@ -26,12 +26,6 @@ void TStringList::CheckIndex(int index) const
 
 AnsiString TStringList::Strings(int index) const { return StringRef(index); }
 
-void TStringList::SetCapacity(int capacity)
-{
-    if (capacity > Count())
-        items_.reserve(static_cast<size_t>(capacity));
-}
-
 
 void TStringList::SetStrings(int index, const AnsiString& text)
 {

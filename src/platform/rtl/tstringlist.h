@@ -37,9 +37,6 @@ public:
     // A sorted list's position of the text: true and its index when present, else false and
     // where it would go.
     bool Find(const AnsiString& text, int& index) const;
-    // Room for that many texts, so that adding them one by one moves none.
-    int Capacity() const { return static_cast<int>(items_.capacity()); }
-    void SetCapacity(int capacity);
     void Sort();
 
     bool Sorted() const { return sorted_; }

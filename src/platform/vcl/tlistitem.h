@@ -32,8 +32,6 @@ public:
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
     TStrings* SubItems() const { return subItems_.get(); }
-    // Room for that many sub-items before they are added.
-    void ReserveSubItems(int count) { subItems_->SetCapacity(count); }
     // Sub-item texts without a copy, for walks over many rows; empty past the last.
     const AnsiString& SubItemText(int index) const
     {
