@@ -19,6 +19,12 @@ public:
     static const TClassInfo& Info();
 };
 
+class TMoneyTestForm : public TForm {
+public:
+    explicit TMoneyTestForm(TComponent* owner) : TForm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
 struct FreeComponent {
     void operator()(TComponent* c) const { delete c; }
 };

@@ -80,13 +80,13 @@ TEST(MessagePool, HoldsEveryListedCodeInAllThreeLanguagesAndNoOther)
     for (const std::string& code : {Code("QJCOM", 54), Code("QJCOM", 55)})
         for (int language = 0; language < 3; ++language)
             EXPECT_FALSE(GetPoolMessage(code, language).IsEmpty()) << code << " " << language;
-    for (int n = 1; n <= 69; ++n) {
+    for (int n = 1; n <= 71; ++n) {
         const std::string code = Code("DEZAV", n);
         for (int language = 0; language < 3; ++language)
             EXPECT_EQ(GetPoolMessage(code, language).IsEmpty(), !Listed(code)) << code << " " << language;
         listed += Listed(code);
     }
-    EXPECT_EQ(listed + 2, 65);
+    EXPECT_EQ(listed + 2, 67);
     EXPECT_EQ(GetPoolMessage("QJCOM56", 0), "");
 }
 
@@ -95,7 +95,7 @@ TEST(MessagePool, ChineseTextsAreWholeCharactersOfTheirOwnCodePage)
     const auto decodes = [](const AnsiString& text, UINT codePage) {
         return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.c_str(), text.Length(), nullptr, 0) > 0;
     };
-    for (int n = 1; n <= 69; ++n) {
+    for (int n = 1; n <= 71; ++n) {
         const std::string code = Code("DEZAV", n);
         if (!Listed(code))
             continue;

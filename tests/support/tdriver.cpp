@@ -1,7 +1,6 @@
 #include "support/tdriver.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/tstrings.h"
@@ -13,12 +12,9 @@
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
-#include "platform/vcl/tcustomlistview.h"
-#include "platform/vcl/tcustomtreeview.h"
-#include "platform/vcl/tpagecontrol.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
-#include "platform/vcl/tstringgrid.h"
+#include "platform/vcl/tstatusbar.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/commctrl.h"
@@ -31,59 +27,6 @@ constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
-
-std::map<const TClassInfo*, HeaderLocator>& Locators()
-{
-    static std::map<const TClassInfo*, HeaderLocator> locators;
-    return locators;
-}
-
-std::map<const TClassInfo*, RowLocator>& RowLocators()
-{
-    static std::map<const TClassInfo*, RowLocator> locators;
-    return locators;
-}
-
-// The class library's own controls with columns and rows.
-void RegisterStandardLocators()
-{
-    static const bool once = [] {
-        Locators()[&TCustomListView::Info()] = [](const TControl& c, int column) {
-            return static_cast<const TCustomListView&>(c).HeaderPoint(column);
-        };
-        RowLocators()[&TCustomListView::Info()] = [](const TControl& c, int row) {
-            return static_cast<const TCustomListView&>(c).ItemPoint(row);
-        };
-        // A tree's rows are its shown nodes; a grid's row is clicked in its first data column.
-        RowLocators()[&TCustomTreeView::Info()] = [](const TControl& c, int row) {
-            return static_cast<const TCustomTreeView&>(c).ItemPoint(row);
-        };
-        RowLocators()[&TStringGrid::Info()] = [](const TControl& c, int row) {
-            const auto& grid = static_cast<const TStringGrid&>(c);
-            return grid.CellPoint(grid.FixedCols(), row);
-        };
-        // A page control's headers are its tabs.
-        Locators()[&TPageControl::Info()] = [](const TControl& c, int tab) -> std::optional<TPoint> {
-            TRect r = static_cast<const TPageControl&>(c).TabRect(tab);
-            if (r.Width() == 0)
-                return std::nullopt;
-            return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        };
-        return true;
-    }();
-    (void)once;
-}
-
-template <class Locator>
-const Locator* LocatorFor(const std::map<const TClassInfo*, Locator>& locators, const TControl& control)
-{
-    for (const TClassInfo* cls = &control.ClassInfo(); cls; cls = cls->Parent()) {
-        auto it = locators.find(cls);
-        if (it != locators.end())
-            return &it->second;
-    }
-    return nullptr;
-}
 
 LPARAM PackPoint(TPoint at)
 {
@@ -206,9 +149,6 @@ TMenuItem* FindItem(TMenuItem& menu, const std::string& caption)
 
 }  // namespace
 
-void RegisterHeaderLocator(const TClassInfo& cls, HeaderLocator locator) { Locators()[&cls] = std::move(locator); }
-void RegisterRowLocator(const TClassInfo& cls, RowLocator locator) { RowLocators()[&cls] = std::move(locator); }
-
 // What the drivers of one test share: the boxes, the modal forms armed, the time.
 class TDriver::Session : public UiSink {
 public:
@@ -307,7 +247,6 @@ TDriver::TDriver(TCustomForm* form) : TDriver(form, nullptr) {}
 
 TDriver::TDriver(TCustomForm* form, std::shared_ptr<Session> session) : form_(form), session_(std::move(session))
 {
-    RegisterStandardLocators();
     if (!session_) {
         session_ = std::make_shared<Session>();
         session_->self_ = session_;
@@ -609,30 +548,26 @@ TDriver& TDriver::Choose(std::string_view caption)
 TPoint TDriver::HeaderPoint(std::string_view verb, std::string_view path, int column) const
 {
     TControl* c = Reachable(verb, path);
-    const HeaderLocator* locator = LocatorFor(Locators(), *c);
-    if (!locator)
-        Fail(verb, path, "the control has no column headers");
-    if (std::optional<TPoint> at = (*locator)(*c, column))
+    if (std::optional<TPoint> at = c->HeaderPoint(column))
         return *at;
-    Fail(verb, path, "there is no column " + std::to_string(column));
+    Fail(verb, path, "the control shows no column header " + std::to_string(column));
 }
 
 TPoint TDriver::RowPoint(std::string_view verb, std::string_view path, int row)
 {
     TControl* c = Reachable(verb, path);
-    const RowLocator* locator = LocatorFor(RowLocators(), *c);
-    if (!locator || !c->Is<TWinControl>())
-        Fail(verb, path, "the control has no rows");
-    if (std::optional<TPoint> at = (*locator)(*c, row))
+    if (row < 0 || static_cast<size_t>(row) >= c->View().rows.size())
+        Fail(verb, path, "there is no row " + std::to_string(row));
+    if (std::optional<TPoint> at = c->RowPoint(row))
         return *at;
-    if (row >= 0 && row <= 0xFFFF) {
+    if (c->Is<TWinControl>() && row <= 0xFFFF) {
         // The operator drags the thumb to the row.
         PostMessageA(static_cast<TWinControl*>(c)->Handle(), WM_VSCROLL, MakeScrollWParam(SB_THUMBPOSITION, static_cast<WORD>(row)), 0);
         Run();
-        if (std::optional<TPoint> at = (*locator)(*c, row))
+        if (std::optional<TPoint> at = c->RowPoint(row))
             return *at;
     }
-    Fail(verb, path, "there is no row " + std::to_string(row));
+    Fail(verb, path, "the control shows row " + std::to_string(row) + " nowhere");
 }
 
 TDriver& TDriver::ClickHeader(std::string_view path, int column, TShiftState shift)
@@ -706,12 +641,12 @@ TDriver& TDriver::Wait(int64_t milliseconds)
     return *this;
 }
 
-std::string TDriver::Caption(std::string_view path) const { return Find("Caption", path)->Caption().Std(); }
+std::string TDriver::Caption(std::string_view path) const { return Text(path); }
 
 std::string TDriver::Text(std::string_view path) const
 {
-    TControlView view = ViewOf(*Find("Text", path));
-    return view.text.Std();
+    TControlView view = Find("Text", path)->View();
+    return view.text ? view.text->Std() : std::string();
 }
 
 bool TDriver::IsEnabled(std::string_view path) const
@@ -734,7 +669,7 @@ std::string TDriver::FocusedName() const
 std::vector<std::string> TDriver::Rows(std::string_view path) const
 {
     std::vector<std::string> rows;
-    for (const AnsiString& row : ViewOf(*Find("Rows", path)).rows)
+    for (const AnsiString& row : Find("Rows", path)->View().rows)
         rows.push_back(row.Std());
     return rows;
 }
@@ -747,7 +682,7 @@ TControl* FirstStatusBar(const TWinControl& parent)
         TControl* c = parent.Controls(i);
         if (!c->Visible())
             continue;
-        if (c->ClassName().ends_with("StatusBar"))
+        if (c->Is<TStatusBar>())
             return c;
         if (c->Is<TWinControl>())
             if (TControl* inner = FirstStatusBar(static_cast<const TWinControl&>(*c)))
@@ -767,9 +702,9 @@ std::string TDriver::StatusText(std::string_view path) const
         bar = FirstStatusBar(*form);
     if (!bar)
         Fail("StatusText", path, "the form shows no status bar");
-    TControlView view = ViewOf(*bar);
+    TControlView view = bar->View();
     if (view.rows.empty())
-        return view.text.Std();
+        return view.text ? view.text->Std() : std::string();
     std::string text;
     for (const AnsiString& row : view.rows)
         text += (text.empty() ? "" : " | ") + row.Std();

@@ -20,7 +20,6 @@
 #include "platform/vcl/vcltypes.h"
 #include "platform/win/dialogs.h"
 
-class TClassInfo;
 class TControl;
 class TCustomForm;
 
@@ -31,15 +30,6 @@ class DriverError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// Where a class shows the header of a column, in the control's client coordinates; nullopt for a
-// column it does not have.
-using HeaderLocator = std::function<std::optional<TPoint>(const TControl& control, int column)>;
-void RegisterHeaderLocator(const TClassInfo& cls, HeaderLocator locator);
-// Where a class shows a row (an item of a list, a row of a grid, a shown node of a tree), in client
-// coordinates; nullopt for a row it does not show now.
-using RowLocator = std::function<std::optional<TPoint>(const TControl& control, int row)>;
-void RegisterRowLocator(const TClassInfo& cls, RowLocator locator);
 
 class TDriver {
 public:
@@ -89,7 +79,7 @@ public:
     // Time passes on the test clock; timers fire as it passes.
     TDriver& Wait(int64_t milliseconds);
 
-    // What the operator sees.
+    // What the operator sees: the controls' views. Caption and Text are the same.
     std::string Caption(std::string_view path) const;
     std::string Text(std::string_view path) const;
     bool IsEnabled(std::string_view path) const;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/tstringlist.h"
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
+#include "platform/vcl/tstatusbar.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 #include "testclasses.h"
@@ -23,45 +23,39 @@ public:
     }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<THeaderList>("THeaderList", TWinControl::Info(), [](TPublisher& p) {
-            p.RegisterReadOnly<THeaderList>("Items", &THeaderList::Items);
-        });
+        static const auto info = TClassInfo::Make<THeaderList>("THeaderList", TWinControl::Info());
         return *info;
     }
     TStrings* Items() const { return items_.get(); }
+    std::optional<TPoint> HeaderPoint(int column) const override
+    {
+        if (column < 0 || column >= columns)
+            return std::nullopt;
+        return TPoint{column * 60 + 30, 8};
+    }
     int columns = 3;
+
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.AddRows(*items_); }
 
 private:
     std::unique_ptr<TStringList> items_;
 };
 
-// A status bar whose panels only its own viewer knows.
-class TTestStatusBar : public TWinControl {
+// A status bar whose panels only it knows.
+class TTestStatusBar : public TStatusBar {
 public:
-    explicit TTestStatusBar(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    explicit TTestStatusBar(TComponent* owner) : TStatusBar(owner) { Claim(Info()); }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<TTestStatusBar>("TTestStatusBar", TWinControl::Info());
+        static const auto info = TClassInfo::Make<TTestStatusBar>("TTestStatusBar", TStatusBar::Info());
         return *info;
     }
     std::vector<AnsiString> panels;
+
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.rows = panels; }
 };
-
-const bool viewers = [] {
-    zq::RegisterControlViewer(TTestStatusBar::Info(), [](const TControl& c, zq::TControlView& view) {
-        view.rows = static_cast<const TTestStatusBar&>(c).panels;
-    });
-    return true;
-}();
-
-const bool headers = [] {
-    zq::test::RegisterHeaderLocator(THeaderList::Info(), [](const TControl& c, int column) -> std::optional<TPoint> {
-        if (column < 0 || column >= static_cast<const THeaderList&>(c).columns)
-            return std::nullopt;
-        return TPoint{column * 60 + 30, 8};
-    });
-    return true;
-}();
 
 TEdit* Owned(TComponent* owner, TEdit* edit, const char* name)
 {
@@ -138,7 +132,7 @@ TEST(Driver, AStepThatCannotActNamesTheStepAndTheControlWithTheRendering)
          }},
         {"Focus \"EditName\": \"EditName\" names 2 controls; give its path",
          [](TDriver& d, DriverForm&) { d.Focus("EditName"); }},
-        {"ClickHeader \"ListMain\": there is no column 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
+        {"ClickHeader \"ListMain\": the control shows no column header 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
         {"Choose \"Copy\": no pop-up menu is open", [](TDriver& d, DriverForm&) { d.Choose("Copy"); }},
         {reinterpret_cast<const char*>(u8"Choose \"刷新\": no pop-up menu is open"),
          [](TDriver& d, DriverForm&) { d.Choose("刷新"); }},
@@ -188,7 +182,7 @@ TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)
     TDriver d(f.form.get());
     d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2).DoubleClickAt("ListMain", {20, 40}, TShiftState{ssCtrl});
     EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8", "left at 20,40", "left at 20,40"}));
-    EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control has no column headers"), std::string::npos);
+    EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control shows no column header 0"), std::string::npos);
 }
 
 TEST(Driver, AFailedStepInsideAModalFormFailsTheStepThatOpenedItAfterTheFormIsClosed)

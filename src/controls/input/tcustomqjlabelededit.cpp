@@ -155,7 +155,8 @@ void TCustomQJLabeledEdit::InitEmptyLabel()
     if (!label_ || !emptyLabel_)
         return;
     emptyLabel_->SetCaption(MarksAsterisk() ? "*" : "");
-    emptyLabel_->SetVisible(Visible());
+    // Shown only with its mark: an empty label would stand for nothing on the form.
+    emptyLabel_->SetVisible(Visible() && MarksAsterisk());
     SetEmptyLabelPos();
     label_->Font()->SetColor(!CanBeEmpty() && emptyOption_ == epLabelRed ? clRed : labelColor_);
 }
@@ -217,9 +218,9 @@ void TCustomQJLabeledEdit::WndProc(TMessage& message)
             }
         break;
     case CM_VISIBLECHANGED:
-        for (TQJBoundLabel* l : {label_, emptyLabel_})
-            if (l)
-                l->SetVisible(Visible());
+        if (label_)
+            label_->SetVisible(Visible());
+        InitEmptyLabel();
         break;
     case WM_QJ_REQUIREDCHANGED:
         InitEmptyLabel();

@@ -32,6 +32,7 @@ public:
     void PaintNow() override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void AdjustClientRect(TRect& rect) const override;
 
 private:

@@ -76,6 +76,8 @@ public:
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
 
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 private:
     std::unique_ptr<TStatusPanels> panels_;
     bool simplePanel_ = false;
