@@ -1,6 +1,7 @@
 #include "controls/lists/tqjdatalistview.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -189,32 +190,38 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
         sub->Add(AnsiString(std::string(shown(static_cast<size_t>(i)))));
 }
 
-TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim)
+TListItem* TQJDataListView::AppendRecord(QJProperty record, const QJStringVector& keys, bool trim)
 {
     TListItem* item = Items()->Add();
-    rows_.push_back(record);
+    rows_.push_back(std::move(record));
     item->SetData(static_cast<intptr_t>(rows_.size()));
+    const QJProperty& stored = rows_.back();
     // Keys with blanks at their ends are found by their trimmed names: that needs a trimmed copy.
-    if (trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
-        QJProperty trimmed = record;
+    if (trim && std::any_of(stored.begin(), stored.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
+        QJProperty trimmed = stored;
         TrimProperty(trimmed);
         FillCells(*item, trimmed, keys, false);
     } else {
-        FillCells(*item, record, keys, trim);
+        FillCells(*item, stored, keys, trim);
     }
     dataChanged_ = true;
     return item;
 }
 
-void TQJDataListView::Add(const QJPropertyVector& records, const std::string& keys)
+template <class Records>
+void TQJDataListView::AppendRecords(Records&& records, const std::string& keys)
 {
     const QJStringVector split = KeysOfText(keys);
     SetAllocBy(static_cast<int>(records.size()));
     rows_.reserve(rows_.size() + records.size());
     Items()->BeginUpdate();
     try {
-        for (const QJProperty& record : records)
-            AppendRecord(record, split, trimData_);
+        for (auto& record : records) {
+            if constexpr (std::is_rvalue_reference_v<Records&&>)
+                AppendRecord(std::move(record), split, trimData_);
+            else
+                AppendRecord(record, split, trimData_);
+        }
     } catch (...) {
         Items()->EndUpdate();
         throw;
@@ -222,6 +229,10 @@ void TQJDataListView::Add(const QJPropertyVector& records, const std::string& ke
     Items()->EndUpdate();
     dataChanged_ = true;
 }
+
+void TQJDataListView::Add(const QJPropertyVector& records, const std::string& keys) { AppendRecords(records, keys); }
+
+void TQJDataListView::Add(QJPropertyVector&& records, const std::string& keys) { AppendRecords(std::move(records), keys); }
 
 TListItem* TQJDataListView::Add(QJProperty& record, const QJStringVector& keys)
 {
@@ -448,6 +459,19 @@ void TQJDataListView::GetDataVector(QJPropertyVector& out, int choice) const
         const QJProperty* record = RecordOf(item);
         out.push_back(record ? *record : QJProperty());
     }
+}
+
+QJPropertyVector TQJDataListView::TakeRecords()
+{
+    QJPropertyVector out;
+    out.reserve(static_cast<size_t>(Items()->Count()));
+    for (int i = 0; i < Items()->Count(); ++i) {
+        const intptr_t data = ItemAt(i)->Data();
+        const bool stored = data >= 1 && static_cast<size_t>(data) <= rows_.size();
+        out.push_back(stored ? std::move(rows_[static_cast<size_t>(data - 1)]) : QJProperty());
+    }
+    Clear();
+    return out;
 }
 
 void TQJDataListView::Get(QJProperty& out, const QJStringVector& keys, TListItem* item) const
