@@ -252,6 +252,24 @@ TEST(ListViewColDyn, BeforeItsFullColumnListNothingSumsAndTheCheckedStripNamesIt
     EXPECT_EQ(d.Caption("ListMain/SumCheckedPanel/SumLabel"), checked);
 }
 
+TEST(ListViewColDyn, AStripWithoutFiguresStillOpensItsDetailWindowAndShowsNoMoreButton)
+{
+    SumForm s;
+    s.FillSums();
+    TDriver d(s.f.form.get());
+    d.Wait(0);
+    EXPECT_FALSE(d.IsVisible("ListMain/SumAllPanel/SumDetailButton"));
+    bool opened = false;
+    Lines rows{"not read"};
+    d.InNextModal([&](TDriver& m) {
+        opened = true;
+        rows = m.Rows("lvDetail");
+    });
+    d.DoubleClick("ListMain/SumAllPanel");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(rows.empty());
+}
+
 TEST(ListViewColDyn, ATag6ColumnIsTextAndPrintedKeysKeepTheirColumnOrderPastTen)
 {
     ColDynForm t({{"Code"}, {"Count", 6}});
