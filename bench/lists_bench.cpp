@@ -1,176 +1,297 @@
-// A query reply of 10,000 rows of 20 fields shown in a list: a plain list of 12 columns beside
-// a list of 20 designed columns whose operator chose 12 of them (the choice read from its
-// enciphered settings file), and the same list re-applying a new choice of 12 to its rows.
-
+// A query result in a data list: a reply of 10,000 rows of 20 columns filled into a list with
+// its sums shown, sorted by an amount column, and exported to comma-separated text and to an
+// .xlsx file. Each beside its baseline in the same run: building the same records as standard
+// maps, one walk appending the same cells to one string, and the spreadsheet library writing
+// the same cells itself in its constant-memory mode.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <xlsxwriter.h>
 
 #include "controls/lists/tqjlistview.h"
-#include "controls/lists/tqjlistviewcoldyn.h"
-#include "host/qjcrypt.h"
+#include "core/qjiniplus.h"
+#include "platform/office/spreadsheet.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tform.h"
-#include "support/hostfixture.h"
+#include "platform/win/codepage.h"
+#include "platform/win/dialogs.h"
 
 namespace {
 
 constexpr int kRows = 10000;
-constexpr int kFields = 20;
-constexpr int kShown = 12;
+constexpr int kColumns = 20;
+constexpr const char* kSection = "LGMNTQRYY";
 
-std::string Key(int f) { return "FLD" + std::to_string(100 + f).substr(1); }
+// The columns' kinds: codes, dates, counts, two amounts, a rate, a currency, GB names, notes.
+constexpr int kTags[kColumns] = {0, 0, 1, 3, 2, 5, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kSortColumn = 3;
 
-// Texts, codes, dates and amounts, as a reply holds them.
-std::string Value(int r, int f)
+std::string Key(int column) { return "FLD" + std::to_string(100 + column); }
+
+std::string Value(int row, int column, uint64_t x)
 {
-    const std::string digits = std::to_string(r * kFields + f);
-    switch (f % 4) {
-    case 0: return "客户公司" + digits;
-    case 1: return "20261228";
-    case 2: return digits + ".50";
-    default: return "C" + digits;
+    static const char* const kGb[] = {"经典配置", "中国银行股份有限公司", "保函", "信用证开立", "人民币"};
+    static const char* const kCurrencies[] = {"RMB", "USD", "EUR", "HKD"};
+    switch (kTags[column]) {
+    case 1: return std::to_string(x % 1000);
+    case 2:
+    case 3: return std::to_string(x % 100000000) + "." + std::to_string(10 + x % 90);
+    case 5: return "0.0" + std::to_string(x % 1000);
+    default: break;
     }
+    if (column == 1)
+        return "2025" + std::to_string(1000 + x % 1231).substr(0, 4);
+    if (column == 6)
+        return kCurrencies[x % 4];
+    if (column % 3 == 1)
+        return kGb[(row + column) % 5];
+    return "C" + std::to_string(row * 31 + column);
 }
 
-const QJPropertyVector& Reply()
-{
-    static const QJPropertyVector rows = [] {
-        QJPropertyVector out(kRows);
-        for (int r = 0; r < kRows; ++r)
-            for (int f = 0; f < kFields; ++f)
-                out[static_cast<size_t>(r)][Key(f)] = Value(r, f);
-        return out;
-    }();
-    return rows;
-}
+// The reply as the request client hands it over, and the same cells as plain strings.
+struct Reply {
+    QJIniPlus table;
+    std::string keys;
+    std::vector<std::vector<std::pair<std::string, std::string>>> fields;
 
-// The keys of the fields first to first + count - 1, joined by `separator`.
-std::string Keys(int first, int count, const std::string& separator)
-{
-    std::string out;
-    for (int f = first; f < first + count; ++f)
-        out += (f > first ? separator : "") + Key(f);
-    return out;
-}
-
-std::string Widths(int count)
-{
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += (i ? ", " : "") + std::string("90");
-    return out;
-}
-
-// The host with its encryption library, once for the run; the libraries lie beside the binary.
-zq::test::HostFixture& Host()
-{
-    static std::unique_ptr<zq::test::HostFixture> host = [] {
-        if (!std::getenv("ZQ_LIB")) {
-            char self[PATH_MAX] = {};
-            if (readlink("/proc/self/exe", self, sizeof self - 1) > 0)
-                setenv("ZQ_LIB", (std::filesystem::path(self).parent_path().parent_path() / "lib").c_str(), 1);
+    Reply()
+    {
+        uint64_t x = 88172645463325252ull;
+        QJPropertyVector records;
+        fields.resize(kRows);
+        for (int r = 0; r < kRows; ++r) {
+            QJProperty& record = records.emplace_back();
+            for (int c = 0; c < kColumns; ++c) {
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+                const std::string value = Value(r, c, x);
+                record.SetValue(Key(c), value);
+                fields[static_cast<size_t>(r)].emplace_back(Key(c), value);
+            }
         }
-        auto fixture = std::make_unique<zq::test::HostFixture>();
-        CreateCryptLib(fixture->Library("QJCrypt.dll"), zq::test::HostFixture::kAppName);
-        std::filesystem::create_directories(fixture->Folder() + "/sysdata");
-        fixture->SetSetting("LocalFile.SysDataDir", fixture->Folder() + "/sysdata");
-        return fixture;
-    }();
-    return *host;
+        table.SetSection(kSection, records);
+        for (int c = 0; c < kColumns; ++c)
+            keys += (c ? "; " : "") + Key(c);
+    }
+};
+
+const Reply& TheReply()
+{
+    static const Reply reply;
+    return reply;
 }
 
 struct FreeForm {
     void operator()(TComponent* c) const { delete c; }
 };
 
-template <class List>
-struct ListOnForm {
+// A form with the list of 20 columns, its sums per currency over the two amount columns.
+struct ListForm {
     std::unique_ptr<TForm, FreeForm> form{Create<TForm>(nullptr)};
-    List* list = nullptr;
-    explicit ListOnForm(int columns)
+    TQJListView* list = Create<TQJListView>(form.get());
+
+    ListForm()
     {
-        form->SetName("frmBench");
-        list = Create<List>(form.get());
-        list->SetName("lvBench");
         list->SetParent(form.get());
         list->SetBounds(0, 0, 800, 400);
-        for (int c = 0; c < columns; ++c)
-            list->Columns()->Add()->SetCaption(AnsiString(Key(c)));
+        for (int c = 0; c < kColumns; ++c) {
+            TListColumn* column = list->Columns()->Add();
+            column->SetCaption(Key(c));
+            column->SetTag(kTags[c]);
+            column->SetWidth(60);
+        }
+        list->SetSumColIndexs("3,4");
+        list->SetSumGroupBy("6");
+        list->SetSumIsShowAll(true);
+    }
+    void Fill()
+    {
+        const QJIniPlus& table = TheReply().table;
+        list->Add(table.find(kSection)->second, TheReply().keys);
+        list->ShowSumInfo();
     }
 };
 
-// A stored choice of 12 of the 20 fields, starting at `first`.
-void StoreChoice(TCustomQJListViewColDyn& list, int first)
+// The cells as the exports write them.
+const std::vector<std::vector<std::string>>& ExportCells()
 {
-    QJIniPlus table;
-    QJProperty record;
-    record["TITLES"] = Keys(first, kShown, ", ");
-    record["WIDTHS"] = Widths(kShown);
-    table.SetProperty("LvDynColumns", record, 0);
-    SaveEncryptFile(list.GetColumnConfigFileName(), table.SaveToText());
+    static const std::vector<std::vector<std::string>> cells = [] {
+        ListForm f;
+        f.Fill();
+        std::vector<std::vector<std::string>> out;
+        const std::string text = f.list->ToString(qisAll, "\x01", "\x02", false, false);
+        std::vector<std::string>* row = &out.emplace_back();
+        std::string cell;
+        for (char c : text) {
+            if (c == '\x01' || c == '\x02') {
+                row->push_back(cell);
+                cell.clear();
+                if (c == '\x02' && out.size() < kRows)
+                    row = &out.emplace_back();
+            } else {
+                cell += c;
+            }
+        }
+        return out;
+    }();
+    return cells;
 }
 
-void BM_ListFill_QJListView12Columns(benchmark::State& state)
+void BM_BaselineBuildRecordsAsMaps(benchmark::State& state)
 {
-    const QJPropertyVector& rows = Reply();
-    const std::string keys = Keys(0, kShown, "; ");
+    const Reply& reply = TheReply();
+    for (auto _ : state) {
+        std::vector<std::map<std::string, std::string>> records;
+        records.reserve(kRows);
+        for (const auto& fields : reply.fields) {
+            auto& record = records.emplace_back();
+            for (const auto& [key, value] : fields)
+                record.emplace(key, value);
+        }
+        benchmark::DoNotOptimize(records);
+    }
+}
+
+void BM_FillListAndShowSums(benchmark::State& state)
+{
+    ListForm f;
     for (auto _ : state) {
         state.PauseTiming();
-        auto shown = std::make_unique<ListOnForm<TQJListView>>(kShown);
+        f.list->Clear();
         state.ResumeTiming();
-        shown->list->Add(rows, keys);
+        f.Fill();
+    }
+    benchmark::DoNotOptimize(f.list->GetSumCaption(false));
+}
+
+void BM_SortByAmountColumn(benchmark::State& state)
+{
+    ListForm f;
+    f.Fill();
+    for (auto _ : state) {
         state.PauseTiming();
-        shown.reset();
+        f.list->Sort(0, false);  // the rows back in an order of another column
+        state.ResumeTiming();
+        f.list->Sort(kSortColumn, false);
+    }
+}
+
+void BM_BaselineAppendCellsToOneString(benchmark::State& state)
+{
+    const auto& cells = ExportCells();
+    for (auto _ : state) {
+        std::string out;
+        for (const auto& row : cells) {
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (c)
+                    out += ',';
+                out += row[c];
+            }
+            out += "\r\n";
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+// The same cells read from the list itself, as shown, appended without any export rule: what a
+// walk over the class library's rows costs before anything is made of the cells.
+void BM_BaselineAppendTheListsCellsToOneString(benchmark::State& state)
+{
+    ListForm f;
+    f.Fill();
+    TListItems* items = f.list->Items();
+    for (auto _ : state) {
+        std::string out;
+        for (int i = 0; i < items->Count(); ++i) {
+            const TListItem& item = *items->Item(i);
+            out += item.Caption().View();
+            for (int c = 0; c + 1 < kColumns; ++c) {
+                out += ',';
+                out += item.SubItemText(c).View();
+            }
+            out += "\r\n";
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void BM_ExportCommaSeparatedText(benchmark::State& state)
+{
+    ListForm f;
+    f.Fill();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.list->ToString(qisAll, ",", "\r\n", true, true));
+}
+
+std::string BenchFolder()
+{
+    static const std::string folder = [] {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() / "zq-lists-bench";
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    return folder;
+}
+
+void BM_ExportXlsxThroughTheList(benchmark::State& state)
+{
+    ListForm f;
+    f.Fill();
+    zq::ScriptedUiSink sink;
+    zq::ScopedUiSink scope(sink);
+    for (auto _ : state) {
+        sink.AnswerFileDialog(zq::FileDialogAnswer{BenchFolder(), {"list.xlsx"}, 3});
+        f.list->ToFile(qisAll);
+        state.PauseTiming();
+        zq::office::Application::Quit();
+        std::filesystem::remove(BenchFolder() + "/list.xlsx");
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ListFill_QJListView12Columns)->Unit(benchmark::kMillisecond);
 
-void BM_ListFill_ColDynStoredChoice12Of20(benchmark::State& state)
+void BM_BaselineXlsxConstantMemoryWrite(benchmark::State& state)
 {
-    Host();
-    const QJPropertyVector& rows = Reply();
-    const std::string all = Keys(0, kFields, "; ");
+    const auto& cells = ExportCells();
+    const std::string path = BenchFolder() + "/bare.xlsx";
     for (auto _ : state) {
-        state.PauseTiming();
-        auto shown = std::make_unique<ListOnForm<TQJListViewColDyn>>(kFields);
-        StoreChoice(*shown->list, 4);
-        state.ResumeTiming();
-        shown->list->SetDefaultTitle(all);
-        shown->list->Add(rows, all);
-        state.PauseTiming();
-        shown.reset();
-        state.ResumeTiming();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        lxw_format* amount = workbook_add_format(book);
+        format_set_num_format(amount, "#,##0.00");
+        lxw_format* text = workbook_add_format(book);
+        format_set_num_format(text, "@");
+        for (int c = 0; c < kColumns; ++c)
+            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), Key(c).c_str(), nullptr);
+        for (size_t r = 0; r < cells.size(); ++r)
+            for (size_t c = 0; c < cells[r].size(); ++c) {
+                const auto row = static_cast<lxw_row_t>(r + 1);
+                const auto column = static_cast<lxw_col_t>(c);
+                if (kTags[c] == 2 || kTags[c] == 3)
+                    worksheet_write_number(sheet, row, column, std::stod(cells[r][c]), amount);
+                else
+                    worksheet_write_string(sheet, row, column, zq::ToUtf8(cells[r][c]).c_str(), text);
+            }
+        workbook_close(book);
     }
+    std::filesystem::remove(path);
 }
-BENCHMARK(BM_ListFill_ColDynStoredChoice12Of20)->Unit(benchmark::kMillisecond);
-
-void BM_ListReapply_ColDynNewChoice12Of20(benchmark::State& state)
-{
-    Host();
-    const QJPropertyVector& rows = Reply();
-    const std::string all = Keys(0, kFields, "; ");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto shown = std::make_unique<ListOnForm<TQJListViewColDyn>>(kFields);
-        StoreChoice(*shown->list, 4);
-        shown->list->SetDefaultTitle(all);
-        shown->list->Add(rows, all);
-        StoreChoice(*shown->list, 8);
-        state.ResumeTiming();
-        shown->list->AdjustColumnsByPrfCfg(true);
-        state.PauseTiming();
-        shown.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_ListReapply_ColDynNewChoice12Of20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(BM_BaselineBuildRecordsAsMaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillListAndShowSums)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByAmountColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineAppendCellsToOneString)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineAppendTheListsCellsToOneString)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCommaSeparatedText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineXlsxConstantMemoryWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportXlsxThroughTheList)->Unit(benchmark::kMillisecond);
