@@ -1,6 +1,7 @@
 // The counter host: loads the host's libraries as the bank's counter application does, gives
 // them the host's settings, objects and configuration tables, starts the module, shows its menu
-// and runs the menu commands read from standard input ("q" or the end of input ends it).
+// and runs its menu commands: in windows where a display is named and --text is not given,
+// otherwise as text, read from standard input ("q" or the end of input ends it).
 // Texts inside are in the process code page; they become UTF-8 only on the way to the terminal.
 
 #include <unistd.h>
@@ -34,6 +35,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/registry.h"
 #include "platform/win/settings.h"
+#include "windowhost.h"
 
 namespace {
 
@@ -226,7 +228,7 @@ struct TModuleEntries {
     zq::abi::SetAppHandleProc SetAppHandle;
 };
 
-void PrintMenu(const TModuleEntries& module)
+std::string MenuText(const TModuleEntries& module)
 {
     char* menu = nullptr;
     module.GetConfig(&menu);
@@ -234,7 +236,7 @@ void PrintMenu(const TModuleEntries& module)
     module.FreeBuffer(menu);
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
         text.replace(at, 2, "\n");
-    std::cout << zq::ToUtf8(text) << std::flush;
+    return text;
 }
 
 bool IsCommandNumber(const std::string& line)
@@ -289,6 +291,9 @@ void RunCommands(const TModuleEntries& module)
         ShowWindows();
     }
 }
+
+// Set from main: --text keeps the host on the console where a display is available.
+bool textAsked = false;
 
 int Run()
 {
@@ -345,9 +350,19 @@ int Run()
         std::cerr << "zqcounter: the module did not start\n";
         return 1;
     }
-    PrintMenu(entries);
+    const std::string menu = MenuText(entries);
+    std::cout << zq::ToUtf8(menu) << std::flush;
     entries.SetAppHandle(mainWindow.Handle());
-    RunCommands(entries);
+    std::string whyNot;
+    auto run = [&](const std::string& command) {
+        entries.CallFunc(("COMMAND=" + command).c_str(), 0);
+        Application->ProcessMessages();
+    };
+    if (!zq::counter::WantsWindows(textAsked) || !zq::counter::RunInWindows(menu, run, whyNot)) {
+        if (!whyNot.empty())
+            std::cerr << "zqcounter: no windows (" << whyNot << "): running as text\n";
+        RunCommands(entries);
+    }
     CloseWindows();
     libraries.Free(module);
     return 0;
@@ -355,9 +370,17 @@ int Run()
 
 }  // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     programPath = argv[0] ? argv[0] : "";
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--text") {
+            textAsked = true;
+        } else {
+            std::cerr << "usage: zqcounter [--text]\n";
+            return 2;
+        }
+    }
     try {
         return Run();
     } catch (const std::exception& e) {

@@ -31,7 +31,7 @@ CounterRun RunCounter(const std::string& input)
 {
     const std::string inputFile = testing::TempDir() + "zqcounter-input.txt";
     std::ofstream(inputFile, std::ios::binary) << input;
-    const std::string command = BinFolder() + "/zqcounter < " + inputFile + " 2>&1";
+    const std::string command = BinFolder() + "/zqcounter --text < " + inputFile + " 2>&1";
     CounterRun run;
     if (std::FILE* p = ::popen(command.c_str(), "r")) {
         char buffer[512];

@@ -77,6 +77,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 protected:
     // The operator's change of page: OnChanging may veto it.
