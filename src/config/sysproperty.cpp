@@ -9,10 +9,10 @@
 #include "core/recordfilters.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "host/hostlibrary.h"
+#include "host/messages.h"
 #include "host/sc.h"
-#include "host/tdllwrapper.h"
-#include "platform/win/codepage.h"
-#include "platform/win/library.h"
+#include "platform/win/files.h"
 #include "util/sysfunction.h"
 
 namespace zq {
@@ -61,32 +61,6 @@ void LogError(const std::string& text)
     SetHostValue(zq::abi::kCmdLogError, "ERROR", text);
 }
 
-// A table text in the current language and character set, as the form framework's
-// GetMappedText gives it; that one sits in a layer above this one.
-std::string MappedText(const std::string& text)
-{
-    return LdbGetMappedString(text);
-}
-
-// The setting files' Windows paths on this file system: "\" is the separator, except as the
-// trail byte of a double-byte character.
-std::string ToLocalPath(const std::string& path)
-{
-    std::string local = path;
-    for (size_t i = 0; i < local.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(local[i])) && i + 1 < local.size())
-            ++i;
-        else if (local[i] == '\\')
-            local[i] = '/';
-    }
-    return local;
-}
-
-bool IsAbsoluteLocalPath(const std::string& path)
-{
-    return ToLocalPath(path).starts_with('/');
-}
-
 // A setting file as read, deciphered and translated, not yet handed to the host.
 struct LoadedFile {
     std::string table;
@@ -104,7 +78,7 @@ std::optional<std::string> SettingsFolder()
     QJProperty values;
     ReadRegValues(HKEY_LOCAL_MACHINE, "SOFTWARE\\Talvik\\" + appName + "\\Application", values);
     const std::string installPath = values.GetValue("InstallPath");
-    if (!IsAbsoluteLocalPath(installPath)) {
+    if (!zq::IsAbsoluteNativePath(installPath)) {
         LogError("No absolute InstallPath for " + appName + ": setting files not loaded.");
         return std::nullopt;
     }
@@ -123,7 +97,7 @@ std::optional<std::vector<LoadedFile>> LoadSettingFiles(TSysProperty& config)
     for (const SettingFile& file : SectionedFiles()) {
         LoadedFile& entry = loaded.emplace_back();
         entry.table = file.table;
-        entry.loaded = config.LoadEncryptIniPlus(ToLocalPath(*folder + file.file), entry.sections);
+        entry.loaded = config.LoadEncryptIniPlus(NativePath(*folder + file.file), entry.sections);
         if (!entry.loaded) {
             LogError(std::string("Load ") + (file.file + 1) + " failed.");
             continue;
@@ -135,7 +109,7 @@ std::optional<std::vector<LoadedFile>> LoadSettingFiles(TSysProperty& config)
     LoadedFile& fileManage = loaded.emplace_back();
     fileManage.table = kFileManage;
     fileManage.plainText = true;
-    fileManage.loaded = config.LoadEncryptStream(ToLocalPath(*folder + kFileManageFile), fileManage.text);
+    fileManage.loaded = config.LoadEncryptStream(NativePath(*folder + kFileManageFile), fileManage.text);
     if (fileManage.loaded)
         config.TranslateFileManage(fileManage.text);
     else
@@ -172,7 +146,7 @@ QJPropertyVector Section(const char* table, const std::string& section)
 
 std::string DisplayName(const QJProperty& record)
 {
-    return MappedText(record.GetValue("PamPamNam") + record.GetValue("PamPamExt"));
+    return GetMappedText(record.GetValue("PamPamNam") + record.GetValue("PamPamExt"));
 }
 
 const QJStringVector& TreeOrder()
@@ -233,14 +207,8 @@ using namespace zq;
 
 TSysProperty::TSysProperty(const std::string& /*appName*/, HMODULE cryptoLibrary)
 {
-    if (cryptoLibrary != 0) {
-        DecryptFileProc = reinterpret_cast<zq::abi::CryptReadFileProc>(
-            GetProcAddress(cryptoLibrary, MAKEINTRESOURCEA(29)));
-        ReleaseBufferProc = reinterpret_cast<zq::abi::CryptFreeBufferProc>(
-            GetProcAddress(cryptoLibrary, MAKEINTRESOURCEA(4)));
-    }
-    if (DecryptFileProc == nullptr || ReleaseBufferProc == nullptr)
-        throw TException("BLSPT01");
+    DecryptFileProc = reinterpret_cast<zq::abi::CryptReadFileProc>(RequireProcByOrdinal(cryptoLibrary, 29, "BLSPT01"));
+    ReleaseBufferProc = reinterpret_cast<zq::abi::CryptFreeBufferProc>(RequireProcByOrdinal(cryptoLibrary, 4, "BLSPT01"));
 }
 
 TSysProperty::~TSysProperty() = default;
@@ -281,12 +249,7 @@ bool TSysProperty::LoadEncryptStream(const std::string& path, std::string& out)
     int32_t length = 0;
     if (!DecryptFileProc(path.c_str(), &buffer, &length))
         return false;
-    if (buffer != nullptr) {
-        out.assign(buffer, static_cast<size_t>(length > 0 ? length : 0));
-        ReleaseBufferProc(buffer);
-    } else {
-        out.clear();
-    }
+    out = TakeHostBuffer(buffer, length, ReleaseBufferProc);
     return true;
 }
 
@@ -310,7 +273,7 @@ bool TSysProperty::LoadEncryptProp(const std::string& path, QJProperty& out)
 
 std::string TSysProperty::GetCityName(const std::string& code)
 {
-    return MappedText(GetHostProperty(kDistrict, "CTYCOD", "CtyCtyCod", code, "CtyCtyNam"));
+    return GetMappedText(GetHostProperty(kDistrict, "CTYCOD", "CtyCtyCod", code, "CtyCtyNam"));
 }
 
 std::string TSysProperty::GetCityCode(const std::string& name)
@@ -325,7 +288,7 @@ std::string TSysProperty::GetProvinceCode(const std::string& name)
 
 std::string TSysProperty::GetProvinceName(const std::string& code)
 {
-    return MappedText(GetHostProperty(kDistrict, "PVCCOD", "PvcPvcCod", code, "PvcPvcNam"));
+    return GetMappedText(GetHostProperty(kDistrict, "PVCCOD", "PvcPvcCod", code, "PvcPvcNam"));
 }
 
 std::string TSysProperty::GetCountryCode(const std::string& name)
@@ -335,7 +298,7 @@ std::string TSysProperty::GetCountryCode(const std::string& name)
 
 std::string TSysProperty::GetCountryName(const std::string& code)
 {
-    return MappedText(GetHostProperty(kDistrict, "CNRCOD", "CnrCnrCod", code, "CnrCnrNam"));
+    return GetMappedText(GetHostProperty(kDistrict, "CNRCOD", "CnrCnrCod", code, "CnrCnrNam"));
 }
 
 void TSysProperty::GetAllCity(QJPropertyVector& out)
@@ -375,7 +338,7 @@ void TSysProperty::GetCounty(const std::string& city, QJPropertyVector& out)
 
 std::string TSysProperty::GetCurrencyName(const std::string& number)
 {
-    return MappedText(GetHostProperty(kPubParam, "SYCYNO", "CcyCcyNbr", number, "CcyCcyNam"));
+    return GetMappedText(GetHostProperty(kPubParam, "SYCYNO", "CcyCcyNbr", number, "CcyCcyNam"));
 }
 
 std::string TSysProperty::GetCurrencySign(const std::string& number)
@@ -410,12 +373,12 @@ std::string TSysProperty::GetBranchLevel(const std::string& number)
 
 std::string TSysProperty::GetBranchName(const std::string& number)
 {
-    return MappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnBrnNam"));
+    return GetMappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnBrnNam"));
 }
 
 std::string TSysProperty::GetBranchNameExt(const std::string& number)
 {
-    return MappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnNamExt"));
+    return GetMappedText(GetHostProperty(kPubParam, "SYBRNNO", "BrnBrnNbr", number, "BrnNamExt"));
 }
 
 std::string TSysProperty::GetBranchMarketCode(const std::string& number)
@@ -452,7 +415,7 @@ std::string TSysProperty::GetBranchNumber(const std::string& name, const std::st
 {
     // The level is tested first: names of other levels are never mapped.
     for (const QJProperty& branch : Section(kPubParam, "SYBRNNO"))
-        if (branch.GetValue("BrnBrnLvl") == level && MappedText(branch.GetValue("BrnBrnNam")) == name)
+        if (branch.GetValue("BrnBrnLvl") == level && GetMappedText(branch.GetValue("BrnBrnNam")) == name)
             return branch.GetValue("BrnBrnNbr");
     return "";
 }
@@ -553,7 +516,7 @@ std::string TSysProperty::GetSubParamRmk(const std::string& key, const std::stri
     QJPropertyVector values;
     GetSubParam(key, sub, values);
     const int found = FindPropertyIndex(values, "PamPamSub", code, 0, true);
-    return found < 0 ? "" : MappedText(values[static_cast<size_t>(found)].GetValue("PamPamRmk"));
+    return found < 0 ? "" : GetMappedText(values[static_cast<size_t>(found)].GetValue("PamPamRmk"));
 }
 
 std::string TSysProperty::GetSysParamValue(const std::string& key, const std::string& code)
@@ -561,12 +524,12 @@ std::string TSysProperty::GetSysParamValue(const std::string& key, const std::st
     const std::string wanted = TrimString(code);
     const std::string ext = GetHostProperty(kSysParam, key, "PamPamSub", wanted, "PamPamExt");
     const std::string name = GetHostProperty(kSysParam, key, "PamPamSub", wanted, "PamPamNam");
-    return MappedText(name + ext);
+    return GetMappedText(name + ext);
 }
 
 std::string TSysProperty::GetSysParamRmk(const std::string& key, const std::string& code)
 {
-    return MappedText(GetHostProperty(kSysParam, key, "PamPamSub", TrimString(code), "PamPamRmk"));
+    return GetMappedText(GetHostProperty(kSysParam, key, "PamPamSub", TrimString(code), "PamPamRmk"));
 }
 
 std::string TSysProperty::GetSysParamKey(const std::string& key, const std::string& name)
@@ -589,7 +552,7 @@ void TSysProperty::TranslateProperty(QJIniPlus& table, const QJStringVector& col
         for (QJProperty& record : records)
             for (const QJString& column : columns)
                 if (record.IsKeyExist(column))
-                    record[column] = MappedText(record[column]);
+                    record[column] = GetMappedText(record[column]);
         table.SetSection(name, records);
     }
 }
@@ -614,7 +577,7 @@ void TSysProperty::TranslateFileManage(std::string& text)
             for (size_t f = 0; f < fields.size(); ++f) {
                 if (f > 0)
                     rebuilt += ":";
-                rebuilt += f == 1 ? MappedText(fields[f]) : std::string(fields[f]);
+                rebuilt += f == 1 ? GetMappedText(fields[f]) : std::string(fields[f]);
             }
         }
         // The reader gave the line breaks back; written bare they would split the record in two.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/qjstringbuffer.h"
+#include "platform/rtl/numberscan.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ std::string_view RightTrimmed(std::string_view s, char c)
     return s.substr(0, n);
 }
 
-// The white space that atol and sscanf skip in the classic locale.
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -50,26 +45,17 @@ int HexDigit(char c)
 // conversion it stands for and is read back as the 32-bit long of the original.
 long ReadHex(std::string_view s)
 {
-    std::size_t i = 0;
-    while (i < s.size() && IsSpace(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    if (i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
-        HexDigit(s[i + 2]) >= 0)
-        i += 2;
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(s, {.leading = zq::NumberSyntax::Blanks::CBlanks, .radix = zq::NumberSyntax::Radix::Hex},
+                        number))
+        return 0;
     uint32_t value = 0;
-    bool any = false;
-    for (; i < s.size() && HexDigit(s[i]) >= 0; ++i) {
-        any = true;
-        uint64_t next = uint64_t{value} * 16 + static_cast<uint64_t>(HexDigit(s[i]));
+    for (char c : number.integer) {
+        uint64_t next = uint64_t{value} * 16 + static_cast<uint64_t>(HexDigit(c));
         value = next > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
                                                              : static_cast<uint32_t>(next);
     }
-    if (!any)
-        return 0;
-    if (negative)
+    if (number.negative)
         value = 0u - value;
     return static_cast<int32_t>(value);
 }
@@ -77,20 +63,17 @@ long ReadHex(std::string_view s)
 // atol of a 32-bit long: saturates where the digits do not fit.
 long ReadDecimal(std::string_view s)
 {
-    std::size_t i = 0;
-    while (i < s.size() && IsSpace(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(s, {.leading = zq::NumberSyntax::Blanks::CBlanks}, number))
+        return 0;
     int64_t value = 0;
     constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        value = value * 10 + (s[i] - '0');
+    for (char c : number.integer) {
+        value = value * 10 + (c - '0');
         if (value > kLimit)
             value = kLimit;
     }
-    if (negative)
+    if (number.negative)
         return static_cast<long>(-value);
     return static_cast<long>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }

@@ -16,6 +16,7 @@
 #include "platform/win/kernelobjects.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/registry.h"
+#include "util/filehelpers.h"
 #include "util/sysfunction.h"
 
 namespace {
@@ -169,11 +170,7 @@ QJString GetCurrentDir()
     return QJString(buffer);
 }
 
-bool IsFileExist(const std::string& path)
-{
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0;
-}
+bool IsFileExist(const std::string& path) { return IsPathExist(path); }
 
 bool DeleteDir(const std::string& folder, bool removeFolder)
 {

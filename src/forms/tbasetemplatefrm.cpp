@@ -56,6 +56,10 @@ const TClassInfo& TBaseTemplateFrm::Info()
     return *info;
 }
 
+namespace {
+const zq::RegisterClass<TBaseTemplateFrm> registered;
+}
+
 TBaseTemplateFrm::TBaseTemplateFrm(TComponent* owner) : TForm(owner) { Claim(Info()); }
 
 TBaseTemplateFrm::~TBaseTemplateFrm() = default;

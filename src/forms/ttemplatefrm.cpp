@@ -33,9 +33,15 @@ const TClassInfo& TTemplateFrm::Info()
     static const auto info = TClassInfo::Make<TTemplateFrm>("TTemplateFrm", TBaseTemplateFrm::Info(), [](TPublisher& p) {
         p.RegisterHandler("FormShow", &TTemplateFrm::FormShow);
         p.RegisterHandler("InitTmTimer", &TTemplateFrm::InitTmTimer);
+        p.RegisterField("InitTm", &TTemplateFrm::InitTm);
+        p.RegisterField("StatusBar", &TTemplateFrm::StatusBar);
         p.Constructed(&TTemplateFrm::Constructed);
     });
     return *info;
+}
+
+namespace {
+const zq::RegisterClass<TTemplateFrm> registered;
 }
 
 TTemplateFrm::TTemplateFrm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
@@ -44,8 +50,6 @@ TTemplateFrm::~TTemplateFrm() = default;
 
 void TTemplateFrm::Constructed()
 {
-    InitTm = dynamic_cast<TTimer*>(FindComponent("InitTm"));
-    StatusBar = dynamic_cast<TStatusBar*>(FindComponent("StatusBar"));
     if (BorderStyle() == bsSizeable) {
         Constraints()->SetMinHeight(Height());
         Constraints()->SetMinWidth(Width());

@@ -15,6 +15,7 @@ public:
     ~TTemplateFrm() override;
     static const TClassInfo& Info();
 
+    // Published fields: bound when the resources are loaded.
     TTimer* InitTm = nullptr;
     TStatusBar* StatusBar = nullptr;
     bool Initialized = false;

@@ -73,8 +73,3 @@ using LdbGetImageProc = std::int32_t (*)(const char* name, std::int32_t length, 
 using CommonCallFuncProc = std::int32_t (*)(QJIniPlus* request, QJIniPlus* reply);
 
 }  // namespace zq::abi
-
-namespace zq {
-// A procedure of a host library by ordinal, null when the library lacks it.
-void* ProcByOrdinal(abi::Handle library, int ordinal);
-}  // namespace zq

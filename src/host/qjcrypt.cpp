@@ -1,76 +1,52 @@
 #include "host/qjcrypt.h"
 
 #include "core/texception.h"
-#include "platform/win/library.h"
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<QJCrypt>& Instance()
+zq::THostInstance<QJCrypt>& Instance()
 {
-    static std::unique_ptr<QJCrypt> instance;
+    static zq::THostInstance<QJCrypt> instance("BLCPT01");
     return instance;
 }
 
-const QJCrypt& Bound()
-{
-    // Without the library nothing can be deciphered: as if its procedures were missing.
-    if (!Instance())
-        throw TException("BLCPT01");
-    return *Instance();
-}
+const QJCrypt& Bound() { return Instance().Bound(); }
 
 }  // namespace
 
-QJCrypt::QJCrypt(zq::abi::Handle library)
-{
-    for (int slot = 0; slot < kSlots; ++slot) {
-        procs_[slot] = zq::ProcByOrdinal(library, kOrdinals[slot]);
-        if (!procs_[slot])
-            throw TException("BLCPT01");
-    }
-}
-
-void* QJCrypt::Proc(int ordinal) const
-{
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (kOrdinals[slot] == ordinal)
-            return procs_[slot];
-    return nullptr;
-}
+QJCrypt::QJCrypt(zq::abi::Handle library) : procs_(library, kOrdinals, "BLCPT01") {}
 
 int32_t QJCrypt::Init(const std::string& appName) const
 {
-    return reinterpret_cast<zq::abi::CryptInitProc>(Proc(28))(appName.c_str());
+    return procs_.Ordinal<zq::abi::CryptInitProc>(28)(appName.c_str());
 }
 
 bool QJCrypt::ReadFile(const std::string& fileName, std::string& text) const
 {
     char* buffer = nullptr;
     int32_t length = 0;
-    if (!reinterpret_cast<zq::abi::CryptReadFileProc>(Proc(29))(fileName.c_str(), &buffer, &length))
+    if (!procs_.Ordinal<zq::abi::CryptReadFileProc>(29)(fileName.c_str(), &buffer, &length))
         return false;
-    text.assign(buffer ? buffer : "", buffer && length > 0 ? static_cast<size_t>(length) : 0);
-    if (buffer)
-        reinterpret_cast<zq::abi::CryptFreeBufferProc>(Proc(4))(buffer);
+    text = zq::TakeHostBuffer(buffer, length, procs_.Ordinal<zq::abi::CryptFreeBufferProc>(4));
     return true;
 }
 
 int32_t QJCrypt::WriteFile(const std::string& fileName, const std::string& text) const
 {
-    return reinterpret_cast<zq::abi::CryptWriteFileProc>(Proc(30))(fileName.c_str(), text.data(),
+    return procs_.Ordinal<zq::abi::CryptWriteFileProc>(30)(fileName.c_str(), text.data(),
                                                                     static_cast<int32_t>(text.size()));
 }
 
 int32_t CreateCryptLib(zq::abi::Handle library, const std::string& appName)
 {
-    if (!Instance())
-        Instance() = std::make_unique<QJCrypt>(library);
-    return Instance()->Init(appName);
+    if (!Instance().Get())
+        Instance().Reset(std::make_unique<QJCrypt>(library));
+    return Instance().Get()->Init(appName);
 }
 
-void ReleaseCryptLib() { Instance().reset(); }
+void ReleaseCryptLib() { Instance().Reset(); }
 
 bool ReadEncryptFile(const std::string& fileName, std::string& text) { return Bound().ReadFile(fileName, text); }
 
@@ -90,5 +66,5 @@ int32_t SaveEncryptFile(const std::string& fileName, const std::string& text)
 }
 
 namespace zq {
-QJCrypt* Crypt() { return Instance().get(); }
+QJCrypt* Crypt() { return Instance().Get(); }
 }  // namespace zq

@@ -5,6 +5,7 @@
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
 #include "host/hostabi.h"
+#include "host/hostlibrary.h"
 
 #include <array>
 #include <cstdint>
@@ -26,9 +27,7 @@ public:
     int32_t WriteFile(const std::string& fileName, const std::string& text) const;
 
 private:
-    void* Proc(int ordinal) const;
-
-    std::array<void*, kSlots> procs_{};
+    zq::TOrdinalProcs<kSlots> procs_;
 };
 
 int32_t CreateCryptLib(zq::abi::Handle library, const std::string& appName);

@@ -2,44 +2,26 @@
 
 #include "core/qjtypes.h"
 #include "core/texception.h"
-#include "platform/win/library.h"
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<SC>& Table()
+zq::THostInstance<SC>& Table()
 {
-    static std::unique_ptr<SC> table;
+    static zq::THostInstance<SC> table("BLSCM01");
     return table;
 }
 
-const SC& Bound()
-{
-    // Without a table there is no host to ask: the same error as an incomplete host library.
-    if (!Table())
-        throw TException("BLSCM01");
-    return *Table();
-}
+const SC& Bound() { return Table().Bound(); }
 
 }  // namespace
 
-SC::SC(zq::abi::Handle library)
-{
-    for (int slot = 0; slot < kSlots; ++slot) {
-        procs_[slot] = zq::ProcByOrdinal(library, kOrdinals[slot]);
-        if (!procs_[slot])
-            throw TException("BLSCM01");
-    }
-}
+SC::SC(zq::abi::Handle library) : procs_(library, kOrdinals, "BLSCM01") {}
 
 std::string SC::Take(char* buffer, int32_t length) const
 {
-    if (!buffer)
-        return {};
-    std::string text(buffer, static_cast<size_t>(length > 0 ? length : 0));
-    Slot<zq::abi::HostFreeBufferProc>(18)(buffer);
-    return text;
+    return zq::TakeHostBuffer(buffer, length, Slot<zq::abi::HostFreeBufferProc>(18));
 }
 
 void SC::Init() const { Slot<zq::abi::HostInitProc>(2)(); }
@@ -105,17 +87,17 @@ std::string SC::GetProperty(const std::string& table, const std::string& section
 
 bool BindHostCommands(zq::abi::Handle library)
 {
-    Table().reset();
-    Table() = std::make_unique<SC>(library);
-    Table()->Init();
+    Table().Reset();
+    Table().Reset(std::make_unique<SC>(library));
+    Table().Get()->Init();
     return true;
 }
 
 void ReleaseHostCommands(bool callClose)
 {
-    if (callClose && Table())
-        Table()->Close();
-    Table().reset();
+    if (callClose && Table().Get())
+        Table().Get()->Close();
+    Table().Reset();
 }
 
 std::string GetHostValue(int command, const std::string& key) { return Bound().GetValue(command, key); }
@@ -169,12 +151,5 @@ void PublishHostTable(const std::string& table, const QJIniPlus& content)
 }
 
 namespace zq {
-SC* HostCommands() { return Table().get(); }
-}  // namespace zq
-
-namespace zq {
-void* ProcByOrdinal(abi::Handle library, int ordinal)
-{
-    return reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(static_cast<uintptr_t>(ordinal))));
-}
+SC* HostCommands() { return Table().Get(); }
 }  // namespace zq

@@ -5,6 +5,7 @@
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
 #include "host/hostabi.h"
+#include "host/hostlibrary.h"
 
 #include <array>
 #include <cstdint>
@@ -36,11 +37,10 @@ public:
 
 private:
     template <class Proc>
-    Proc Slot(int slot) const { return reinterpret_cast<Proc>(procs_[slot]); }
-    // Copies the host's buffer and gives it back at once.
+    Proc Slot(int slot) const { return procs_.Slot<Proc>(static_cast<size_t>(slot)); }
     std::string Take(char* buffer, int32_t length) const;
 
-    std::array<void*, kSlots> procs_{};
+    zq::TOrdinalProcs<kSlots> procs_;
 };
 
 // Releases an earlier table (without its close), binds a new one and calls its init.

@@ -2,8 +2,10 @@
 
 #include "core/texception.h"
 #include "host/hostabi.h"
+#include "host/hostlibrary.h"
 #include "platform/rtl/tstream.h"
 #include "platform/vcl/tgraphic.h"
+#include "platform/win/files.h"
 #include "platform/win/library.h"
 #include "platform/win/registry.h"
 
@@ -19,16 +21,9 @@ Proc Entry(const char* name)
     return reinterpret_cast<Proc>(TDLLWrapper::FindLdbEntry(name));
 }
 
-// Copies a buffer of the library and gives it back.
 std::string TakeBuffer(char* buffer, int32_t length)
 {
-    std::string text;
-    if (buffer) {
-        if (length > 0)
-            text.assign(buffer, static_cast<size_t>(length));
-        Entry<zq::abi::LdbFreeBufferProc>("FreeBuffer")(buffer);
-    }
-    return text;
+    return buffer ? zq::TakeHostBuffer(buffer, length, Entry<zq::abi::LdbFreeBufferProc>("FreeBuffer")) : std::string();
 }
 
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
@@ -123,7 +118,7 @@ void TDLLWrapper::LoadDLLs(const char* appName)
     if (!ReadInstallPath(std::string("SOFTWARE\\Talvik\\") + appName + "\\Application", installPath))
         throw TException("can't read registry at TDLLWrapper::LoadDLLs.");
     // Only an absolute folder: a relative one would load whatever the working folder holds.
-    if (installPath.empty() || installPath[0] != '/')
+    if (!zq::IsAbsoluteNativePath(installPath))
         throw TException("registry is not valid at TDLLWrapper::LoadDLLs.");
     LoadLdbEntryPoints(installPath + "Bin/ldb.dll");
 }

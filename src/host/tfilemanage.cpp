@@ -7,12 +7,8 @@ const std::array<const char*, TFileManage::kExcelProcs> TFileManage::kExcelNames
     "SaveExcelFile", "InitDll", "SetFormat", "LoadExcelFile", "ReleaseBuffer"};
 
 TFileManage::TFileManage(const std::string& appName, zq::abi::Handle fileLibrary, zq::abi::Handle excelLibrary)
+    : fileProcs_(fileLibrary, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "BLFMG01")
 {
-    for (int i = 0; i < kFileProcs; ++i) {
-        fileProcs_[i] = zq::ProcByOrdinal(fileLibrary, i + 1);
-        if (!fileProcs_[i])
-            throw TException("BLFMG01");
-    }
     if (excelLibrary != 0) {
         for (int i = 0; i < kExcelProcs; ++i) {
             excelProcs_[i] = reinterpret_cast<void*>(
@@ -22,7 +18,7 @@ TFileManage::TFileManage(const std::string& appName, zq::abi::Handle fileLibrary
         }
         hasExcel_ = true;
     }
-    reinterpret_cast<zq::abi::FileManageInitProc>(fileProcs_[0])(appName.c_str());
+    fileProcs_.Slot<zq::abi::FileManageInitProc>(0)(appName.c_str());
     if (hasExcel_)
         reinterpret_cast<zq::abi::ExcelInitDllProc>(excelProcs_[1])(appName.c_str());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/hostabi.h"
+#include "host/hostlibrary.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ public:
     bool HasExcel() const { return hasExcel_; }
 
 private:
-    std::array<void*, kFileProcs> fileProcs_{};
+    zq::TOrdinalProcs<kFileProcs> fileProcs_;
     std::array<void*, kExcelProcs> excelProcs_{};
     bool hasExcel_ = false;
 };

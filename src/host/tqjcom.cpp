@@ -4,6 +4,7 @@
 
 #include "core/recordfilters.h"
 #include "core/texception.h"
+#include "host/hostlibrary.h"
 #include "host/sc.h"
 #include "host/tdllwrapper.h"
 #include "host/xmlpacket.h"
@@ -22,12 +23,9 @@ constexpr const char* kSuccessCode = "0000000";
 constexpr const char* kConversionFailed = "BLCOM03";
 
 template <class Proc>
-void Bind(void* module, std::uint32_t ordinal, Proc& proc)
+void Bind(void* module, int ordinal, Proc& proc)
 {
-    const FARPROC found = GetProcAddress(reinterpret_cast<HMODULE>(module), MAKEINTRESOURCEA(ordinal));
-    if (found == nullptr)
-        throw TException("BLCOM01");
-    proc = reinterpret_cast<Proc>(found);
+    proc = reinterpret_cast<Proc>(zq::RequireProcByOrdinal(reinterpret_cast<zq::abi::Handle>(module), ordinal, "BLCOM01"));
 }
 
 // A text the library wrote into a buffer of ours, up to its NUL and never past the buffer.
@@ -80,14 +78,7 @@ TQJCom::~TQJCom() = default;
 
 std::string TQJCom::TakeBuffer(char* buffer, std::int32_t length)
 {
-    if (buffer == nullptr)
-        return {};
-    struct TGiveBack {
-        zq::abi::ComFreeProc free;
-        char* buffer;
-        ~TGiveBack() { free(buffer); }
-    } giveBack{free_, buffer};
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    return zq::TakeHostBuffer(buffer, length, free_);
 }
 
 void TQJCom::ProcessReqPkg(QJIniPlus& request)

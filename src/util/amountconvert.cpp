@@ -6,6 +6,7 @@
 
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "platform/rtl/numberscan.h"
 #include "util/decimal.h"
 #include "util/numberhelpers.h"
 #include "util/validators.h"
@@ -30,16 +31,14 @@ std::string FixedWidthFraction(std::string_view fraction, size_t width)
 // The runtime's _atoi64: blanks, a sign, digits up to the first other character.
 int64_t ReadInt64(std::string_view text)
 {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(text, {.leading = zq::NumberSyntax::Blanks::CBlanks}, number))
+        return 0;
     uint64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    for (char c : number.integer)
         if (value <= UINT64_MAX / 10)
-            value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+            value = value * 10 + static_cast<uint64_t>(c - '0');
+    const bool negative = number.negative;
     if (value > static_cast<uint64_t>(INT64_MAX))
         value = negative ? static_cast<uint64_t>(INT64_MAX) + 1 : static_cast<uint64_t>(INT64_MAX);
     return negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value);

@@ -146,11 +146,11 @@ std::string DigitToCapital(char digit)
 namespace {
 
 // The words of a host field, with the minus word in front when asked.
-std::string ReadField(const std::string& field, const std::string& currency, bool minusWord)
+std::string ReadField(const std::string& field, const std::string& currency, bool minusWord,
+                      const WordSet& w = Words())
 {
     if (field.size() < 15)
         return std::string();
-    const WordSet& w = Words();
     const CurrencyStyle cs = StyleOf(currency, w);
     char f[15];
     field.copy(f, 15);
@@ -284,13 +284,18 @@ std::string AmountToWords(const std::string& amount, const std::string& currency
 
 std::string SignedAmountToWords(const std::string& amount, const std::string& currency)
 {
+    return zq::SignedAmountToWords(amount, currency, IsBig5CodePage());
+}
+
+std::string zq::SignedAmountToWords(const std::string& amount, const std::string& currency, bool big5)
+{
     std::string field;
     if (!FieldOfAmount(amount, field))
         return std::string();
     // Zero is neither owed nor paid: "-0.00" reads without the minus word.
     size_t firstNotZero = field.find_first_not_of('0');
     bool zero = firstNotZero == std::string::npos || (firstNotZero == 14 && field[14] == '}');
-    return ReadField(field, currency, !amount.empty() && amount[0] == '-' && !zero);
+    return ReadField(field, currency, !amount.empty() && amount[0] == '-' && !zero, big5 ? kBig5 : kGb);
 }
 
 std::string AmountToChineseCapitals(const std::string& field, const std::string& currency)

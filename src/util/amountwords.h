@@ -7,6 +7,10 @@
 
 // The words, with the word for a negative amount in front when the text begins with "-".
 std::string SignedAmountToWords(const std::string& amount, const std::string& currency);
+namespace zq {
+// The same words in the GB or the Big5 set as the caller says, whatever the process code page.
+std::string SignedAmountToWords(const std::string& amount, const std::string& currency, bool big5);
+}  // namespace zq
 // The words of the amount without any sign word.
 std::string AmountToWords(const std::string& amount, const std::string& currency);
 // The words of a host amount field of at least 15 characters.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/rtl/numberscan.h"
+
 namespace zq {
 namespace {
 
@@ -99,16 +101,6 @@ std::string SignedText(long v)
     return v < 0 ? "-" + Digits(static_cast<u128>(-static_cast<i128>(v))) : Digits(static_cast<u128>(v));
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 Decimal Decimal::FromInt(int64_t value, int scale)
@@ -137,34 +129,15 @@ Decimal Decimal::FromDouble(double value, int significant)
 
 bool Decimal::TryParse(std::string_view text, Decimal& out)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    u128 units = 0;
-    int digits = 0, significant = 0, scale = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c))
-            return false;
-        ++digits;
-        if (significant > 0 || c != '0')
-            ++significant;
-        if (significant > kMaxDigits)
-            return false;
-        units = units * 10 + static_cast<unsigned>(c - '0');
-        if (point)
-            ++scale;
-    }
-    if (digits == 0)
+    ScannedNumber number;
+    if (!ScanNumber(text, {.point = '.', .whole = true}, number))
         return false;
-    out.units_ = Signed(units, negative);
-    out.scale_ = scale;
+    u128 units = 0;
+    long scale = 0;
+    if (!SignificantDigits(number, kMaxDigits, units, scale))
+        return false;
+    out.units_ = Signed(units, number.negative);
+    out.scale_ = static_cast<int>(scale);
     return true;
 }
 
@@ -172,55 +145,14 @@ Decimal Decimal::ParseLeading(std::string_view text, size_t* used)
 {
     if (used)
         *used = 0;
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    u128 units = 0;
-    int digits = 0, significant = 0;
-    long scale = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c))
-            break;
-        ++digits;
-        if (significant > 0 || c != '0')
-            ++significant;
-        if (significant > kMaxDigits) {
-            if (!point)
-                --scale; // an integer digit dropped still counts its place
-            continue;
-        }
-        units = units * 10 + static_cast<unsigned>(c - '0');
-        if (point)
-            ++scale;
-    }
-    if (digits == 0)
+    ScannedNumber number;
+    if (!ScanNumber(text, {.leading = NumberSyntax::Blanks::CBlanks, .point = '.', .exponent = true}, number))
         return Decimal();
-    size_t end = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t j = i + 1;
-        bool expNegative = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            expNegative = text[j++] == '-';
-        if (j < text.size() && IsDigit(text[j])) {
-            long exponent = 0;
-            for (; j < text.size() && IsDigit(text[j]); ++j)
-                if (exponent < 100000)
-                    exponent = exponent * 10 + (text[j] - '0');
-            scale -= expNegative ? -exponent : exponent;
-            end = j;
-        }
-    }
+    u128 units = 0;
+    long scale = 0;
+    SignificantDigits(number, kMaxDigits, units, scale);
     if (used)
-        *used = end;
+        *used = number.end;
     Decimal d;
     if (units == 0)
         return d;
@@ -228,7 +160,7 @@ Decimal Decimal::ParseLeading(std::string_view text, size_t* used)
         return d; // below any digit anyone asks for
     if (scale < -kMaxExponent)
         scale = -kMaxExponent;
-    d.units_ = Signed(units, negative);
+    d.units_ = Signed(units, number.negative);
     d.scale_ = static_cast<int>(scale);
     return d;
 }

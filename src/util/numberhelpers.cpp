@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/rtl/numberscan.h"
 #include "util/amountconvert.h"
 #include "util/decimal.h"
 
@@ -48,25 +49,21 @@ std::string PlainNotation(const std::string& text)
 double StrToDouble(const std::string& text)
 {
     std::string_view s(text.c_str()); // up to the first NUL
-    size_t i = 0;
-    while (i < s.size() && IsBlank(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
     // Only digits and the point begin a number here: no "inf", "nan" or hexadecimal forms.
-    if (i >= s.size() || !(IsDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && IsDigit(s[i + 1]))))
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(s, {.leading = zq::NumberSyntax::Blanks::CBlanks, .point = '.', .exponent = true}, number))
         return 0;
+    const std::string_view digits = s.substr(number.begin, number.end - number.begin);
     double value = 0;
-    auto res = std::from_chars(s.data() + i, s.data() + s.size(), value, std::chars_format::general);
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // As strtod: a huge value saturates, a tiny one is 0.
-        zq::Decimal d = zq::Decimal::ParseLeading(s.substr(i));
+        zq::Decimal d = zq::Decimal::ParseLeading(digits);
         value = d >= zq::Decimal::FromInt(1) ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (res.ec != std::errc()) {
         return 0;
     }
-    return negative ? -value : value;
+    return number.negative ? -value : value;
 }
 
 std::string DoubleToStr(double value, int decimals)

@@ -1,12 +1,15 @@
 #include "module/zqmodule.h"
+#include "platform/vcl/formresource.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/library.h"
 #include "support/hostfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,21 @@ TEST_F(ModuleLibrary, GivesItsMenuThroughTheExports)
     EXPECT_EQ(std::strlen(menu), 1112u);
     EXPECT_EQ(std::string(menu, 15), "[ONLINE-MENU]\r\n");
     Entry<zq::abi::FreeBufferProc>("FreeBuffer")(menu);
+}
+
+// Every window's layout is checked where the module holds it, so a new window is covered by being
+// linked in: its classes, names, properties, handlers and published fields.
+TEST_F(ModuleLibrary, EveryFormResourceItEmbedsIsSound)
+{
+    ASSERT_NE(module, 0u);
+    std::vector<std::string> classes;
+    for (const zq::TFormResource* resource : zq::AllResources()) {
+        SCOPED_TRACE(std::string(resource->Path()));
+        classes.push_back(resource->ClassName());
+        EXPECT_EQ(zq::VerifyResource(*resource), std::vector<std::string>{});
+    }
+    for (const char* framework : {"TBaseTemplateFrm", "TTemplateFrm"})
+        EXPECT_NE(std::find(classes.begin(), classes.end(), framework), classes.end()) << framework;
 }
 
 TEST_F(ModuleLibrary, UnloadingAfterAStartRunsTheTeardown)

@@ -2,6 +2,8 @@
 
 #include "host/sc.h"
 #include "platform/rtl/create.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/vcl/formresource.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tsizeconstraints.h"
 #include "platform/win/messages.h"
@@ -145,6 +147,18 @@ TEST(TemplateFormSize, AWindowOfAFixedBorderHasNoMinimum)
     ASSERT_EQ(fixed->BorderStyle(), bsSingle);
     EXPECT_EQ(fixed->Constraints()->MinWidth(), 0);
     EXPECT_EQ(fixed->Constraints()->MinHeight(), 0);
+}
+
+TEST(TemplateFormFields, AWindowThatLosesTheStatusBarFailsToLoadNamingTheBaseResource)
+{
+    FormHost fh;
+    zq::TFormResource renamed("renamed.form", "form TTemplateFixedForm\nStatusBar\n  Name = \"Bar\"\n");
+    try {
+        delete Create<TTemplateFixedForm>(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "src/forms/ttemplatefrm.form:2: field StatusBar of TTemplateFrm: no component \"StatusBar\"");
+    }
 }
 
 }  // namespace

@@ -162,6 +162,15 @@ TEST(SignedAmountToWords, PutsTheMinusWordBeforeANegativeAmount)
     }
 }
 
+TEST(SignedAmountToWords, TakesTheWordSetItIsGivenWhateverTheCodePage)
+{
+    for (UINT page : {936u, 950u}) {
+        zq::ScopedCodePage codePage(page);
+        EXPECT_EQ(zq::SignedAmountToWords("-123.45", "10", false), Gb(u8"负壹佰贰拾叁元肆角伍分"));
+        EXPECT_EQ(zq::SignedAmountToWords("-123.45", "10", true), Big5(u8"负壹佰贰拾叁元肆角伍分"));
+    }
+}
+
 TEST(DigitToCapital, GivesTheNumeralOfADigit)
 {
     zq::ScopedCodePage codePage(936);

@@ -217,6 +217,25 @@ TEST(Input, CtrlCodesBecomeCopyCutAndPasteThroughTheWindowProcedure)
     EXPECT_NE(std::find(f.log.begin(), f.log.end(), "WndProc(WM_CHAR 24)"), f.log.end());
 }
 
+TEST(Input, APasswordBoxIsShownMaskedAndItsTextIsNeverCopiedOrCut)
+{
+    InputForm f;
+    f.edit->SetPasswordChar('*');
+    TDriver d(f.form.get());
+    d.Focus("EditCode").Type("s3cret");
+    zq::SetClipboardText("before");
+    d.Press('A', TShiftState{ssCtrl}).Press('C', TShiftState{ssCtrl}).Press('X', TShiftState{ssCtrl});
+    f.edit->CopyToClipboard();
+    f.edit->CutToClipboard();
+    EXPECT_EQ(zq::GetClipboardText(), "before");
+    EXPECT_EQ(f.edit->Text(), "s3cret");
+    EXPECT_TRUE(d.Shows("EditCode", "******"));
+    EXPECT_EQ(d.Rendering().find("s3cret"), std::string::npos) << d.Rendering();
+    // Pasting into it still works: the secret only stays in.
+    d.Press(VK_END).Paste("!");
+    EXPECT_EQ(f.edit->Text(), "s3cret!");
+}
+
 TEST(Input, AReadOnlyEditTakesTheFocusAndFiresItsKeyAndExitEventsButKeepsItsText)
 {
     InputForm f;

@@ -375,3 +375,25 @@ TEST(ListView, RowsAreAsHighAsItsSmallImagesAndForgetThemWhenFreed)
     EXPECT_EQ(f.list->SmallImages(), nullptr);
     EXPECT_EQ(f.list->RowPixels(), textRow);
 }
+
+TEST(ListView, AnItemsDisplayRectFollowsItsRowAsTheListScrolls)
+{
+    ListForm f;
+    f.Numbered(30);
+    f.list->Column(0)->SetWidth(60);
+    f.list->Column(1)->SetWidth(70);
+    f.list->Column(2)->SetWidth(80);
+    TDriver d(f.form.get());
+    const int header = f.list->HeaderPixels(), row = f.list->RowPixels();
+    TListItem* third = f.list->Items()->Item(2);
+    EXPECT_EQ(third->DisplayRect(drBounds), (TRect{0, header + 2 * row, 210, header + 3 * row}));
+    EXPECT_EQ(third->DisplayRect(drLabel), (TRect{0, header + 2 * row, 60, header + 3 * row}));
+    EXPECT_EQ(third->DisplayRect(drSelectBounds), third->DisplayRect(drBounds));
+    f.list->SetCheckboxes(true);
+    EXPECT_EQ(third->DisplayRect(drLabel).Left, 22);
+    // Scrolled out of view above the rows, the rectangle lies above the client area.
+    SendMessageA(f.list->Handle(), WM_VSCROLL, MakeScrollWParam(SB_THUMBPOSITION, 5), 0);
+    EXPECT_EQ(third->DisplayRect(drBounds).Top, header - 3 * row);
+    TListItem loose(nullptr);
+    EXPECT_EQ(loose.DisplayRect(drBounds), TRect{});
+}

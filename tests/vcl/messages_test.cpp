@@ -2,6 +2,7 @@
 
 #include "platform/vcl/controlmessages.h"
 #include "platform/vcl/tedit.h"
+#include "platform/win/commctrl.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 #include "testclasses.h"
@@ -40,6 +41,10 @@ public:
             break;
         case CM_TEXTCHANGED:
             journal->push_back(n + " CM_TEXTCHANGED " + Text().Std());
+            break;
+        case WM_SIZE:
+            journal->push_back(n + " WM_SIZE " + std::to_string(LOWORD(message.LParam)) + "x" +
+                               std::to_string(HIWORD(message.LParam)) + " width " + std::to_string(Width()));
             break;
         case WM_USER + 1:
             journal->push_back(n + " WM_USER+1 " + std::to_string(message.WParam));
@@ -97,6 +102,17 @@ TEST(Messages, NotificationsReachTheControlAfterTheChange)
     f.outer->SetText("新");  // the same text tells nothing
     EXPECT_EQ(f.log, (Lines{"EditOuter CM_VISIBLECHANGED visible 0", "EditOuter CM_ENABLEDCHANGED enabled 0",
                             "EditOuter CM_FONTCHANGED size 12", "EditOuter CM_TEXTCHANGED 新"}));
+}
+
+TEST(Messages, ANewSizeReachesTheWindowProcedureWithTheClientSizeAMoveDoesNot)
+{
+    MessageForm f;
+    f.outer->SetBounds(5, 60, 120, 24);
+    f.outer->SetLeft(30);
+    f.outer->SetBounds(30, 60, 120, 24);
+    const TRect client = f.outer->ClientRect();
+    EXPECT_EQ(f.log, (Lines{"EditOuter WM_SIZE " + std::to_string(client.Width()) + "x" +
+                            std::to_string(client.Height()) + " width 120"}));
 }
 
 TEST(Messages, AFontChangeReachesTheChildrenThatFollowTheirParentsFont)

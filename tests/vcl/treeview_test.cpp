@@ -80,6 +80,19 @@ TEST(TreeView, KeepsItsNodesInOrderDepthFirstAndShowsTheExpandedOnes)
     EXPECT_EQ(f.tree->Items()->Count(), 5);
 }
 
+TEST(TreeView, GetNextWalksEveryNodeDepthFirstWhetherShownOrNot)
+{
+    TreeForm f;
+    TTreeNode* help = f.tree->Items()->Add(f.root, "Help");
+    Lines walk;
+    for (TTreeNode* node = f.root; node; node = node->GetNext())
+        walk.push_back(node->Text().Std());
+    EXPECT_EQ(walk, (Lines{"Menu", "Guarantee", "Issue", "Change", "Credit", "Help"}));
+    // From a last child the walk climbs to the nearest ancestor with a next sibling.
+    EXPECT_EQ(f.change->GetNext(), f.credit);
+    EXPECT_EQ(help->GetNext(), nullptr);
+}
+
 TEST(TreeView, TheOperatorSelectsExpandsAndMovesThroughTheNodes)
 {
     TreeForm f;

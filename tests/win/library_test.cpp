@@ -1,3 +1,4 @@
+#include "platform/win/codepage.h"
 #include "platform/win/files.h"
 #include "platform/win/lasterror.h"
 #include "platform/win/library.h"
@@ -159,6 +160,16 @@ TEST(Paths, WindowsSeparatorsBecomeSlashes)
     EXPECT_EQ(zq::NativePath("/opt/zq/SysProp\\DISTRICT.INI"), "/opt/zq/SysProp/DISTRICT.INI");
     EXPECT_EQ(zq::NativePath("Plugin\\"), "Plugin/");
     EXPECT_EQ(zq::NativePath("/already/native"), "/already/native");
+}
+
+TEST(Paths, ADoubleByteCharacterEndingInABackslashByteStaysWhole)
+{
+    // Big5 "許" is B3 5C: its trail byte is the Windows separator's.
+    zq::ScopedSetting big5(std::string(zq::kCodePageSetting), "950");
+    EXPECT_EQ(zq::NativePath("\\opt\\\xb3\x5c\\SysProp"), "/opt/\xb3\x5c/SysProp");
+    EXPECT_TRUE(zq::IsAbsoluteNativePath("\\opt\\zq\\"));
+    EXPECT_FALSE(zq::IsAbsoluteNativePath("zq\\SysProp\\"));
+    EXPECT_FALSE(zq::IsAbsoluteNativePath(""));
 }
 
 TEST(Library, WindowsPathsMapToTheStandIns)

@@ -14,10 +14,10 @@ const TClassInfo& TQJLabel::Info()
         p.RegisterProperty<TQJLabel>("DataField", &TQJLabel::DataField, &TQJLabel::SetDataField);
         p.RegisterProperty<TQJLabel>("Language", &TQJLabel::Language, &TQJLabel::SetLanguage);
         TControl::Publish(p, {"Font", "ParentFont", "Visible"});
-        p.RegisterProperty<TQJLabel>("WordWrap", &TQJLabel::WordWrap, &TQJLabel::SetWordWrap);
-        p.RegisterProperty<TQJLabel>("Transparent", &TQJLabel::Transparent, &TQJLabel::SetTransparent);
+        p.RegisterProperty<TCustomLabel>("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap);
+        p.RegisterProperty<TCustomLabel>("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent);
         TControl::Publish(p, {"Align"});
-        p.RegisterProperty<TQJLabel>("Alignment", &TQJLabel::Alignment, &TQJLabel::SetAlignment);
+        p.RegisterProperty<TCustomLabel>("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment);
         TControl::Publish(p, {"OnClick", "OnDblClick"});
     });
     return *info;

@@ -18,20 +18,10 @@ public:
     TLanguageType Language() const { return language_; }
     void SetLanguage(TLanguageType language) { language_ = language; }
 
-    bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool transparent) { transparent_ = transparent; }
-    TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
-
 private:
     AnsiString FitToBox(const AnsiString& text) const;
 
     AnsiString caption_;
     AnsiString dataField_;
     TLanguageType language_ = ltAnsi;
-    bool wordWrap_ = false;
-    bool transparent_ = false;
-    TAlignment alignment_ = taLeftJustify;
 };

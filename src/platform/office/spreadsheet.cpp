@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/rtl/numberscan.h"
 #include "platform/win/codepage.h"
 
 namespace zq::office {
@@ -22,45 +23,19 @@ CellRange Normalised(const CellRange& r)
             std::max(r.firstRow, r.lastRow), std::max(r.firstColumn, r.lastColumn)};
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // How the program reads a typed text under a number format: an optional sign, digits with or
 // without "," between groups of three, an optional decimal part.
 bool ReadNumber(const std::string& text, double& value)
 {
-    std::string digits;
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            digits += '-';
-        ++i;
-    }
-    const size_t intStart = i;
-    bool grouped = false;
-    size_t groupLength = 0;
-    for (; i < text.size() && (IsDigit(text[i]) || text[i] == ','); ++i) {
-        if (text[i] == ',') {
-            if (i == intStart || (grouped && groupLength != 3) || (!grouped && groupLength > 3))
-                return false;
-            grouped = true;
-            groupLength = 0;
-            continue;
-        }
-        digits += text[i];
-        ++groupLength;
-    }
-    if (grouped && groupLength != 3)
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(text, {.group = ',', .point = '.', .whole = true}, number))
         return false;
-    bool any = i > intStart;
-    if (i < text.size() && text[i] == '.') {
-        digits += '.';
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-            digits += text[i];
-            any = true;
-        }
-    }
-    if (!any || i != text.size())
-        return false;
+    std::string digits = number.negative ? "-" : "";
+    for (char c : number.integer)
+        if (c != ',')
+            digits += c;
+    if (!number.fraction.empty())
+        digits.append(".").append(number.fraction);
     const char* begin = digits.data();
     const char* end = begin + digits.size();
     auto [ptr, ec] = std::from_chars(begin, end, value);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/numberscan.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
@@ -101,57 +102,14 @@ Currency& Currency::operator*=(int64_t factor)
 
 bool TryStrToCurr(const AnsiString& text, Currency& value)
 {
-    std::string_view v = text.View();
-    size_t b = 0, e = v.size();
-    while (b < e && v[b] == ' ')
-        ++b;
-    while (e > b && v[e - 1] == ' ')
-        --e;
-    v = v.substr(b, e - b);
-    size_t i = 0;
-    bool negative = false;
-    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
-        negative = v[i++] == '-';
-    // Digits beyond 30 cannot be a currency value; the scale counts the places after the point.
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(text.View(), zq::FloatTextSyntax(), number))
+        return false;
+    const bool negative = number.negative;
+    // Digits beyond 30 cannot be a currency value.
     __int128 digits = 0;
-    int count = 0, significant = 0;
     long scale = 0;
-    auto take = [&](char c, bool fraction) {
-        ++count;
-        if (significant > 0 || c != '0')
-            ++significant;
-        if (significant > 30) {
-            if (!fraction)
-                --scale;
-            return;
-        }
-        digits = digits * 10 + (c - '0');
-        if (fraction)
-            ++scale;
-    };
-    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
-        take(v[i], false);
-    if (i < v.size() && v[i] == DecimalSeparator)
-        for (++i; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
-            take(v[i], true);
-    if (count == 0)
-        return false;
-    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < v.size() && (v[i] == '+' || v[i] == '-'))
-            expNegative = v[i++] == '-';
-        long exponent = 0;
-        int expDigits = 0;
-        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i, ++expDigits)
-            if (exponent < 100000)
-                exponent = exponent * 10 + (v[i] - '0');
-        if (expDigits == 0)
-            return false;
-        scale -= expNegative ? -exponent : exponent;
-    }
-    if (i != v.size())
-        return false;
+    zq::SignificantDigits(number, 30, digits, scale);
     // To ten-thousandths: shift by 4 - scale places, rounding once when digits drop.
     long shift = 4 - scale;
     if (digits != 0 && shift > 0) {

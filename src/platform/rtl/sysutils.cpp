@@ -129,27 +129,19 @@ namespace {
 // or a value outside min..max (hexadecimal may use the full unsigned width, up to hexMax).
 bool ParseInteger(std::string_view v, int64_t min, int64_t max, uint64_t hexMax, int64_t& out)
 {
-    size_t i = 0;
-    while (i < v.size() && v[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
-        negative = v[i++] == '-';
-    int base = 10;
-    if (i < v.size() && v[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < v.size() && v[i] == '0' && (v[i + 1] == 'x' || v[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == v.size())
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(v,
+                        {.leading = zq::NumberSyntax::Blanks::Spaces, .radix = zq::NumberSyntax::Radix::DecimalOrHex,
+                         .whole = true},
+                        number))
         return false;
+    const bool negative = number.negative;
+    const std::string_view digits = number.integer;
     uint64_t magnitude = 0;
-    auto r = std::from_chars(v.data() + i, v.data() + v.size(), magnitude, base);
-    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, number.hex ? 16 : 10);
+    if (r.ec != std::errc())
         return false;
-    if (base == 16) {
+    if (number.hex) {
         if (magnitude > hexMax)
             return false;
         // A full-width hexadecimal value wraps, as the class library's conversion does.
@@ -205,66 +197,24 @@ int64_t StrToInt64(const AnsiString& text)
     return value;
 }
 
-namespace {
-
-// The parts of a decimal number as StrToFloat reads it: sign, digits with the position of the
-// decimal separator, and the exponent. False for text that is no such number.
-struct DecimalText {
-    bool negative = false;
-    std::string digits;
-    int pointAt = 0;  // digits before the separator
-    int exponent = 0;
-};
-
-bool ReadDecimal(std::string_view v, DecimalText& out)
+zq::NumberSyntax zq::FloatTextSyntax()
 {
-    size_t b = 0, e = v.size();
-    while (b < e && v[b] == ' ')
-        ++b;
-    while (e > b && v[e - 1] == ' ')
-        --e;
-    v = v.substr(b, e - b);
-    size_t i = 0;
-    if (i < v.size() && (v[i] == '+' || v[i] == '-'))
-        out.negative = v[i++] == '-';
-    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
-        out.digits += v[i];
-    out.pointAt = static_cast<int>(out.digits.size());
-    if (i < v.size() && v[i] == DecimalSeparator)
-        for (++i; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
-            out.digits += v[i];
-    if (out.digits.empty())
-        return false;
-    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
-        ++i;
-        bool negativeExp = false;
-        if (i < v.size() && (v[i] == '+' || v[i] == '-'))
-            negativeExp = v[i++] == '-';
-        size_t start = i;
-        int exp = 0;
-        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
-            exp = std::min(exp * 10 + (v[i] - '0'), 100000);
-        if (i == start)
-            return false;
-        out.exponent = negativeExp ? -exp : exp;
-    }
-    return i == v.size();
+    return {.leading = NumberSyntax::Blanks::Spaces, .trailingSpaces = true, .point = DecimalSeparator,
+            .exponent = true, .whole = true};
 }
-
-}  // namespace
 
 bool TryStrToFloat(const AnsiString& text, double& value)
 {
-    DecimalText d;
-    if (!ReadDecimal(text.View(), d))
+    zq::ScannedNumber number;
+    if (!zq::ScanNumber(text.View(), zq::FloatTextSyntax(), number))
         return false;
     // Rebuilt with "." so that from_chars reads it whatever DecimalSeparator is.
-    std::string plain = d.negative ? "-" : "";
-    plain.append(d.digits, 0, static_cast<size_t>(d.pointAt));
+    std::string plain = number.negative ? "-" : "";
+    plain.append(number.integer);
     plain += '.';
-    plain.append(d.digits, static_cast<size_t>(d.pointAt));
+    plain.append(number.fraction);
     plain += 'e';
-    plain += IntToStr(d.exponent).Std();
+    plain += IntToStr(static_cast<int32_t>(number.exponent)).Std();
     double parsed = 0;
     auto r = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (r.ec != std::errc() || !std::isfinite(parsed))

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/ansistring.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/numberscan.h"
 
 // The class library's formatting globals. The module sets them once at start; the number and
 // currency conversions read them. Nothing here depends on the C locale.
@@ -43,6 +44,10 @@ AnsiString FloatToStr(double value);
 // StrToCurr is with Currency (platform/rtl/currency.h).
 
 namespace zq {
+
+// A floating or currency value as StrToFloat and StrToCurr read it: the whole text, spaces
+// around it, DecimalSeparator as the point, an optional exponent.
+NumberSyntax FloatTextSyntax();
 
 // One argument of Format: an integer, a floating value or a text.
 class FormatArg {

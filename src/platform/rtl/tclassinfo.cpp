@@ -80,3 +80,11 @@ void TPublisher::Add(TPropInfo prop)
             throw std::logic_error(std::string(info_.name_) + " publishes " + std::string(prop.name) + " twice");
     info_.props_.push_back(std::move(prop));
 }
+
+void TPublisher::AddField(TFieldInfo field)
+{
+    for (const TFieldInfo& f : info_.fields_)
+        if (zq::SameName(f.name, field.name))
+            throw std::logic_error(std::string(info_.name_) + " declares the field " + std::string(field.name) + " twice");
+    info_.fields_.push_back(std::move(field));
+}

@@ -52,8 +52,17 @@ struct THandlerInfo {
     std::function<std::any(TObject&)> bind;
 };
 
-// The record of one class: name, parent, published properties and handlers, the factory that
-// makes it from an owner, and its own construction and destruction steps.
+// A published field of a form or frame class: a member that points at the component of the same
+// name, which the class library binds when it loads the form's resources (TPublisher::RegisterField).
+struct TFieldInfo {
+    std::string_view name;
+    const TClassInfo* fieldClass = nullptr;  // what the component must inherit from
+    std::function<TComponent*(const TObject&)> get;
+    std::function<void(TObject&, TComponent*)> set;
+};
+
+// The record of one class: name, parent, published properties, fields and handlers, the factory
+// that makes it from an owner, and its own construction and destruction steps.
 class TClassInfo {
 public:
     using Factory = TComponent* (*)(TComponent* owner);
@@ -80,6 +89,8 @@ public:
     const THandlerInfo* FindHandler(std::string_view name) const;
     // This level's own properties, in their published order.
     const std::vector<TPropInfo>& OwnProperties() const { return props_; }
+    // This level's own fields, in their published order.
+    const std::vector<TFieldInfo>& OwnFields() const { return fields_; }
 
     Factory GetFactory() const { return factory_; }
     void RunConstructed(TObject& object) const
@@ -101,6 +112,7 @@ private:
     std::vector<const TClassInfo*> chain_;
     std::vector<TPropInfo> props_;
     std::vector<THandlerInfo> handlers_;
+    std::vector<TFieldInfo> fields_;
     Factory factory_ = nullptr;
     Step constructed_;
     Step destroying_;
@@ -138,6 +150,12 @@ public:
     // A published handler: a member function of a form class.
     template <class F, class... Args>
     void RegisterHandler(std::string_view name, void (F::*method)(Args...));
+    // A published field: p.RegisterField("edCLTNBR", &TMyForm::edCLTNBR) for a member
+    // `TQJLabeledEdit* edCLTNBR`. Loading the form's resources sets it to the component of that
+    // name (compared without regard to case) and fails, with the resource's place, when there is
+    // none or it is of another class; freeing the component sets it back to nullptr.
+    template <class F, class T>
+    void RegisterField(std::string_view name, T* F::*member);
 
     template <class C>
     void Constructed(void (C::*step)())
@@ -152,6 +170,7 @@ public:
 
 private:
     void Add(TPropInfo prop);
+    void AddField(TFieldInfo field);
 
     TClassInfo& info_;
 };
@@ -234,6 +253,17 @@ void TPublisher::RegisterHandler(std::string_view name, void (F::*method)(Args..
         return std::function<void(Args...)>([form, method](Args... args) { (form->*method)(std::forward<Args>(args)...); });
     };
     info_.handlers_.push_back(std::move(h));
+}
+
+template <class F, class T>
+void TPublisher::RegisterField(std::string_view name, T* F::*member)
+{
+    TFieldInfo f;
+    f.name = name;
+    f.fieldClass = &T::Info();
+    f.get = [member](const TObject& o) -> TComponent* { return static_cast<const F&>(o).*member; };
+    f.set = [member](TObject& o, TComponent* c) { static_cast<F&>(o).*member = dynamic_cast<T*>(c); };
+    AddField(std::move(f));
 }
 
 template <class T>

@@ -156,6 +156,11 @@ void TComponent::RemoveComponent(TComponent* component)
     Notification(component, opRemove);
     components_.erase(std::find(components_.begin(), components_.end(), component));  // found again: Notification may reorder
     component->owner_ = nullptr;
+    // A published field never points at a component that is gone.
+    for (const TClassInfo* level : ClassInfo().ChainFromRoot())
+        for (const TFieldInfo& field : level->OwnFields())
+            if (field.get(*this) == component)
+                field.set(*this, nullptr);
 }
 
 void TComponent::FreeNotification(TComponent* other)

@@ -121,6 +121,11 @@ void RegisterControlViewer(const TClassInfo& cls, ControlViewer viewer)
     Viewers().emplace_back(&cls, std::move(viewer));
 }
 
+void UnregisterControlViewers(const TClassInfo& cls)
+{
+    std::erase_if(Viewers(), [&cls](const auto& entry) { return entry.first == &cls; });
+}
+
 TControlView ViewOf(const TControl& control)
 {
     TControlView view;

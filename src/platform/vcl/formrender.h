@@ -28,6 +28,19 @@ struct TControlView {
 // The viewers of every level run, base first, after the view made from the published properties.
 using ControlViewer = std::function<void(const TControl& control, TControlView& view)>;
 void RegisterControlViewer(const TClassInfo& cls, ControlViewer viewer);
+// A library that is unloaded takes its viewers with it.
+void UnregisterControlViewers(const TClassInfo& cls);
+// Registered while the object lives: the form of a library's own classes.
+class ScopedControlViewer {
+public:
+    ScopedControlViewer(const TClassInfo& cls, ControlViewer viewer) : cls_(cls) { RegisterControlViewer(cls, std::move(viewer)); }
+    ~ScopedControlViewer() { UnregisterControlViewers(cls_); }
+    ScopedControlViewer(const ScopedControlViewer&) = delete;
+    ScopedControlViewer& operator=(const ScopedControlViewer&) = delete;
+
+private:
+    const TClassInfo& cls_;
+};
 
 // From the published properties: Caption or Text (masked by PasswordChar), the states, and the
 // rows of Items or Lines with ItemIndex as the selected row.

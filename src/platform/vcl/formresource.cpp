@@ -388,6 +388,64 @@ std::string CheckScalar(const TPropInfo& p, const Value& v, int64_t& ordinal)
     }
 }
 
+struct Place {
+    std::string_view path;
+    int line = 0;
+};
+
+// The first line of the resource of a class, where an error about the class as a whole is told;
+// the class's name when it has no resource.
+Place PlaceOfClass(const TClassInfo& cls)
+{
+    if (const TFormResource* r = FindResource(cls.Name())) {
+        try {
+            return {r->Path(), r->Parsed().sections.front().line};
+        } catch (const Exception&) {
+        }
+        return {r->Path(), 1};
+    }
+    return {cls.Name(), 0};
+}
+
+[[noreturn]] void Fail(const Place& at, const std::string& message)
+{
+    if (at.line == 0)
+        throw EReadError(AnsiString(std::string(at.path) + ": " + message));
+    Fail(at.path, at.line, message);
+}
+
+std::string FieldError(const TClassInfo& level, const TFieldInfo& field, const std::string& why)
+{
+    return "field " + std::string(field.name) + " of " + std::string(level.Name()) + ": " + why;
+}
+
+std::string NoComponentForField(const TClassInfo& level, const TFieldInfo& field)
+{
+    return FieldError(level, field, "no component " + QuotedName(field.name));
+}
+
+std::string FieldOfOtherClass(const TClassInfo& level, const TFieldInfo& field, std::string_view className)
+{
+    return FieldError(level, field,
+                      QuotedName(field.name) + " is a " + std::string(className) + ", not a " + std::string(field.fieldClass->Name()));
+}
+
+// Sets each published field of every level of the root's class to the component of its name.
+void BindFields(TComponent& root, const std::map<const TComponent*, Place>& madeAt)
+{
+    for (const TClassInfo* level : root.ClassInfo().ChainFromRoot())
+        for (const TFieldInfo& field : level->OwnFields()) {
+            TComponent* c = root.FindComponent(AnsiString(field.name));
+            if (!c)
+                Fail(PlaceOfClass(*level), NoComponentForField(*level, field));
+            if (!c->InheritsFrom(*field.fieldClass)) {
+                auto made = madeAt.find(c);
+                Fail(made != madeAt.end() ? made->second : PlaceOfClass(*level), FieldOfOtherClass(*level, field, c->ClassName()));
+            }
+            field.set(root, c);
+        }
+}
+
 // Puts one resource of the class chain into the root.
 class Applier {
 public:
@@ -403,6 +461,9 @@ public:
         : root_(root), created_(created), fixups_(fixups)
     {
     }
+
+    // Where each component of the load was made, for the errors of the fields bound after it.
+    std::map<const TComponent*, Place> madeAt;
 
     void Apply(const TFormResource& resource)
     {
@@ -449,6 +510,7 @@ private:
             }
             ResourceLoader::SetLoading(*c, true);
             created_.push_back(c);
+            madeAt[c] = {path_, s.line};
         }
         if (!s.parent.empty() || !s.className.empty()) {
             bool isControl = c->Is<TControl>();
@@ -651,43 +713,38 @@ void ResourceLoader::LoadForm(TComponent& root)
     std::vector<Applier::Fixup> fixups;
     Applier applier(root, created, fixups);
     SetLoading(root, true);
-    // Also when a line fails: the half-made form is freed by its maker, not left loading.
-    struct Done {
-        std::vector<TComponent*>& created;
-        TComponent& root;
-        ~Done()
-        {
-            SetLoading(root, false);
-            for (TComponent* c : created)
-                SetLoading(*c, false);
-        }
-    };
-    try {
+    {
+        // Also when a line fails: the half-made form is freed by its maker, not left loading.
+        struct Done {
+            std::vector<TComponent*>& created;
+            TComponent& root;
+            ~Done()
+            {
+                SetLoading(root, false);
+                for (TComponent* c : created)
+                    SetLoading(*c, false);
+            }
+        } done{created, root};
         for (const TClassInfo* level : root.ClassInfo().ChainFromRoot())
             if (const TFormResource* resource = FindResource(level->Name()))
                 applier.Apply(*resource);
-    } catch (...) {
-        Done done{created, root};
-        throw;
-    }
-    // References are resolved when every component of every level exists.
-    for (const Applier::Fixup& f : fixups) {
-        TComponent* ref = nullptr;
-        if (!SameName(f.name, "nil")) {
-            ref = root.FindComponent(AnsiString(f.name));
-            if (!ref)
-                Fail(f.path, f.line, "no component " + QuotedName(f.name));
-            if (!ref->InheritsFrom(*f.prop->objectClass))
-                Fail(f.path, f.line, f.name + " is no " + std::string(f.prop->objectClass->Name()));
+        // References are resolved when every component of every level exists.
+        for (const Applier::Fixup& f : fixups) {
+            TComponent* ref = nullptr;
+            if (!SameName(f.name, "nil")) {
+                ref = root.FindComponent(AnsiString(f.name));
+                if (!ref)
+                    Fail(f.path, f.line, "no component " + QuotedName(f.name));
+                if (!ref->InheritsFrom(*f.prop->objectClass))
+                    Fail(f.path, f.line, f.name + " is no " + std::string(f.prop->objectClass->Name()));
+            }
+            try {
+                f.prop->setObj(*f.target, ref);
+            } catch (const Exception& e) {
+                Fail(f.path, f.line, std::string(f.prop->name) + ": " + e.Message().Std());
+            }
         }
-        try {
-            f.prop->setObj(*f.target, ref);
-        } catch (const Exception& e) {
-            Fail(f.path, f.line, std::string(f.prop->name) + ": " + e.Message().Std());
-        }
-    }
-    {
-        Done done{created, root};
+        BindFields(root, applier.madeAt);
     }
     if (root.Is<TWinControl>())
         static_cast<TWinControl&>(root).FixupTabList();
@@ -755,6 +812,8 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
     };
     std::vector<std::pair<const Assignment*, const TPropInfo*>> refs;
     std::vector<const TFormResource*> followed;
+    // The line of each component this resource makes.
+    std::map<std::string, int, std::less<>> madeAt;
     // A component renamed by its Name line is found by the new name from then on.
     auto rename = [&](const Assignment& a, std::string& self) {
         const std::string to = lower(a.value.text);
@@ -802,6 +861,7 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 if (lookup(s.name))
                     fail(s.line, "A component named " + s.name + " already exists");
                 known[AnsiLowerCase(AnsiString(s.name)).Std()] = cls;
+                madeAt[lower(s.name)] = s.line;
             }
             const TClassInfo* parent = s.parent.empty() ? nullptr : lookup(s.parent);
             if (!s.parent.empty() && !cls->InheritsFrom(TControl::Info()))
@@ -890,6 +950,16 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
         else if (!c->InheritsFrom(*p->objectClass))
             fail(a->line, a->value.text + " is no " + std::string(p->objectClass->Name()));
     }
+    const int formLine = parsed->sections.front().line;
+    for (const TClassInfo* level : rootClass->ChainFromRoot())
+        for (const TFieldInfo& field : level->OwnFields()) {
+            const TClassInfo* c = lookup(std::string(field.name));
+            auto made = madeAt.find(lower(std::string(field.name)));
+            if (!c)
+                fail(formLine, NoComponentForField(*level, field));
+            else if (!c->InheritsFrom(*field.fieldClass))
+                fail(made != madeAt.end() ? made->second : formLine, FieldOfOtherClass(*level, field, c->Name()));
+        }
     return errors;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tpopupmenu.h"
+#include "platform/win/commctrl.h"
 #include "platform/vcl/twincontrol.h"
 
 namespace {
@@ -154,8 +155,15 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (resized) {
-        if (Is<TWinControl>())
+        if (Is<TWinControl>()) {
             static_cast<TWinControl*>(this)->AlignControls(oldWidth, oldHeight);
+            // A window hears of its new size through its window procedure, as a control that
+            // lays out children of its own over its client area expects.
+            const TRect client = ClientRect();
+            Perform(WM_SIZE, SIZE_RESTORED,
+                    static_cast<LPARAM>(static_cast<WORD>(client.Width())) |
+                        (static_cast<LPARAM>(static_cast<WORD>(client.Height())) << 16));
+        }
         Resize();
     }
     RequestAlign();
@@ -393,19 +401,10 @@ LRESULT TControl::Perform(UINT message, WPARAM wParam, LPARAM lParam)
     return m.Result;
 }
 
-namespace {
-
-TPoint PointOf(LPARAM lParam)
-{
-    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
-}
-
-}  // namespace
-
 void TControl::WndProc(TMessage& message)
 {
     TShiftState shift = zq::InputShift();
-    TPoint at = PointOf(message.LParam);
+    TPoint at = PointFromLParam(message.LParam);
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
         leftDown_ = true;
@@ -434,7 +433,7 @@ void TControl::WndProc(TMessage& message)
         MouseMove(shift, at.X, at.Y);
         break;
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
+        int delta = WheelDelta(message.WParam);
         if (!DoMouseWheel(shift, delta, at) && parent_)
             parent_->Perform(message.Msg, message.WParam, message.LParam);
         break;

@@ -42,11 +42,6 @@ namespace {
 constexpr int kButtonWidth = 17;
 constexpr int kWheelRows = 3;
 
-TPoint PointFrom(LPARAM lParam)
-{
-    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
-}
-
 constexpr zq::PublishEntry kCatalog[] = {
     {"Style", [](TPublisher& p) { p.RegisterProperty<TCustomComboBox>("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle); }},
     {"Items", [](TPublisher& p) { p.RegisterReadOnly<TCustomComboBox>("Items", &TCustomComboBox::Items); }},
@@ -372,7 +367,7 @@ void TCustomComboBox::WndProc(TMessage& message)
             message.Result = CB_ERR;
             return;
         }
-        auto low = static_cast<int16_t>(message.LParam & 0xFFFF), high = static_cast<int16_t>((message.LParam >> 16) & 0xFFFF);
+        const int low = static_cast<int16_t>(LOWORD(message.LParam)), high = static_cast<int16_t>(HIWORD(message.LParam));
         SetEditSel(low, high);
         message.Result = 1;
         return;
@@ -394,7 +389,7 @@ void TCustomComboBox::WndProc(TMessage& message)
         return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        TPoint at = PointFrom(message.LParam);
+        TPoint at = PointFromLParam(message.LParam);
         // A press in the open list is the list's; one on the box may open or close it.
         if (dropped_ && at.Y >= Height())
             return;
@@ -407,7 +402,7 @@ void TCustomComboBox::WndProc(TMessage& message)
         return;
     }
     case WM_LBUTTONUP: {
-        TPoint at = PointFrom(message.LParam);
+        TPoint at = PointFromLParam(message.LParam);
         if (dropped_ && at.Y >= Height()) {
             int row = (at.Y - Height()) / itemHeight_;
             if (row < DropRowCount() && at.X >= 0 && at.X < Width())
@@ -420,7 +415,7 @@ void TCustomComboBox::WndProc(TMessage& message)
     }
     case WM_MOUSEWHEEL:
         if (dropped_) {
-            int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
+            int delta = WheelDelta(message.WParam);
             int rows = delta / 120 * kWheelRows;
             topIndex_ = std::clamp(topIndex_ - rows, 0, std::max(0, items_->Count() - DropRowCount()));
             return;

@@ -122,15 +122,29 @@ void TCustomEdit::ClearSelection()
         Replace("", false);
 }
 
+void TCustomEdit::CreateParams(TCreateParams& params)
+{
+    TWinControl::CreateParams(params);
+    params.Style |= ES_AUTOHSCROLL;
+}
+
+void TCustomEdit::SetPasswordChar(char mask)
+{
+    if (mask == passwordChar_)
+        return;
+    passwordChar_ = mask;
+    Invalidate();
+}
+
 void TCustomEdit::CopyToClipboard()
 {
-    if (SelLength() > 0)
+    if (SelLength() > 0 && passwordChar_ == 0)
         zq::SetClipboardText(SelText().Std());
 }
 
 void TCustomEdit::CutToClipboard()
 {
-    if (readOnly_ || SelLength() == 0)
+    if (readOnly_ || SelLength() == 0 || passwordChar_ != 0)
         return;
     CopyToClipboard();
     ClearSelection();
@@ -322,8 +336,9 @@ TPopupMenu* TCustomEdit::DefaultContextMenu()
     }
     TPopupMenu* menu = menu_.get();
     bool selected = SelLength() > 0;
-    menu->Items()->Items(0)->SetEnabled(selected && !readOnly_);
-    menu->Items()->Items(1)->SetEnabled(selected);
+    bool copyable = selected && passwordChar_ == 0;
+    menu->Items()->Items(0)->SetEnabled(copyable && !readOnly_);
+    menu->Items()->Items(1)->SetEnabled(copyable);
     menu->Items()->Items(2)->SetEnabled(!readOnly_ && !zq::GetClipboardText().empty());
     menu->Items()->Items(3)->SetEnabled(selected && !readOnly_);
     return menu;

@@ -20,6 +20,13 @@ public:
     void SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // Each character is shown as this one (0 shows the text); the text of such a box is never
+    // copied or cut to the clipboard.
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char mask);
+    // Whether the selection stays marked while the box has no focus; kept for a display back end.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool hide) { hideSelection_ = hide; }
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
 
@@ -40,6 +47,8 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    // A one-line box scrolls its text sideways as the caret moves.
+    void CreateParams(TCreateParams& params) override;
     virtual void Change();
     void TextChanged() override;
     bool FocusOnClick() const override { return true; }
@@ -55,6 +64,8 @@ private:
     int maxLength_ = 0;
     bool readOnly_ = false;
     bool modified_ = false;
+    char passwordChar_ = 0;
+    bool hideSelection_ = true;
     int anchor_ = 0;
     int caret_ = 0;
     bool editing_ = false;

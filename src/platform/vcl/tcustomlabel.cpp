@@ -5,6 +5,12 @@
 #include "platform/vcl/tcanvas.h"
 #include "platform/vcl/twincontrol.h"
 
+const zq::TEnumNames& zq::EnumNamesOf<TTextLayout>::Get()
+{
+    static const TEnumNames names{{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
+    return names;
+}
+
 const TClassInfo& TCustomLabel::Info()
 {
     static const auto info = TClassInfo::Make<TCustomLabel>("TCustomLabel", TGraphicControl::Info());
@@ -24,6 +30,38 @@ void TCustomLabel::SetShowAccelChar(bool value)
         return;
     showAccelChar_ = value;
     AdjustSize();
+}
+
+void TCustomLabel::SetAlignment(TAlignment alignment)
+{
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void TCustomLabel::SetLayout(TTextLayout layout)
+{
+    if (layout == layout_)
+        return;
+    layout_ = layout;
+    Invalidate();
+}
+
+void TCustomLabel::SetTransparent(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    Invalidate();
+}
+
+void TCustomLabel::SetWordWrap(bool wordWrap)
+{
+    if (wordWrap == wordWrap_)
+        return;
+    wordWrap_ = wordWrap;
+    Invalidate();
 }
 
 void TCustomLabel::WndProc(TMessage& message)

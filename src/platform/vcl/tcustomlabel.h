@@ -4,6 +4,13 @@
 
 class TWinControl;
 
+// Where a label's text stands in its height.
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+template <>
+struct zq::EnumNamesOf<TTextLayout> {
+    static const TEnumNames& Get();
+};
+
 // The behaviour of a caption on the form, publishing nothing of its own. Alt and the letter
 // marked in it focus its FocusControl. It sizes itself to its caption until AutoSize is switched
 // off.
@@ -16,6 +23,15 @@ public:
     void SetFocusControl(TWinControl* control);
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
+    // How the text stands in the label's box; kept for a display back end.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout layout);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
 
     bool DialogChar(char upperLetter) override;
 
@@ -29,4 +45,8 @@ protected:
 private:
     TWinControl* focus_ = nullptr;
     bool showAccelChar_ = true;
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
+    bool transparent_ = false;
+    bool wordWrap_ = false;
 };

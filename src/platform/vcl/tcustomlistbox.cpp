@@ -298,7 +298,7 @@ void TCustomListBox::WndProc(TMessage& message)
         message.Result = topIndex_;
         return;
     case WM_LBUTTONDOWN: {
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         bool wasFocused = Focused();
         TWinControl::WndProc(message);
         if (!Focused() && !wasFocused)
@@ -312,12 +312,12 @@ void TCustomListBox::WndProc(TMessage& message)
     }
     case WM_LBUTTONUP: {
         // The choice was the press's; a list box clicks only by choosing.
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         MouseUp(mbLeft, zq::InputShift(), at.X, at.Y);
         return;
     }
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
+        int delta = WheelDelta(message.WParam);
         SetTopIndex(topIndex_ - delta / 120 * 3);
         break;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
@@ -15,11 +17,6 @@ constexpr int kBarPixels = 17;
 constexpr int kCheckLeft = 5, kCheckRight = 20;
 constexpr int kTextIndent = 4;
 constexpr int kHorzLine = 10;
-
-TPoint PointOf(LPARAM lParam)
-{
-    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
-}
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -88,6 +85,50 @@ const TClassInfo& TCustomListView::Info()
 {
     static const auto info = TClassInfo::Make<TCustomListView>("TCustomListView", TWinControl::Info());
     return *info;
+}
+
+namespace {
+
+using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
+using L = TCustomListView;
+
+// The list view's properties a derived class may re-publish, each under its own name.
+constexpr Entry kCatalog[] = {
+    {"BorderStyle", [](TPublisher& p) { p.RegisterProperty<L>("BorderStyle", &L::BorderStyle, &L::SetBorderStyle); }},
+    {"Checkboxes", [](TPublisher& p) { p.RegisterProperty<L>("Checkboxes", &L::Checkboxes, &L::SetCheckboxes); }},
+    {"ColumnClick", [](TPublisher& p) { p.RegisterProperty<L>("ColumnClick", &L::ColumnClick, &L::SetColumnClick); }},
+    {"Columns", [](TPublisher& p) { p.RegisterReadOnly<L>("Columns", &L::Columns); }},
+    {"GridLines", [](TPublisher& p) { p.RegisterProperty<L>("GridLines", &L::GridLines, &L::SetGridLines); }},
+    {"HideSelection", [](TPublisher& p) { p.RegisterProperty<L>("HideSelection", &L::HideSelection, &L::SetHideSelection); }},
+    {"Items", [](TPublisher& p) { p.RegisterReadOnly<L>("Items", &L::Items); }},
+    {"MultiSelect", [](TPublisher& p) { p.RegisterProperty<L>("MultiSelect", &L::MultiSelect, &L::SetMultiSelect); }},
+    {"ReadOnly", [](TPublisher& p) { p.RegisterProperty<L>("ReadOnly", &L::ReadOnly, &L::SetReadOnly); }},
+    {"RowSelect", [](TPublisher& p) { p.RegisterProperty<L>("RowSelect", &L::RowSelect, &L::SetRowSelect); }},
+    {"ShowColumnHeaders", [](TPublisher& p) { p.RegisterProperty<L>("ShowColumnHeaders", &L::ShowColumnHeaders, &L::SetShowColumnHeaders); }},
+    {"SortType", [](TPublisher& p) { p.RegisterProperty<L>("SortType", &L::SortType, &L::SetSortType); }},
+    {"ViewStyle", [](TPublisher& p) { p.RegisterProperty<L>("ViewStyle", &L::ViewStyle, &L::SetViewStyle); }},
+    {"OnAdvancedCustomDraw", [](TPublisher& p) { p.RegisterEvent("OnAdvancedCustomDraw", &L::OnAdvancedCustomDraw); }},
+    {"OnAdvancedCustomDrawItem", [](TPublisher& p) { p.RegisterEvent("OnAdvancedCustomDrawItem", &L::OnAdvancedCustomDrawItem); }},
+    {"OnChange", [](TPublisher& p) { p.RegisterEvent("OnChange", &L::OnChange); }},
+    {"OnColumnClick", [](TPublisher& p) { p.RegisterEvent("OnColumnClick", &L::OnColumnClick); }},
+    {"OnCompare", [](TPublisher& p) { p.RegisterEvent("OnCompare", &L::OnCompare); }},
+    {"OnCustomDraw", [](TPublisher& p) { p.RegisterEvent("OnCustomDraw", &L::OnCustomDraw); }},
+    {"OnCustomDrawItem", [](TPublisher& p) { p.RegisterEvent("OnCustomDrawItem", &L::OnCustomDrawItem); }},
+    {"OnCustomDrawSubItem", [](TPublisher& p) { p.RegisterEvent("OnCustomDrawSubItem", &L::OnCustomDrawSubItem); }},
+    {"OnSelectItem", [](TPublisher& p) { p.RegisterEvent("OnSelectItem", &L::OnSelectItem); }},
+};
+
+}  // namespace
+
+void TCustomListView::Publish(TPublisher& p, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        auto own = std::find_if(std::begin(kCatalog), std::end(kCatalog), [name](const Entry& e) { return e.first == name; });
+        if (own != std::end(kCatalog))
+            own->second(p);
+        else
+            TControl::Publish(p, {name});
+    }
 }
 
 namespace {
@@ -308,6 +349,22 @@ TRect TCustomListView::RowRect(int index) const
     int top = HeaderPixels() + (index - top_) * RowPixels();
     int right = viewStyle_ == vsReport && columns_->Count() > 0 ? TotalColumnWidth() - scrollX_ : ClientWidth();
     return {-scrollX_, top, right, top + RowPixels()};
+}
+
+TRect TCustomListView::ItemRect(int index, TDisplayCode code) const
+{
+    TRect row = RowRect(index);
+    if (code == drBounds || (code == drSelectBounds && rowSelect_))
+        return row;
+    int left = row.Left + (checkboxes_ ? kCheckRight + 2 : 0);
+    TRect icon{left, row.Top, left + (smallImages_ ? smallImages_->Width() : 0), row.Bottom};
+    if (code == drIcon)
+        return icon;
+    int right = viewStyle_ == vsReport && columns_->Count() > 0 ? row.Left + columns_->Items(0)->Width() : row.Right;
+    TRect label{icon.Right, row.Top, std::max(icon.Right, right), row.Bottom};
+    if (code == drLabel)
+        return label;
+    return {icon.Left, row.Top, label.Right, row.Bottom};
 }
 
 int TCustomListView::ColumnAt(int x) const
@@ -575,8 +632,8 @@ void TCustomListView::HandleKey(WORD& key, TShiftState shift)
 
 void TCustomListView::ScrollMessage(UINT message, WPARAM wParam)
 {
-    auto request = static_cast<WORD>(wParam & 0xFFFF);
-    int position = static_cast<int>((wParam >> 16) & 0xFFFF);
+    auto request = LOWORD(wParam);
+    int position = HIWORD(wParam);
     if (message == WM_VSCROLL) {
         int page = std::max(1, VisibleRowCount());
         switch (request) {
@@ -611,8 +668,8 @@ void TCustomListView::WndProc(TMessage& message)
         ScrollMessage(message.Msg, message.WParam);
         return;
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
-        if (!DoMouseWheel(zq::InputShift(), delta, PointOf(message.LParam)))
+        int delta = WheelDelta(message.WParam);
+        if (!DoMouseWheel(zq::InputShift(), delta, PointFromLParam(message.LParam)))
             ScrollTo(top_ - delta / 120 * 3);
         return;
     }
@@ -678,7 +735,7 @@ void TCustomListView::WndProc(TMessage& message)
     bool press = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_RBUTTONDOWN;
     bool mouse = press || message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONUP || message.Msg == WM_MOUSEMOVE;
     if (mouse) {
-        TPoint at = PointOf(message.LParam);
+        TPoint at = PointFromLParam(message.LParam);
         // The header is a window of its own: its clicks reach neither the rows nor the list's
         // mouse events.
         if (at.Y >= 0 && at.Y < HeaderPixels()) {

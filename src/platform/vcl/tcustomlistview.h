@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/vcl/customdraw.h"
 #include "platform/vcl/tcanvas.h"
@@ -126,6 +128,10 @@ public:
     // Column notifications from the column collection.
     void ColumnsChanged();
 
+    // Registers, on a derived class's record, the base properties it re-publishes, by name: the
+    // list view's own and those of TControl::Publish.
+    static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
+
 protected:
     // A click on a column's header (with ColumnClick); fires OnColumnClick.
     virtual void ColClick(TListColumn* column);
@@ -159,6 +165,7 @@ private:
     int ColumnAt(int x) const;
     int TotalColumnWidth() const;
     TRect RowRect(int index) const;
+    TRect ItemRect(int index, TDisplayCode code) const;
     void PaintItem(int index, TListItem* item);
 
     std::unique_ptr<TListColumns> columns_;

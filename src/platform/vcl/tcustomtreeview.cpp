@@ -62,7 +62,48 @@ const TClassInfo& TCustomTreeView::Info()
 }
 
 namespace {
+
 const bool viewerRegistered = (zq::RegisterControlViewer(TCustomTreeView::Info(), &ViewTree), true);
+
+using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
+using T = TCustomTreeView;
+
+// The tree view's properties a derived class may re-publish, each under its own name.
+constexpr Entry kCatalog[] = {
+    {"AutoExpand", [](TPublisher& p) { p.RegisterProperty<T>("AutoExpand", &T::AutoExpand, &T::SetAutoExpand); }},
+    {"BorderStyle", [](TPublisher& p) { p.RegisterProperty<T>("BorderStyle", &T::BorderStyle, &T::SetBorderStyle); }},
+    {"HideSelection", [](TPublisher& p) { p.RegisterProperty<T>("HideSelection", &T::HideSelection, &T::SetHideSelection); }},
+    {"Images", [](TPublisher& p) { p.RegisterProperty<T>("Images", &T::Images, &T::SetImages); }},
+    {"Indent", [](TPublisher& p) { p.RegisterProperty<T>("Indent", &T::Indent, &T::SetIndent); }},
+    {"Items", [](TPublisher& p) { p.RegisterReadOnly<T>("Items", &T::Items); }},
+    {"ReadOnly", [](TPublisher& p) { p.RegisterProperty<T>("ReadOnly", &T::ReadOnly, &T::SetReadOnly); }},
+    {"RightClickSelect", [](TPublisher& p) { p.RegisterProperty<T>("RightClickSelect", &T::RightClickSelect, &T::SetRightClickSelect); }},
+    {"ShowButtons", [](TPublisher& p) { p.RegisterProperty<T>("ShowButtons", &T::ShowButtons, &T::SetShowButtons); }},
+    {"ShowLines", [](TPublisher& p) { p.RegisterProperty<T>("ShowLines", &T::ShowLines, &T::SetShowLines); }},
+    {"ShowRoot", [](TPublisher& p) { p.RegisterProperty<T>("ShowRoot", &T::ShowRoot, &T::SetShowRoot); }},
+    {"OnChange", [](TPublisher& p) { p.RegisterEvent("OnChange", &T::OnChange); }},
+    {"OnChanging", [](TPublisher& p) { p.RegisterEvent("OnChanging", &T::OnChanging); }},
+    {"OnCollapsed", [](TPublisher& p) { p.RegisterEvent("OnCollapsed", &T::OnCollapsed); }},
+    {"OnCollapsing", [](TPublisher& p) { p.RegisterEvent("OnCollapsing", &T::OnCollapsing); }},
+    {"OnCustomDrawItem", [](TPublisher& p) { p.RegisterEvent("OnCustomDrawItem", &T::OnCustomDrawItem); }},
+    {"OnDeletion", [](TPublisher& p) { p.RegisterEvent("OnDeletion", &T::OnDeletion); }},
+    {"OnEdited", [](TPublisher& p) { p.RegisterEvent("OnEdited", &T::OnEdited); }},
+    {"OnEditing", [](TPublisher& p) { p.RegisterEvent("OnEditing", &T::OnEditing); }},
+    {"OnExpanded", [](TPublisher& p) { p.RegisterEvent("OnExpanded", &T::OnExpanded); }},
+    {"OnExpanding", [](TPublisher& p) { p.RegisterEvent("OnExpanding", &T::OnExpanding); }},
+};
+
+}  // namespace
+
+void TCustomTreeView::Publish(TPublisher& p, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        auto own = std::find_if(std::begin(kCatalog), std::end(kCatalog), [name](const Entry& e) { return e.first == name; });
+        if (own != std::end(kCatalog))
+            own->second(p);
+        else
+            TControl::Publish(p, {name});
+    }
 }
 
 TCustomTreeView::TCustomTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(this))
@@ -469,7 +510,7 @@ void TCustomTreeView::WndProc(TMessage& message)
         return;
     }
     case WM_VSCROLL: {
-        auto request = static_cast<WORD>(message.WParam & 0xFFFF);
+        auto request = LOWORD(message.WParam);
         int page = std::max(1, VisibleRowCount());
         if (request == SB_LINEUP)
             ScrollTo(top_ - 1);
@@ -480,12 +521,12 @@ void TCustomTreeView::WndProc(TMessage& message)
         else if (request == SB_PAGEDOWN)
             ScrollTo(top_ + page);
         else if (request == SB_THUMBPOSITION || request == SB_THUMBTRACK)
-            ScrollTo(static_cast<int>((message.WParam >> 16) & 0xFFFF));
+            ScrollTo(HIWORD(message.WParam));
         return;
     }
     case WM_MOUSEWHEEL: {
-        int delta = static_cast<int16_t>((message.WParam >> 16) & 0xFFFF);
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        int delta = WheelDelta(message.WParam);
+        TPoint at = PointFromLParam(message.LParam);
         if (!DoMouseWheel(zq::InputShift(), delta, at))
             ScrollTo(top_ - delta / 120 * 3);
         return;
@@ -499,7 +540,7 @@ void TCustomTreeView::WndProc(TMessage& message)
             if (!Focused())
                 return;
         }
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         PressAt(at, message.Msg == WM_RBUTTONDOWN, message.Msg == WM_LBUTTONDBLCLK);
         break;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/customdraw.h"
@@ -77,6 +79,10 @@ public:
     // Where an operator points at a shown node's caption, and at its check box.
     std::optional<TPoint> ItemPoint(int row) const;
     std::optional<TPoint> CheckBoxPoint(int row) const;
+
+    // Registers, on a derived class's record, the base properties it re-publishes, by name: the
+    // tree view's own and those of TControl::Publish.
+    static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
 
     TTVChangedEvent OnChange;
     TTVChangingEvent OnChanging;

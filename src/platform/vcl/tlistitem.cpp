@@ -98,6 +98,12 @@ void TListItem::SetImageIndex(int index)
 
 void TListItem::Delete() { delete this; }
 
+TRect TListItem::DisplayRect(TDisplayCode code) const
+{
+    const TCustomListView* view = ListView();
+    return view ? view->ItemRect(Index(), code) : TRect{};
+}
+
 void TListItem::MakeVisible(bool)
 {
     if (TCustomListView* view = ListView())

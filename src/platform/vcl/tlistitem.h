@@ -6,12 +6,16 @@
 
 #include "platform/rtl/tpersistent.h"
 #include "platform/rtl/tstringlist.h"
+#include "platform/vcl/vcltypes.h"
 
 class TCustomListView;
 class TListItems;
 
 // What an item change concerns.
 enum TItemChange { ctText, ctImage, ctState };
+// Which part of an item DisplayRect gives: the whole row, its small image, its caption's text,
+// or what a click selects (the row with RowSelect, else image and caption).
+enum TDisplayCode { drBounds, drIcon, drLabel, drSelectBounds };
 
 // One row of a list view: its caption (column 0), the texts of the further columns, a free
 // integer, and its checked, selected and focused states.
@@ -41,6 +45,9 @@ public:
     // Removes the item from its list and frees it.
     void Delete();
     void MakeVisible(bool partialOK = false);
+    // Where the item lies in its list's client coordinates, also while it is scrolled out of view
+    // (above the client area or below it); an empty rectangle outside a list.
+    TRect DisplayRect(TDisplayCode code) const;
 
 private:
     friend class TListItems;

@@ -135,12 +135,11 @@ void TCustomRadioGroup::WndProc(TMessage& message)
 {
     // The mouse over a button is the button's, as its window lies over the group's.
     if (message.Msg >= WM_MOUSEMOVE && message.Msg <= WM_RBUTTONUP) {
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         for (TRadioButton* button : buttons_) {
             TRect r = button->BoundsRect();
             if (button->Showing() && button->Enabled() && at.X >= r.Left && at.X < r.Right && at.Y >= r.Top && at.Y < r.Bottom) {
-                LPARAM inner = static_cast<LPARAM>(static_cast<uint16_t>(at.X - r.Left)) |
-                               (static_cast<LPARAM>(static_cast<uint16_t>(at.Y - r.Top)) << 16);
+                LPARAM inner = PointToLParam({at.X - r.Left, at.Y - r.Top});
                 message.Result = button->Perform(message.Msg, message.WParam, inner);
                 return;
             }

@@ -477,7 +477,7 @@ int TStringGrid::BorderAt(int x, int y) const
 
 void TStringGrid::WndProc(TMessage& message)
 {
-    TPoint point{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+    TPoint point = PointFromLParam(message.LParam);
     if (sizingCol_ >= 0 && (message.Msg == WM_MOUSEMOVE || message.Msg == WM_LBUTTONUP)) {
         SetColWidths(sizingCol_, std::max(0, sizingWidth_ + point.X - sizingFrom_));
         if (message.Msg == WM_LBUTTONUP)
@@ -493,14 +493,14 @@ void TStringGrid::WndProc(TMessage& message)
     }
     switch (message.Msg) {
     case WM_VSCROLL: {
-        auto request = static_cast<WORD>(message.WParam & 0xFFFF);
+        auto request = LOWORD(message.WParam);
         int page = std::max(1, VisibleRowCount());
         if (request == SB_LINEUP)
             SetTopRow(topRow_ - 1);
         else if (request == SB_LINEDOWN)
             SetTopRow(std::min(topRow_ + 1, std::max(fixedRows_, rowCount_ - page)));
         else if (request == SB_THUMBPOSITION || request == SB_THUMBTRACK)
-            SetTopRow(std::min(static_cast<int>((message.WParam >> 16) & 0xFFFF), std::max(fixedRows_, rowCount_ - page)));
+            SetTopRow(std::min<int>(HIWORD(message.WParam), std::max(fixedRows_, rowCount_ - page)));
         return;
     }
     case WM_LBUTTONDOWN:
@@ -511,7 +511,7 @@ void TStringGrid::WndProc(TMessage& message)
             if (!Focused())
                 return;
         }
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         int col = 0, row = 0;
         if (MouseToCell(at.X, at.Y, col, row) && col >= fixedCols_ && row >= fixedRows_)
             MoveCurrent(col, row);

@@ -113,6 +113,16 @@ TTreeNode* TTreeNode::getPrevSibling() const
     return i > 0 ? owner_->SiblingsOf(parent_)[static_cast<size_t>(i - 1)] : nullptr;
 }
 
+TTreeNode* TTreeNode::GetNext() const
+{
+    if (TTreeNode* child = getFirstChild())
+        return child;
+    for (const TTreeNode* node = this; node; node = node->parent_)
+        if (TTreeNode* next = node->getNextSibling())
+            return next;
+    return nullptr;
+}
+
 bool TTreeNode::Selected() const
 {
     TCustomTreeView* view = TreeView();

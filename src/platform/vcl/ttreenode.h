@@ -45,6 +45,9 @@ public:
     TTreeNode* GetLastChild() const { return children_.empty() ? nullptr : children_.back(); }
     TTreeNode* getNextSibling() const;
     TTreeNode* getPrevSibling() const;
+    // The next node depth first, shown or not: the first child, else the next sibling, else the
+    // next sibling of the nearest ancestor that has one; null after the last node.
+    TTreeNode* GetNext() const;
 
     bool Selected() const;
     void SetSelected(bool selected);

@@ -472,7 +472,7 @@ void TWinControl::WndProc(TMessage& message)
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU: {
         // They go to the control under the point, also to one without a window.
-        TPoint screen{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint screen = PointFromLParam(message.LParam);
         if (TControl* child = GraphicChildAt(ScreenToClient(screen))) {
             message.Result = child->Perform(message.Msg, message.WParam, message.LParam);
             return;
@@ -483,10 +483,9 @@ void TWinControl::WndProc(TMessage& message)
         break;
     }
     if (IsMouseMessage(message.Msg)) {
-        TPoint at{static_cast<int16_t>(message.LParam & 0xFFFF), static_cast<int16_t>((message.LParam >> 16) & 0xFFFF)};
+        TPoint at = PointFromLParam(message.LParam);
         if (TControl* child = GraphicChildAt(at)) {
-            LPARAM inner = static_cast<LPARAM>(static_cast<uint16_t>(at.X - child->Left())) |
-                           (static_cast<LPARAM>(static_cast<uint16_t>(at.Y - child->Top())) << 16);
+            LPARAM inner = PointToLParam({at.X - child->Left(), at.Y - child->Top()});
             message.Result = child->Perform(message.Msg, message.WParam, inner);
             return;
         }

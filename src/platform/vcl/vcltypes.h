@@ -19,6 +19,18 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// A mouse message's point: x in the low word of its lParam, y in the high word, each signed.
+inline TPoint PointFromLParam(LPARAM lParam)
+{
+    return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
+}
+inline LPARAM PointToLParam(TPoint at)
+{
+    return static_cast<LPARAM>(static_cast<uint16_t>(at.X)) | (static_cast<LPARAM>(static_cast<uint16_t>(at.Y)) << 16);
+}
+// A wheel message's delta: the signed high word of its wParam.
+inline int WheelDelta(WPARAM wParam) { return static_cast<int16_t>((wParam >> 16) & 0xFFFF); }
+
 // A window message as the window procedure sees it.
 struct TMessage {
     unsigned Msg = 0;

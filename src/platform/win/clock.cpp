@@ -1,7 +1,6 @@
 #include "platform/win/clock.h"
 
 #include <ctime>
-#include <mutex>
 #include <time.h>
 
 namespace zq::clock {
@@ -20,7 +19,6 @@ uint64_t MonotonicMs()
 }
 
 struct State {
-    std::mutex lock;
     bool virtualTime = false;
     int64_t virtualMs = 0;     // local wall time, milliseconds since 1899-12-30
     uint64_t virtualTicks = 0; // ticks while virtual
@@ -118,21 +116,18 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day)
 LocalTime Now()
 {
     State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
     return FromMs(s.virtualTime ? s.virtualMs : RealLocalMs());
 }
 
 uint64_t Ticks()
 {
     State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
     return s.virtualTime ? s.virtualTicks : s.tickBase + RealTicks(s);
 }
 
 void Set(const LocalTime& at)
 {
     State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
     if (!s.virtualTime) {
         s.virtualTicks = s.tickBase + RealTicks(s);
         s.virtualTime = true;
@@ -145,7 +140,6 @@ void Advance(int64_t milliseconds)
     if (milliseconds < 0)
         milliseconds = 0; // ticks never go back
     State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
     if (!s.virtualTime) {
         s.virtualTicks = s.tickBase + RealTicks(s);
         s.virtualMs = RealLocalMs();
@@ -158,7 +152,6 @@ void Advance(int64_t milliseconds)
 void UseRealTime()
 {
     State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
     if (!s.virtualTime)
         return;
     // Real ticks resume from where virtual time left them.
@@ -170,7 +163,6 @@ void UseRealTime()
 bool IsVirtual()
 {
     State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
     return s.virtualTime;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/win/lasterror.h"
 
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -63,7 +62,7 @@ private:
 
 iconv_t Converter(const char* to, const char* from)
 {
-    thread_local Converters converters;
+    static Converters converters;
     return converters.Get(to, from);
 }
 
@@ -115,11 +114,11 @@ void AppendUnit(std::string& out, char16_t unit)
 
 UINT GetACP()
 {
-    static std::atomic<uint64_t> seen{0};
-    static std::atomic<UINT> cached{kDefaultCodePage};
+    static uint64_t seen = 0;
+    static UINT cached = kDefaultCodePage;
     const uint64_t generation = zq::SettingsGeneration();
-    if (seen.load() == generation)
-        return cached.load();
+    if (seen == generation)
+        return cached;
     UINT codePage = kDefaultCodePage;
     if (std::optional<std::string> text = zq::GetSetting(zq::kCodePageSetting)) {
         UINT value = 0;
@@ -128,8 +127,8 @@ UINT GetACP()
             && value != CP_UTF8)
             codePage = value;
     }
-    cached.store(codePage);
-    seen.store(generation);
+    cached = codePage;
+    seen = generation;
     return codePage;
 }
 

@@ -8,6 +8,8 @@
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_SIZE = 0x0005;
+// WM_SIZE: wParam the kind of change, lParam the new client width (low word) and height.
+inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
 
 // Scroll requests, the low word of a scroll message's wParam; the position is its high word.

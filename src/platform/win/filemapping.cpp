@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -48,8 +47,9 @@ std::string ObjectName(std::string_view name, std::string_view suffix)
     return object;
 }
 
-// The creators' lock. Its name is removed with the section, so after taking it a holder checks
-// that the name still leads to the file it locked; otherwise it tries again.
+// The lock of the processes that create the section. Its name is removed with the section, so
+// after taking it a holder checks that the name still leads to the file it locked; otherwise it
+// tries again.
 class Guard {
 public:
     explicit Guard(std::string name) : name_(std::move(name))
@@ -99,7 +99,6 @@ bool Section::Release()
 }
 
 struct Views {
-    std::mutex lock;
     std::map<const void*, size_t> sizes;
 };
 
@@ -204,7 +203,6 @@ LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offse
         return nullptr;
     }
     Views& views = MappedViews();
-    std::lock_guard guard(views.lock);
     views.sizes[view] = length;
     return view;
 }
@@ -212,7 +210,6 @@ LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offse
 BOOL UnmapViewOfFile(LPCVOID view)
 {
     Views& views = MappedViews();
-    std::lock_guard guard(views.lock);
     auto it = views.sizes.find(view);
     if (it == views.sizes.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -1,6 +1,7 @@
 #include "platform/win/files.h"
 
 #include "platform/win/asciicase.h"
+#include "platform/win/codepage.h"
 #include "platform/win/lasterror.h"
 
 #include <cerrno>
@@ -226,11 +227,16 @@ namespace zq {
 std::string NativePath(std::string_view windowsPath)
 {
     std::string path(windowsPath);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size())
+            ++i;
+        else if (path[i] == '\\')
+            path[i] = '/';
+    }
     return path;
 }
+
+bool IsAbsoluteNativePath(std::string_view windowsPath) { return NativePath(windowsPath).starts_with('/'); }
 
 }  // namespace zq
 

@@ -60,7 +60,11 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 
 namespace zq {
 
-// A path written the Windows way (SysProp\DISTRICT.INI) as this system's: "/" for "\".
+// A path written the Windows way (SysProp\DISTRICT.INI) as this system's: "/" for "\", except
+// where that byte is the trail byte of a double-byte character of the process code page.
 std::string NativePath(std::string_view windowsPath);
+// Whether the path, made native, starts at the root: only then does it name the same place
+// wherever the host happens to run.
+bool IsAbsoluteNativePath(std::string_view windowsPath);
 
 }  // namespace zq

@@ -3,12 +3,10 @@
 #include "platform/win/lasterror.h"
 
 #include <map>
-#include <mutex>
 
 namespace {
 
 struct Table {
-    std::mutex lock;
     std::map<HANDLE, std::unique_ptr<zq::KernelObject>> objects;
     HANDLE next = 0x100;
 };
@@ -36,7 +34,6 @@ namespace zq {
 HANDLE AddKernelObject(std::unique_ptr<KernelObject> object)
 {
     Table& table = State();
-    std::lock_guard guard(table.lock);
     const HANDLE handle = table.next;
     table.next += 4;
     table.objects.emplace(handle, std::move(object));
@@ -46,7 +43,6 @@ HANDLE AddKernelObject(std::unique_ptr<KernelObject> object)
 KernelObject* FindAnyKernelObject(HANDLE handle)
 {
     Table& table = State();
-    std::lock_guard guard(table.lock);
     auto it = table.objects.find(handle);
     return it == table.objects.end() ? nullptr : it->second.get();
 }
@@ -54,7 +50,6 @@ KernelObject* FindAnyKernelObject(HANDLE handle)
 std::unique_ptr<KernelObject> TakeKernelObject(HANDLE handle)
 {
     Table& table = State();
-    std::lock_guard guard(table.lock);
     auto it = table.objects.find(handle);
     if (it == table.objects.end())
         return nullptr;

@@ -6,7 +6,6 @@
 #include "platform/win/settings.h"
 
 #include <map>
-#include <mutex>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -41,7 +40,6 @@ struct Module {
 };
 
 struct Modules {
-    std::recursive_mutex lock;
     std::map<HMODULE, Module> byHandle;
     HMODULE nextInProcess = 0x1000;
 };
@@ -117,7 +115,6 @@ HMODULE LoadLibraryA(LPCSTR fileName)
     }
     const std::string path = zq::NativeLibraryPath(fileName);
     Modules& state = State();
-    std::lock_guard guard(state.lock);
     for (auto& [handle, module] : state.byHandle) {
         if (module.inProcess && (module.name == path || module.name == fileName)) {
             ++module.loads;
@@ -152,7 +149,6 @@ FARPROC GetProcAddress(HMODULE handle, LPCSTR name)
         return nullptr;
     }
     Modules& state = State();
-    std::lock_guard guard(state.lock);
     auto it = state.byHandle.find(handle);
     if (it == state.byHandle.end()) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -167,7 +163,6 @@ FARPROC GetProcAddress(HMODULE handle, LPCSTR name)
 BOOL FreeLibrary(HMODULE handle)
 {
     Modules& state = State();
-    std::lock_guard guard(state.lock);
     auto it = state.byHandle.find(handle);
     if (it == state.byHandle.end() || (it->second.inProcess && it->second.loads == 0)) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -205,7 +200,6 @@ std::string NativeLibraryPath(std::string_view windowsPath)
 HMODULE RegisterModule(std::string name, std::vector<ModuleProc> procs)
 {
     Modules& state = State();
-    std::lock_guard guard(state.lock);
     const HMODULE handle = state.nextInProcess;
     state.nextInProcess += 0x10;
     Module& module = state.byHandle[handle];
@@ -218,7 +212,6 @@ HMODULE RegisterModule(std::string name, std::vector<ModuleProc> procs)
 void UnregisterModule(HMODULE handle)
 {
     Modules& state = State();
-    std::lock_guard guard(state.lock);
     auto it = state.byHandle.find(handle);
     if (it != state.byHandle.end() && it->second.inProcess)
         state.byHandle.erase(it);

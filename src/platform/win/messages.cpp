@@ -4,12 +4,10 @@
 
 #include <deque>
 #include <map>
-#include <mutex>
 
 namespace {
 
 struct Windows {
-    std::recursive_mutex lock;
     std::map<HWND, zq::Window*> byHandle;
     std::deque<MSG> posted;
     std::function<void()> postHook;
@@ -25,7 +23,6 @@ Windows& State()
 zq::Window* Find(HWND handle)
 {
     Windows& state = State();
-    std::lock_guard guard(state.lock);
     auto it = state.byHandle.find(handle);
     return it == state.byHandle.end() ? nullptr : it->second;
 }
@@ -44,17 +41,14 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    std::function<void()> hook;
-    {
-        Windows& state = State();
-        std::lock_guard guard(state.lock);
-        if (window != 0 && state.byHandle.find(window) == state.byHandle.end()) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        state.posted.push_back(MSG{window, message, wParam, lParam});
-        hook = state.postHook;
+    Windows& state = State();
+    if (window != 0 && state.byHandle.find(window) == state.byHandle.end()) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
     }
+    state.posted.push_back(MSG{window, message, wParam, lParam});
+    // A copy: the hook may replace itself.
+    const std::function<void()> hook = state.postHook;
     if (hook)
         hook();
     return TRUE;
@@ -78,7 +72,6 @@ namespace zq {
 HWND RegisterWindow(Window& window)
 {
     Windows& state = State();
-    std::lock_guard guard(state.lock);
     const HWND handle = state.next;
     state.next += 4;
     state.byHandle[handle] = &window;
@@ -88,7 +81,6 @@ HWND RegisterWindow(Window& window)
 void UnregisterWindow(HWND window)
 {
     Windows& state = State();
-    std::lock_guard guard(state.lock);
     state.byHandle.erase(window);
     std::erase_if(state.posted, [window](const MSG& m) { return m.hwnd == window; });
 }
@@ -96,7 +88,6 @@ void UnregisterWindow(HWND window)
 bool TakePostedMessage(MSG& message)
 {
     Windows& state = State();
-    std::lock_guard guard(state.lock);
     if (state.posted.empty())
         return false;
     message = state.posted.front();
@@ -107,14 +98,12 @@ bool TakePostedMessage(MSG& message)
 size_t PostedMessageCount()
 {
     Windows& state = State();
-    std::lock_guard guard(state.lock);
     return state.posted.size();
 }
 
 void SetPostHook(std::function<void()> hook)
 {
     Windows& state = State();
-    std::lock_guard guard(state.lock);
     state.postHook = std::move(hook);
 }
 

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -218,7 +217,9 @@ bool Save(const std::string& file, const Store& store)
     return true;
 }
 
-// Holds the store's lock across one read-change-write, against other processes too.
+// The module and its platform run on the host's interface thread alone, so no state of theirs is
+// locked against threads; locks are for what other processes share, as this store.
+// Holds the store's lock across one read-change-write.
 class WriteLock {
 public:
     explicit WriteLock(const std::string& folder)
@@ -248,7 +249,6 @@ struct OpenKey {
 };
 
 struct Handles {
-    std::mutex lock;
     std::map<HKEY, OpenKey> open;
     HKEY next = 0x2000;
 };
@@ -266,7 +266,6 @@ std::optional<OpenKey> Resolve(HKEY key)
         if (root.handle == key)
             return OpenKey{std::string(root.name), KEY_ALL_ACCESS};
     Handles& state = State();
-    std::lock_guard guard(state.lock);
     auto it = state.open.find(key);
     if (it == state.open.end())
         return std::nullopt;
@@ -304,7 +303,6 @@ bool IsRootPath(std::string_view path)
 HKEY NewHandle(std::string path, REGSAM access)
 {
     Handles& state = State();
-    std::lock_guard guard(state.lock);
     const HKEY handle = state.next;
     state.next += 4;
     state.open[handle] = OpenKey{std::move(path), access};
@@ -488,7 +486,6 @@ LONG RegCloseKey(HKEY key)
         if (root.handle == key)
             return ERROR_SUCCESS;
     Handles& state = State();
-    std::lock_guard guard(state.lock);
     return state.open.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 

@@ -1,15 +1,12 @@
 #include "platform/win/settings.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 
 namespace zq {
 namespace {
 
 struct Overrides {
-    std::mutex lock;
     std::map<std::string, std::optional<std::string>, std::less<>> values;
 };
 
@@ -19,19 +16,16 @@ Overrides& State()
     return state;
 }
 
-std::atomic<uint64_t> generation{1};
+uint64_t generation = 1;
 
 }  // namespace
 
 std::optional<std::string> GetSetting(std::string_view name)
 {
     Overrides& state = State();
-    {
-        std::lock_guard guard(state.lock);
-        auto it = state.values.find(name);
-        if (it != state.values.end())
-            return it->second;
-    }
+    auto it = state.values.find(name);
+    if (it != state.values.end())
+        return it->second;
     const std::string variable = "ZQ_" + std::string(name);
     if (const char* value = std::getenv(variable.c_str()))
         return std::string(value);
@@ -47,36 +41,31 @@ std::string GetSetting(std::string_view name, std::string_view fallback)
 void SetSetting(std::string_view name, std::optional<std::string> value)
 {
     Overrides& state = State();
-    std::lock_guard guard(state.lock);
     state.values.insert_or_assign(std::string(name), std::move(value));
-    generation.fetch_add(1);
+    ++generation;
 }
 
 void ClearSetting(std::string_view name)
 {
     Overrides& state = State();
-    std::lock_guard guard(state.lock);
     auto it = state.values.find(name);
     if (it != state.values.end())
         state.values.erase(it);
-    generation.fetch_add(1);
+    ++generation;
 }
 
 uint64_t SettingsGeneration()
 {
-    return generation.load();
+    return generation;
 }
 
 ScopedSetting::ScopedSetting(std::string name, std::optional<std::string> value) : name_(std::move(name))
 {
     Overrides& state = State();
-    {
-        std::lock_guard guard(state.lock);
-        auto it = state.values.find(name_);
-        if (it != state.values.end()) {
-            hadOverride_ = true;
-            previous_ = it->second;
-        }
+    auto it = state.values.find(name_);
+    if (it != state.values.end()) {
+        hadOverride_ = true;
+        previous_ = it->second;
     }
     SetSetting(name_, std::move(value));
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+// Binding a host library: its procedures by ordinal, all required, the one bound wrapper of it,
+// and the buffers it allocates for the module.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/hostabi.h"
+
+namespace zq {
+
+// A procedure of a host library by ordinal, null when the library lacks it.
+void* ProcByOrdinal(abi::Handle library, int ordinal);
+// A procedure by ordinal; raises TException with the library's code when the library lacks it.
+void* RequireProcByOrdinal(abi::Handle library, int ordinal, const char* missingCode);
+
+// A library's procedures bound by ordinal at once, slot 0 first.
+template <size_t N>
+class TOrdinalProcs {
+public:
+    TOrdinalProcs(abi::Handle library, const std::array<int, N>& ordinals, const char* missingCode)
+        : ordinals_(ordinals)
+    {
+        for (size_t slot = 0; slot < N; ++slot)
+            procs_[slot] = RequireProcByOrdinal(library, ordinals[slot], missingCode);
+    }
+
+    template <class Proc>
+    Proc Slot(size_t slot) const
+    {
+        return reinterpret_cast<Proc>(procs_[slot]);
+    }
+    // Null for an ordinal that no slot binds.
+    template <class Proc>
+    Proc Ordinal(int ordinal) const
+    {
+        for (size_t slot = 0; slot < N; ++slot)
+            if (ordinals_[slot] == ordinal)
+                return Slot<Proc>(slot);
+        return nullptr;
+    }
+
+private:
+    std::array<int, N> ordinals_;
+    std::array<void*, N> procs_{};
+};
+
+[[noreturn]] void RaiseUnbound(const char* missingCode);
+
+// The one bound wrapper of a host library, null before the bind and after the release.
+template <class T>
+class THostInstance {
+public:
+    explicit THostInstance(const char* missingCode) : missingCode_(missingCode) {}
+
+    T* Get() const { return instance_.get(); }
+    // Without the library nothing can be asked of it: the same error as a library that lacks
+    // its procedures.
+    const T& Bound() const
+    {
+        if (!instance_)
+            RaiseUnbound(missingCode_);
+        return *instance_;
+    }
+    void Reset(std::unique_ptr<T> instance = nullptr) { instance_ = std::move(instance); }
+
+private:
+    const char* missingCode_;
+    std::unique_ptr<T> instance_;
+};
+
+// Copies the bytes of a buffer that a host library allocated and gives the buffer back to it at
+// once, even when the copy fails; the empty text for a null buffer or a length below one.
+template <class FreeProc>
+std::string TakeHostBuffer(char* buffer, int32_t length, FreeProc freeBuffer)
+{
+    if (!buffer)
+        return {};
+    struct GiveBack {
+        FreeProc free;
+        char* buffer;
+        ~GiveBack() { free(buffer); }
+    } giveBack{freeBuffer, buffer};
+    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
+}
+
+}  // namespace zq

@@ -1,0 +1,36 @@
+#include "controlforms.h"
+
+#include "controls/editstestform.form.h"
+#include "controls/input/tqjedit.h"
+#include "controls/input/tqjlabelededit.h"
+#include "controls/input/tqjmoneyedit.h"
+#include "controls/labeledtestform.form.h"
+#include "controls/moneytestform.form.h"
+
+const TClassInfo& TEditsTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TEditsTestForm>("TEditsTestForm", TForm::Info());
+    return *info;
+}
+
+const TClassInfo& TLabeledTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TLabeledTestForm>("TLabeledTestForm", TForm::Info());
+    return *info;
+}
+
+const TClassInfo& TMoneyTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TMoneyTestForm>("TMoneyTestForm", TForm::Info());
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TEditsTestForm> registered;
+const zq::RegisterClass<TMoneyTestForm> money;
+const zq::RegisterClass<TLabeledTestForm> labeled;
+// The classes the resources name, linked from the static library and registered before a load.
+const zq::RegisterClass<TQJEdit> edits;
+const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
+const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
+}
