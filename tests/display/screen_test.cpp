@@ -133,8 +133,9 @@ TEST_F(OnScreen, TypedTextReachesTheFocusedEditAsCodePageBytes)
     EXPECT_EQ(driver_->FocusedName(), "EditName");
     Keys("type --delay 30 'Hi '");
     // Keys for the two characters, as an input method's keyboard has them.
-    if (HaveProgram("xmodmap"))
+    if (HaveProgram("xmodmap")) {
         ASSERT_EQ(std::system(("DISPLAY=" + server_->Name() + " xmodmap -e 'keycode 248 = U4E2D' -e 'keycode 249 = U6587'").c_str()), 0);
+    }
     Settle(100);
     Keys("type --delay 30 '" + ToUtf8("中文") + "'");
     EXPECT_TRUE(RunUntil([&] { return driver_->Text("EditName") == "Hi 中文"; })) << driver_->Text("EditName");
