@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and optimised,
+# and runs every test on both builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -10,8 +10,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build/asan" && ctest --output-on-failure -j "$(nproc)")
 
-# The optimised build (the main job's, with the benchmarks) must build too: its warnings differ.
+# The optimised build (the main job's, with the benchmarks) runs every test too: its warnings
+# differ, and so do the faults that each build shows.
 "$root/scripts/build.sh"
+(cd "$root/build/release" && ctest --output-on-failure -j "$(nproc)")
 
 # Every reader of outside input over its fuzz corpus: each input ever found stays a test.
 "$root/scripts/build-fuzz.sh"

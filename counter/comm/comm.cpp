@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "core/texception.h"
@@ -38,6 +40,8 @@ void HandOut(const std::string& bytes, char** buffer, std::int32_t* length)
 bool Answer(const TComReply& reply, char** answer, std::int32_t* answerLength, char* errorText)
 {
     if (reply.kind == TComReply::TKind::SendFailure) {
+        if (Server().FailuresHandOut())
+            HandOut(reply.text, answer, answerLength);
         WriteText(errorText, zq::abi::kComErrorTextSize, reply.text);
         return false;
     }
@@ -60,9 +64,14 @@ bool Transaction(std::int32_t ordinal, const char* trcode, const char* xml, std:
     return false;
 }
 
-bool Failed(std::int32_t ordinal, std::vector<std::string> texts, char* errorText)
+// The buffers are handed out before the failure when the server says so.
+bool Failed(std::int32_t ordinal, std::vector<std::string> texts, char* errorText,
+            std::initializer_list<std::pair<char**, std::int32_t*>> buffers = {})
 {
     if (auto reason = Server().Call(ordinal, std::move(texts))) {
+        if (Server().FailuresHandOut())
+            for (const auto& [buffer, length] : buffers)
+                HandOut(*reason, buffer, length);
         WriteText(errorText, zq::abi::kComErrorTextSize, *reason);
         return true;
     }
@@ -116,7 +125,7 @@ ZQ_ORDINAL_EXPORT bool ComLogoff(const char* trcode, const char* xml, std::int32
 ZQ_ORDINAL_EXPORT bool ComDownloadAttach(const char* id, char** first, std::int32_t* firstLength, char** second,
                                          std::int32_t* secondLength, char* errorText)
 {
-    if (Failed(8, {Text(id)}, errorText))
+    if (Failed(8, {Text(id)}, errorText, {{first, firstLength}, {second, secondLength}}))
         return false;
     const zq::abi::TComAttachment* attachment = Server().FindAttachment(Text(id));
     if (attachment == nullptr) {
@@ -140,7 +149,7 @@ ZQ_ORDINAL_EXPORT bool ComUploadAttach(const char* name, const char* data, std::
 ZQ_ORDINAL_EXPORT bool ComGetFile(const char* name, char** answer, std::int32_t* answerLength, void*,
                                   char* errorText)
 {
-    if (Failed(11, {Text(name)}, errorText))
+    if (Failed(11, {Text(name)}, errorText, {{answer, answerLength}}))
         return false;
     const std::string* bytes = Server().FindFile(Text(name));
     if (bytes == nullptr) {

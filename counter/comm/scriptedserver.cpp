@@ -169,6 +169,7 @@ void TScriptedServer::Reset()
     comInfo_.clear();
     requestExtResult_ = 0;
     requestExtAnswer_.reset();
+    failuresHandOut_ = false;
 }
 
 void TScriptedServer::AddReply(const std::string& trcode, const std::string& key, const std::string& value,

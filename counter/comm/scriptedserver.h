@@ -21,6 +21,8 @@ public:
                   const zq::abi::TComReply& reply) override;
     void LoadScript(const std::string& text) override;
     void FailNext(std::int32_t ordinal, const std::string& reason) override;
+    void SetFailuresHandOut(bool handOut) override { failuresHandOut_ = handOut; }
+    bool FailuresHandOut() const { return failuresHandOut_; }
     std::vector<zq::abi::TComRequest> Requests() const override { return requests_; }
     std::int32_t BuffersOut() const override { return static_cast<std::int32_t>(buffers_.size()); }
     std::int32_t BadFrees() const override { return badFrees_; }
@@ -68,6 +70,7 @@ private:
     std::string comInfo_;
     std::int32_t requestExtResult_ = 0;
     std::optional<std::string> requestExtAnswer_;
+    bool failuresHandOut_ = false;
 };
 
 TScriptedServer& Server();

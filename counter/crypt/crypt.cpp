@@ -4,6 +4,7 @@
 // A sealed file or buffer is "ZQC1", the nonce, then the sealed text. Writes go to a temporary
 // file beside the target, renamed over it only when complete.
 
+#include "platform/win/atomicsave.h"
 #include "platform/win/library.h"
 
 #include <sodium.h>
@@ -74,29 +75,10 @@ bool ReadAll(const char* path, std::string& bytes)
     return !file.bad();
 }
 
-// The whole file or nothing: a temporary file in the target's folder, renamed when written.
+// Sealed files are for this user alone when they are new.
 bool WriteAtomically(const std::string& path, const std::string& bytes)
 {
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return zq::SaveFileAtomically(path, bytes, 0600) == zq::TSaveFailure::None;
 }
 
 int32_t Seal(const std::string& plain, std::string& sealed)

@@ -1,6 +1,7 @@
 // The host's file-management library: whole-file reads and writes for the host's modules. A
 // write goes to a temporary file renamed over the target when complete.
 
+#include "platform/win/atomicsave.h"
 #include "platform/win/library.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,25 +82,8 @@ FM_EXPORT int32_t FmWriteFile(const char* path, const char* data, int32_t length
 {
     if (!path || length < 0 || (length > 0 && !data))
         return -1;
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return -1;
-    int32_t done = 0;
-    while (done < length) {
-        ssize_t n = ::write(fd, data + done, static_cast<size_t>(length - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<int32_t>(n);
-    }
-    bool ok = done == length && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok ? 0 : -1;
+    const std::string_view bytes(data ? data : "", static_cast<size_t>(length));
+    return zq::SaveFileAtomically(path, bytes, 0600) == zq::TSaveFailure::None ? 0 : -1;
 }
 
 // Ordinal 6.

@@ -1,45 +1,9 @@
 #include "core/qjiniancestor.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
-namespace {
-
-bool WriteAll(int fd, const std::string& text)
-{
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A new file beside path; its name is free because O_EXCL says so.
-int OpenTemporaryBeside(const std::string& path, std::string& tmp)
-{
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = path + ".~" + std::to_string(::getpid()) + "." + std::to_string(++serial);
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-} // namespace
+#include "platform/win/atomicsave.h"
 
 template <class T>
 void QJIniAncestor<T>::EraseSection(const std::string& name)
@@ -79,21 +43,7 @@ template <class T>
 bool QJIniAncestor<T>::SaveToFile(const std::string& path, bool flag)
 {
     (void)flag; // "w+b" and "wb" both create or empty the file and write bytes unchanged
-    const std::string text = SaveToText();
-    std::string tmp;
-    int fd = OpenTemporaryBeside(path, tmp);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = WriteAll(fd, text);
-    if (ok && ::stat(path.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(tmp.c_str());
-    return false;
+    return zq::SaveFileAtomically(path, SaveToText(), 0666) == zq::TSaveFailure::None;
 }
 
 template class QJMap<QJString, QJPropertyVector>;

@@ -45,18 +45,6 @@ private:
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Positions 1 to 14 hold digits, position 15 a digit or its negative overpunch.
-bool IsHostField(std::string_view field)
-{
-    if (field.size() != zq::kHostFieldLength)
-        return false;
-    for (std::size_t i = 0; i + 1 < zq::kHostFieldLength; ++i)
-        if (!IsDigit(field[i]))
-            return false;
-    const char last = field[14];
-    return IsDigit(last) || last == '}' || (last >= 'J' && last <= 'R');
-}
-
 void PutDecimals(ReversedWords& r, const char d[15], bool anyInteger, const zq::CurrencyUnits& u)
 {
     if (!u.hasMinor)
@@ -164,7 +152,7 @@ QJString AmountWords(const std::string& amount, const std::string& currency, boo
 {
     zero = false;
     const QJString field = CurrencyToAs400(amount);
-    if (!IsHostField(field))
+    if (!zq::IsHostAmountField(field))
         return {};
     return FieldWords(field, currency, zero);
 }
@@ -191,7 +179,7 @@ QJString Change_to_Ucase(const std::string& text, bool capital)
 
 QJString As400ToUpcase(const std::string& field, const std::string& currency)
 {
-    if (!IsHostField(field))
+    if (!zq::IsHostAmountField(field))
         return {};
     bool zero = false;
     return FieldWords(field, currency, zero);

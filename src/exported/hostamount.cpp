@@ -4,6 +4,7 @@
 
 #include "core/stringhelpers.h"
 #include "util/amountconvert.h"
+#include "util/decimal.h"
 #include "util/numberhelpers.h"
 
 namespace {
@@ -65,10 +66,25 @@ QJString INRTToAs400(const std::string& rate)
     return PadToWidth(parts.whole, 4, '0', false) + PadToWidth(parts.decimals, 7, '0', true);
 }
 
+namespace zq {
+
+bool IsHostAmountField(std::string_view field)
+{
+    if (field.size() != kHostFieldLength)
+        return false;
+    for (std::size_t i = 0; i + 1 < kHostFieldLength; ++i)
+        if (!IsDigit(field[i]))
+            return false;
+    const char last = field[14];
+    return IsDigit(last) || last == '}' || (last >= 'J' && last <= 'R');
+}
+
+}  // namespace zq
+
 QJString As400ToCurrency(const std::string& field)
 {
-    // Anything but a whole field is no amount; nothing past a short text is read.
-    if (field.size() != zq::kHostFieldLength)
+    // Anything but a whole field is no amount: its bytes would pass into the amount as they stand.
+    if (!zq::IsHostAmountField(field))
         return {};
     std::string copy = field;
     const signed char last = static_cast<signed char>(copy[14]);
@@ -96,7 +112,8 @@ QJString CurrencyToAs400(const std::string& amount)
 
 QJString CurrencyToStrF(const std::string& amount, const int decimals)
 {
-    if (decimals < 0)
+    // No amount has more decimals than the decimal type's digits.
+    if (decimals < 0 || decimals > zq::Decimal::kMaxDigits)
         return {};
     std::string_view rest = amount.empty() ? std::string_view("0") : std::string_view(amount);
     const bool negative = rest[0] == '-';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/qjtypes.h"
 #include "core/zqapi.h"
@@ -24,5 +25,8 @@ namespace zq {
 
 inline constexpr std::size_t kHostFieldLength = 15;
 inline constexpr std::size_t kHostIntegerDigits = 13;
+
+// Positions 1 to 14 hold digits, position 15 a digit or its negative overpunch.
+bool IsHostAmountField(std::string_view field);
 
 }  // namespace zq

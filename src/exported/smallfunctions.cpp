@@ -48,6 +48,10 @@ bool RandomBelow(uint32_t bound, uint32_t& out)
     }
 }
 
+// A random text longer than a key of 64 KiB is asked for by mistake: it would cost the time and
+// memory of the whole length.
+constexpr int32_t kMaxRandomLength = 64 * 1024;
+
 }  // namespace
 
 QJString CheckSum(const std::string& text)
@@ -91,6 +95,9 @@ bool WriteToFile(const std::string& path, const std::string& content, const std:
 
 bool ReadFromFile(const std::string& path, std::string& out, const std::string& mode)
 {
+    // A mode that writes would create or empty the file it was to read.
+    if (mode.empty() || mode[0] != 'r' || mode.find('+') != std::string::npos)
+        return false;
     File f(std::fopen(path.c_str(), mode.c_str()));
     if (!f)
         return false;
@@ -123,7 +130,7 @@ bool IsSimplePasswd(const std::string& password)
 
 QJString MakeRandom(int32_t n)
 {
-    if (n <= 0)
+    if (n <= 0 || n > kMaxRandomLength)
         return {};
     QJString out(static_cast<std::size_t>(n), '\0');
     if (!FillRandom(out.data(), out.size()))
@@ -145,15 +152,21 @@ QJString MakeRandomKey(int32_t n, bool /*flag*/)
 {
     static constexpr std::string_view kAlphabet =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
-    if (n <= 0)
+    if (n <= 0 || n > kMaxRandomLength)
         return {};
+    // The source is read a block at a time; a byte below three times the alphabet's size picks
+    // a character evenly, the others are drawn again.
+    constexpr unsigned kEvenBelow = 3 * kAlphabet.size();
+    const auto length = static_cast<std::size_t>(n);
     QJString out;
-    out.reserve(static_cast<std::size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        uint32_t v = 0;
-        if (!RandomBelow(static_cast<uint32_t>(kAlphabet.size()), v))
+    out.reserve(length);
+    unsigned char block[1024];
+    while (out.size() < length) {
+        if (!FillRandom(block, sizeof block))
             return {};
-        out += kAlphabet[v];
+        for (unsigned char b : block)
+            if (b < kEvenBelow && out.size() < length)
+                out += kAlphabet[b % kAlphabet.size()];
     }
     return out;
 }

@@ -11,7 +11,7 @@ ZQ_EXPORT QJString CheckSum(const std::string& text);
 ZQ_EXPORT QJString String2BCD(const std::string& text);
 ZQ_EXPORT bool WriteToFile(const std::string& path, const std::string& content,
                            const std::string& mode);
-// out changes only when the whole file was read.
+// out changes only when the whole file was read. Only a reading mode ("r", "rb") is taken.
 ZQ_EXPORT bool ReadFromFile(const std::string& path, std::string& out, const std::string& mode);
 ZQ_EXPORT bool IsSimplePasswd(const std::string& password);
 // Random values come from the system's source; a failure of it gives the empty text or -1.

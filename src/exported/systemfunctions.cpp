@@ -130,7 +130,7 @@ bool MutexRunning(HANDLE handle, const char* text, bool create, const char* name
     }
     if (name == nullptr)
         return false;
-    const std::string_view body = text == nullptr ? std::string_view() : std::string_view(text);
+    const std::string_view body = text == nullptr ? std::string_view("") : std::string_view(text);
     if (body.size() + 1 > kBlockBytes)
         return false;
     const std::string file = LockFileName(name);

@@ -4,6 +4,7 @@
 #include "forms/tbasetemplatefrm.h"
 
 #include "host/sc.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/tclassinfo.h"
 #include "platform/rtl/typinfo.h"
@@ -12,6 +13,7 @@
 #include "platform/vcl/twincontrol.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -28,7 +30,23 @@ void Walk(TWinControl* control, const std::function<void(TWinControl&)>& treat)
 
 bool Has(const QJProperty& rec, const std::string& key) { return rec.count(key) != 0; }
 
-int32_t IntValue(const QJProperty& rec, const std::string& key) { return StrToInt(AnsiString(rec.GetValue(key))); }
+// The number a pattern gives a control, or none: a value that is no number leaves the control
+// as it was designed, and the host's log names the control and the key (never the value).
+std::optional<int32_t> PatternNumber(const TControl& control, const std::string& key, const std::string& value)
+{
+    try {
+        return StrToInt(AnsiString(value));
+    } catch (const EConvertError&) {
+        LogHostInfo(GetHostString("BaseInfo.AppName") + "::" + std::string(control.ClassName()) + "::" +
+                    control.Name().Std() + ": the display pattern's " + key + " is no number");
+        return std::nullopt;
+    }
+}
+
+std::optional<int32_t> PatternNumber(const TControl& control, const QJProperty& rec, const std::string& key)
+{
+    return PatternNumber(control, key, rec.GetValue(key));
+}
 
 // A property of the control's own class chain: a dotted key ("font.color") names none.
 const TPropInfo* OwnProperty(const TObject& control, const std::string& name)
@@ -68,9 +86,11 @@ void TBaseTemplateFrm::ApplyFontSettings(TWinControl* control)
         }
         // The pattern's values win over the operator's size for their class.
         if (!rec.GetValue("font.size").empty())
-            font->SetSize(IntValue(rec, "font.size"));
+            if (const auto number = PatternNumber(c, rec, "font.size"))
+                font->SetSize(*number);
         if (!rec.GetValue("font.color").empty())
-            font->SetColor(static_cast<TColor>(IntValue(rec, "font.color")));
+            if (const auto number = PatternNumber(c, rec, "font.color"))
+                font->SetColor(static_cast<TColor>(*number));
         if (!rec.GetValue("font.name").empty())
             font->SetName(AnsiString(rec.GetValue("font.name")));
     });
@@ -86,17 +106,21 @@ void TBaseTemplateFrm::ApplyControlColors(TWinControl* control)
             // Only integer and colour properties take a pattern's number.
             const TPropInfo* prop = OwnProperty(c, key);
             if (prop != nullptr && prop->kind == TPropKind::Ordinal && prop->setOrd)
-                SetOrdProp(&c, key, StrToInt(AnsiString(value)));
+                if (const auto number = PatternNumber(c, key, value))
+                    SetOrdProp(&c, key, *number);
         }
         if (!IsPublishedProp(&c, "Color"))
             return;
-        // The last rule that applies wins: disabled over read-only over normal.
-        if (!rec.GetValue("color").empty())
-            SetOrdProp(&c, "Color", IntValue(rec, "color"));
+        // The last rule that applies wins: disabled over read-only over normal. The walk over
+        // the colour keys above wrote "color" itself.
+        auto setColor = [&](const char* key) {
+            if (const auto number = PatternNumber(c, rec, key))
+                SetOrdProp(&c, "Color", *number);
+        };
         if (IsPublishedProp(&c, "ReadOnly") && GetOrdProp(&c, "ReadOnly") != 0 && Has(rec, "readonly.color"))
-            SetOrdProp(&c, "Color", IntValue(rec, "readonly.color"));
+            setColor("readonly.color");
         if (IsPublishedProp(&c, "Enabled") && GetOrdProp(&c, "Enabled") == 0 && Has(rec, "enabled.color"))
-            SetOrdProp(&c, "Color", IntValue(rec, "enabled.color"));
+            setColor("enabled.color");
     });
 }
 

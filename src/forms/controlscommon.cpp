@@ -5,9 +5,13 @@
 
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "forms/boundcontrols.h"
+#include "host/messages.h"
+#include "platform/vcl/tcustomcombobox.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/twincontrol.h"
+#include "util/amountconvert.h"
 #include "util/validators.h"
 
 namespace {
@@ -55,6 +59,79 @@ void Walk(TWinControl* control, const Rule& rule)
     for (int i = 0; i < control->ControlCount(); ++i)
         if (auto* child = dynamic_cast<TWinControl*>(control->Controls(i)))
             Walk(child, rule);
+}
+
+// The classes the record binding reads and writes, tested in this order: the first that the
+// control is, or derives from, decides. Classes of a library not loaded match nothing.
+enum class Bound { None, Edit, DateTime, Money, KeyValue, CheckCombo };
+
+Bound BoundKindOf(const TControl& control)
+{
+    static constexpr std::pair<std::string_view, Bound> kBound[] = {
+        {"TQJLabeledEdit", Bound::Edit},           {"TCustomQJDateTimeEdit", Bound::DateTime},
+        {"TCustomMoneyEdit", Bound::Money},        {"TCustomLabeledComboBox", Bound::KeyValue},
+        {"TQJCheckComboBox", Bound::CheckCombo},
+    };
+    for (const auto& [name, kind] : kBound)
+        if (const TClassInfo* cls = zq::FindClass(name); cls && control.InheritsFrom(*cls))
+            return kind;
+    return Bound::None;
+}
+
+std::string DataFieldOf(const TControl* control)
+{
+    return IsPublishedProp(control, "DataField") ? GetStrProp(control, "DataField").Std() : std::string();
+}
+
+// The text the operator sees, as the control gives it to the forms (an amount without separators).
+std::string TextOf(const TControl* control) { return GetStrProp(control, "Text").Std(); }
+
+// A bound control's value as the record takes it; the key/value combo box is read apart.
+std::string ReadValue(TControl* control, Bound kind)
+{
+    switch (kind) {
+    case Bound::DateTime:
+        return TrimInput(dynamic_cast<IFormattedTextControl&>(*control).GetFormatText().Std());
+    case Bound::Money:
+        return NormalizeAmountText(TrimInput(TextOf(control)));
+    default:
+        return TrimInput(TextOf(control));
+    }
+}
+
+void WriteValue(TControl* control, Bound kind, const std::string& value)
+{
+    switch (kind) {
+    case Bound::DateTime:
+        dynamic_cast<IFormattedTextControl&>(*control).SetFormatText(AnsiString(value));
+        return;
+    case Bound::Money:
+        SetStrProp(control, "Text", ToAnsiString(FormatAmount(value, 2)));
+        return;
+    case Bound::KeyValue: {
+        const int index = dynamic_cast<IKeyValueControl&>(*control).FindKeyIndex(AnsiString(value));
+        dynamic_cast<TCustomComboBox&>(*control).SetItemIndex(index);
+        return;
+    }
+    default:
+        SetStrProp(control, "Text", AnsiString(value));
+        return;
+    }
+}
+
+void ReadKeyValue(TControl* control, const std::string& field, QJProperty& record, bool skipEmpty)
+{
+    auto& combo = dynamic_cast<TCustomComboBox&>(*control);
+    if (skipEmpty && combo.ItemIndex() < 0) {
+        // Typed text that chose no entry stands for the key itself.
+        const std::string typed = TrimInput(combo.Text().Std());
+        if (!typed.empty())
+            record[field] = typed;
+        return;
+    }
+    const auto& pair = dynamic_cast<IKeyValueControl&>(*control);
+    record[field] = TrimInput(pair.GetKey().Std());
+    record["C_" + field] = TrimInput(pair.GetValue().Std());
 }
 
 bool IsSignedNumberType(int64_t type)
@@ -125,4 +202,103 @@ bool zq::forms::CheckInputs(TWinControl* container, bool checkFocusedFirst, bool
 bool CheckContainerInputs(TWinControl* container, bool checkFocusedFirst)
 {
     return zq::forms::CheckInputs(container, checkFocusedFirst, false);
+}
+
+bool ReadControlsToRecord(TWinControl* container, QJProperty& record, bool skipEmpty)
+{
+    if (container == nullptr)
+        return false;
+    if (!container->Visible())
+        return true;
+    try {
+        CheckContainerInputs(container, true);
+    } catch (const TException& failed) {
+        ShowError(failed.Text(), "");
+        return false;
+    }
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* child = container->Controls(i);
+        if (!child->Visible())
+            continue;
+        const Bound kind = BoundKindOf(*child);
+        if (kind == Bound::None) {
+            // Each inner container checks its inputs again: one that is disabled but visible was
+            // passed over by the checks above, and a failure below it cannot take the focus.
+            if (auto* inner = dynamic_cast<TWinControl*>(child))
+                ReadControlsToRecord(inner, record, skipEmpty);
+            continue;
+        }
+        const std::string field = DataFieldOf(child);
+        if (field.empty())
+            continue;
+        if (kind == Bound::KeyValue) {
+            ReadKeyValue(child, field, record, skipEmpty);
+            continue;
+        }
+        std::string value = ReadValue(child, kind);
+        if (!skipEmpty || !value.empty())
+            record[field] = std::move(value);
+    }
+    return true;
+}
+
+bool WriteRecordToControls(TWinControl* container, const QJProperty& record)
+{
+    if (container == nullptr)
+        return false;
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* child = container->Controls(i);
+        const Bound kind = BoundKindOf(*child);
+        if (kind == Bound::None) {
+            if (auto* inner = dynamic_cast<TWinControl*>(child))
+                WriteRecordToControls(inner, record);
+            continue;
+        }
+        if (!child->Visible())
+            continue;
+        const std::string value = record.GetValue(DataFieldOf(child));
+        if (!value.empty())
+            WriteValue(child, kind, TrimString(value));
+    }
+    return true;
+}
+
+void zq::forms::ClearInputs(TWinControl* container)
+{
+    if (container == nullptr || Unavailable(container))
+        return;
+    if (IsPublishedProp(container, "Text"))
+        SetStrProp(container, "Text", AnsiString());
+    // An emptied combo box keeps no chosen entry: its key would still be read.
+    if (auto* combo = dynamic_cast<TCustomComboBox*>(container))
+        combo->SetItemIndex(-1);
+    for (int i = 0; i < container->ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TWinControl*>(container->Controls(i)))
+            ClearInputs(child);
+}
+
+namespace {
+
+void MakeReadOnly(TWinControl* control)
+{
+    for (int i = 0; i < control->ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TWinControl*>(control->Controls(i)))
+            MakeReadOnly(child);
+    if (!IsPublishedProp(control, "Text"))
+        return;
+    if (IsPublishedProp(control, "ReadOnly"))
+        SetOrdProp(control, "ReadOnly", 1);
+    else if (IsPublishedProp(control, "Enabled"))
+        SetOrdProp(control, "Enabled", 0);
+}
+
+}  // namespace
+
+void zq::forms::SetControlsReadOnly(TWinControl* container)
+{
+    if (container == nullptr)
+        return;
+    for (int i = 0; i < container->ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TWinControl*>(container->Controls(i)))
+            MakeReadOnly(child);
 }

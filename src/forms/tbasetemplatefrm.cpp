@@ -180,3 +180,7 @@ bool TBaseTemplateFrm::CheckInputs(TWinControl* container, bool checkFocusedFirs
 bool TBaseTemplateFrm::CheckNotEmpty(TWinControl* control) { return ::CheckNotEmpty(control); }
 
 bool TBaseTemplateFrm::CheckTextFormat(TWinControl* control) { return zq::forms::CheckTextFormat(control, true); }
+
+void TBaseTemplateFrm::ClearInputs(TWinControl* container) { zq::forms::ClearInputs(container); }
+
+void TBaseTemplateFrm::SetControlsReadOnly(TWinControl* container) { zq::forms::SetControlsReadOnly(container); }

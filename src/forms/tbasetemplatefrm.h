@@ -54,6 +54,12 @@ public:
     bool CheckNotEmpty(TWinControl* control);
     bool CheckTextFormat(TWinControl* control);
 
+    // The clear buttons: every text of the container emptied but inside a hidden or disabled
+    // control.
+    void ClearInputs(TWinControl* container);
+    // The view modes: every control of the container that shows a text becomes read-only.
+    void SetControlsReadOnly(TWinControl* container);
+
 private:
     void Constructed();
     void LoadIcon();

@@ -20,15 +20,21 @@ void ShowDetailFallback(const std::string& serverText)
     ShowMessageBox(JoinStrings(lines, "\r\n", false), GetMessageText("BLCMN01", true), 0x10);
 }
 
-}  // namespace
-
-int CallCommonModule(int command, QJIniPlus& request, QJIniPlus& reply)
+zq::abi::CommonCallFuncProc FindCallFunc()
 {
     zq::abi::Handle module = GetHostObject("Application.CommonDll");
     if (module == 0)
-        return -1;
-    auto callFunc = reinterpret_cast<zq::abi::CommonCallFuncProc>(
-        GetProcAddress(module, "CallFunc"));
+        return nullptr;
+    return reinterpret_cast<zq::abi::CommonCallFuncProc>(GetProcAddress(module, "CallFunc"));
+}
+
+}  // namespace
+
+bool CommonModuleAvailable() { return FindCallFunc() != nullptr; }
+
+int CallCommonModule(int command, QJIniPlus& request, QJIniPlus& reply)
+{
+    auto callFunc = FindCallFunc();
     if (!callFunc)
         return -1;
     QJProperty record;

@@ -9,5 +9,7 @@
 
 // The host's common module, reached through its one export "CallFunc".
 int CallCommonModule(int command, QJIniPlus& request, QJIniPlus& reply);
+// Whether the host names a common module that has "CallFunc": without one every call gives -1.
+bool CommonModuleAvailable();
 void ShowErrorDetail(const std::string& serverText);
 bool ShowClientInfo(const QJProperty& initPara, QJProperty& client, const QJProperty& readOnly);

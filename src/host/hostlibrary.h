@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/hostabi.h"
 
@@ -51,13 +52,15 @@ private:
 
 [[noreturn]] void RaiseUnbound(const char* missingCode);
 
-// The one bound wrapper of a host library, null before the bind and after the release.
+// The one bound wrapper of a host library, null before the bind and after the release. No
+// destructor frees it: when the process ends with the module loaded, the module's teardown runs
+// after the static destructors and releases it itself.
 template <class T>
 class THostInstance {
 public:
-    explicit THostInstance(const char* missingCode) : missingCode_(missingCode) {}
+    constexpr explicit THostInstance(const char* missingCode) : missingCode_(missingCode) {}
 
-    T* Get() const { return instance_.get(); }
+    T* Get() const { return instance_; }
     // Without the library nothing can be asked of it: the same error as a library that lacks
     // its procedures.
     const T& Bound() const
@@ -66,11 +69,11 @@ public:
             RaiseUnbound(missingCode_);
         return *instance_;
     }
-    void Reset(std::unique_ptr<T> instance = nullptr) { instance_ = std::move(instance); }
+    void Reset(std::unique_ptr<T> instance = nullptr) { delete std::exchange(instance_, instance.release()); }
 
 private:
     const char* missingCode_;
-    std::unique_ptr<T> instance_;
+    T* instance_ = nullptr;
 };
 
 // Copies the bytes of a buffer that a host library allocated and gives the buffer back to it at

@@ -97,6 +97,9 @@ public:
     // The next call of a procedure without a transaction (ordinals 1, 8, 9, 11, 12, 14, 15 with
     // a non-zero result, 17) fails with the reason.
     virtual void FailNext(std::int32_t ordinal, const std::string& reason) = 0;
+    // From now on a failing send, download or file fetch first hands out its buffers (the reason's
+    // bytes), as a library may that allocates its answer before it knows the call failed.
+    virtual void SetFailuresHandOut(bool handOut) = 0;
     virtual std::vector<TComRequest> Requests() const = 0;
     // Buffers handed out and not yet freed, and frees of a pointer that was not (or no longer) out.
     virtual std::int32_t BuffersOut() const = 0;

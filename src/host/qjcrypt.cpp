@@ -8,7 +8,7 @@ namespace {
 
 zq::THostInstance<QJCrypt>& Instance()
 {
-    static zq::THostInstance<QJCrypt> instance("BLCPT01");
+    static constinit zq::THostInstance<QJCrypt> instance("BLCPT01");
     return instance;
 }
 

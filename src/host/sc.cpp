@@ -9,7 +9,7 @@ namespace {
 
 zq::THostInstance<SC>& Table()
 {
-    static zq::THostInstance<SC> table("BLSCM01");
+    static constinit zq::THostInstance<SC> table("BLSCM01");
     return table;
 }
 

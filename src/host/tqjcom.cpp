@@ -123,9 +123,11 @@ QJIniPlus TQJCom::Transact(const std::string& resultCode, QJIniPlus request, boo
     TErrorText error;
     char* answer = nullptr;
     std::int32_t length = 0;
-    if (!send(xml.c_str(), &answer, &length, error.text))
-        error.Raise();
+    // A library may hand out its answer and still fail the send: the buffer goes back first.
+    const bool sent = send(xml.c_str(), &answer, &length, error.text);
     std::string reply = TakeBuffer(answer, length);
+    if (!sent)
+        error.Raise();
     if (big5)
         reply = Convert(reply, LdbGB2Big5);
     return ProcessResult(resultCode, xml, reply);
@@ -223,9 +225,11 @@ void TQJCom::GetFile(const std::string& name, std::string& out)
     TErrorText error;
     char* answer = nullptr;
     std::int32_t length = 0;
-    if (!getFile_(name.c_str(), &answer, &length, nullptr, error.text))
+    const bool got = getFile_(name.c_str(), &answer, &length, nullptr, error.text);
+    std::string bytes = TakeBuffer(answer, length);
+    if (!got)
         error.Raise();
-    out = TakeBuffer(answer, length);
+    out = std::move(bytes);
 }
 
 std::string TQJCom::UploadAttachFile(const std::string& name, const std::string& data)
@@ -244,8 +248,8 @@ void TQJCom::DownloadAttachFile(const std::string& id, std::string& first, std::
     std::int32_t firstLength = 0;
     char* secondBuffer = nullptr;
     std::int32_t secondLength = 0;
-    if (!downloadAttach_(id.c_str(), &firstBuffer, &firstLength, &secondBuffer, &secondLength, error.text))
-        error.Raise();
+    const bool got =
+        downloadAttach_(id.c_str(), &firstBuffer, &firstLength, &secondBuffer, &secondLength, error.text);
     std::string firstBytes;
     try {
         firstBytes = TakeBuffer(firstBuffer, firstLength);
@@ -253,7 +257,10 @@ void TQJCom::DownloadAttachFile(const std::string& id, std::string& first, std::
         TakeBuffer(secondBuffer, 0);
         throw;
     }
-    content = TakeBuffer(secondBuffer, secondLength);
+    std::string secondBytes = TakeBuffer(secondBuffer, secondLength);
+    if (!got)
+        error.Raise();
+    content = std::move(secondBytes);
     first = std::move(firstBytes);
 }
 

@@ -1,6 +1,7 @@
 #include "host/xmlpacket.h"
 
 #include <charconv>
+#include <utility>
 
 #include "core/texception.h"
 #include "platform/xml/xmlwriter.h"
@@ -67,8 +68,13 @@ std::string IniPlusToXml(const QJIniPlus& packet)
 
 bool XmlToIniPlus(const std::string& text, QJIniPlus& target)
 {
-    QJIniPlusSAXHandler handler(target);
-    return zq::xml::ParseXml(text, handler) == zq::xml::TXmlStatus::Ok;
+    // Read aside: a packet that fails midway leaves the target as it was.
+    QJIniPlus read;
+    QJIniPlusSAXHandler handler(read);
+    if (zq::xml::ParseXml(text, handler) != zq::xml::TXmlStatus::Ok)
+        return false;
+    target = std::move(read);
+    return true;
 }
 
 void QJIniPlusSAXHandler::StartDocument()

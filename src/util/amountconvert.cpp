@@ -65,7 +65,21 @@ namespace zq {
 
 bool TryAmountTextToAs400(const std::string& amount, std::string& field)
 {
-    std::string_view text(amount);
+    // Thousands separators are no part of the amount. Anything else but a "-" in front, digits and
+    // one point would be written into the host's record as it stands.
+    std::string plain;
+    plain.reserve(amount.size());
+    bool point = false;
+    for (char c : amount) {
+        if (c == ',')
+            continue;
+        if (c == '.' && !point)
+            point = true;
+        else if (!(c >= '0' && c <= '9') && !(c == '-' && plain.empty()))
+            return false;
+        plain += c;
+    }
+    std::string_view text(plain);
     bool negative = !text.empty() && text[0] == '-';
     if (negative)
         text.remove_prefix(1);
@@ -175,6 +189,8 @@ std::string AmountTextToAs400(const std::string& amount)
 
 std::string FormatAmount(const std::string& amount, unsigned decimals)
 {
+    if (decimals > zq::Decimal::kMaxDigits)
+        return {};
     std::string_view text = amount.empty() ? std::string_view("0") : std::string_view(amount);
     bool minus = false;
     if (text[0] == '-' || text[0] == '+') {

@@ -29,15 +29,17 @@ Currency AmountTextToCurrency(const std::string& amount);
 std::string ToStdString(const AnsiString& text);
 AnsiString ToAnsiString(const std::string& text);
 // The 15-character host field: 13 integer digits and 2 decimals, "0" in front, a negative
-// amount's last digit overpunched ("}" for 0, "J" to "R" for 1 to 9). TException "BLCVT02  ;"
-// with the amount when the amount does not fit the 15 characters.
+// amount's last digit overpunched ("}" for 0, "J" to "R" for 1 to 9); thousands separators are
+// dropped. TException "BLCVT02  ;" with the amount when the amount does not fit the 15
+// characters, or is anything but a "-" in front, digits and one point.
 std::string AmountTextToAs400(const std::string& amount);
 namespace zq {
 // As AmountTextToAs400, false instead of the error.
 bool TryAmountTextToAs400(const std::string& amount, std::string& field);
 }  // namespace zq
 // The display form: "-", the integer digits grouped by three with ",", and exactly `decimals`
-// decimals (no point for 0). Callers pass 2 for amounts and 0 for whole numbers.
+// decimals (no point for 0). Callers pass 2 for amounts and 0 for whole numbers; beyond the
+// decimal type's digits the empty text.
 std::string FormatAmount(const std::string& amount, unsigned decimals);
 // The stored form with two decimals ("-012.5" is "-12.50"); the empty text stays empty.
 std::string NormalizeAmountText(const std::string& amount);

@@ -15,7 +15,7 @@ using u128 = unsigned __int128;
 
 // Significant digits a parsed text keeps; further digits cannot change any rounding the
 // module asks for (at most 15 significant digits or 8 decimals of an amount).
-constexpr int kMaxDigits = 36;
+constexpr int kMaxDigits = Decimal::kMaxDigits;
 // Beyond the range of a double, a text's exponent saturates.
 constexpr int kMaxExponent = 400;
 
@@ -307,6 +307,11 @@ int Decimal::Compare(const Decimal& a, const Decimal& b)
 
 std::string Decimal::ToFixed(int decimals) const
 {
+    return decimals > kMaxDigits ? std::string() : FixedText(decimals);
+}
+
+std::string Decimal::FixedText(int decimals) const
+{
     if (decimals < 0)
         decimals = 0;
     Decimal r = Round(decimals);
@@ -324,7 +329,7 @@ std::string Decimal::ToFixed(int decimals) const
 std::string Decimal::ToString() const
 {
     Decimal n = Normalized();
-    return n.ToFixed(n.scale_ > 0 ? n.scale_ : 0);
+    return n.FixedText(n.scale_ > 0 ? n.scale_ : 0);
 }
 
 std::string Decimal::ToGeneral(int significant) const

@@ -14,6 +14,10 @@ namespace zq {
 // std::overflow_error; a division by zero raises std::domain_error.
 class Decimal {
 public:
+    // The significant digits a value keeps; a text asking for more decimals than these asks for
+    // digits that no value has.
+    static constexpr int kMaxDigits = 36;
+
     Decimal() = default;
 
     // value * 10^-scale
@@ -55,7 +59,7 @@ public:
     friend bool operator>=(const Decimal& a, const Decimal& b) { return Compare(a, b) >= 0; }
 
     // Rounded half away from zero to exactly `decimals` places ("." and no point when 0); a
-    // value that rounds to zero has no sign.
+    // value that rounds to zero has no sign. The empty text beyond kMaxDigits decimals.
     std::string ToFixed(int decimals) const;
     // The exact value without trailing fraction zeros and without exponent ("12.5", "-3", "0").
     std::string ToString() const;
@@ -73,6 +77,7 @@ private:
     static int Compare(const Decimal& a, const Decimal& b);
     Decimal Normalized() const;
     Decimal Reduced(int decimals, bool truncate) const;
+    std::string FixedText(int decimals) const;
 
     __int128 units_ = 0;
     int scale_ = 0; // value = units_ * 10^-scale_; negative for large values

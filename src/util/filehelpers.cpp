@@ -48,17 +48,6 @@ std::string_view OverwriteText()
     return kOverwriteQuestions[2];
 }
 
-// An existing file is replaced only when the operator says so.
-QJString ConfirmReplace(HWND owner, const std::string& name)
-{
-    if (!IsPathExist(name))
-        return name;
-    const std::string question = name + std::string(OverwriteText());
-    if (MessageBoxA(owner, question.c_str(), "", MB_OKCANCEL | MB_ICONHAND) == IDOK)
-        return name;
-    return {};
-}
-
 // Folder and names of a multiple selection, joined by "|".
 QJString JoinSelection(const char* buffer, std::size_t fileOffset)
 {
@@ -89,6 +78,17 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
+
+// An existing file is replaced only when the operator says so.
+QJString ConfirmReplace(HWND owner, const std::string& name)
+{
+    if (!IsPathExist(name))
+        return name;
+    const std::string question = name + std::string(OverwriteText());
+    if (MessageBoxA(owner, question.c_str(), "", MB_OKCANCEL | MB_ICONHAND) == IDOK)
+        return name;
+    return {};
+}
 
 QJString GetFilterExt(const std::string& filter, unsigned index)
 {

@@ -22,6 +22,8 @@ inline constexpr std::string_view kOverwriteQuestions[3] = {
 // cancelled, when the dialog fails or when the operator declines to replace an existing file.
 QJString ShowFileDlg(HWND owner, bool save, const std::string& filter,
                      const std::string& initialPath, bool multiSelect);
+// The name, or the empty text when the file exists and the operator declines to replace it.
+QJString ConfirmReplace(HWND owner, const std::string& name);
 // The extension of the pair's first pattern, without the dot ("*" for "*.*").
 QJString GetFilterExt(const std::string& filter, unsigned index);
 // The pair one of whose patterns is "*." + the path's suffix; 1 when none is.

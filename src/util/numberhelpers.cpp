@@ -68,6 +68,8 @@ double StrToDouble(const std::string& text)
 
 std::string DoubleToStr(double value, int decimals)
 {
+    if (decimals > zq::Decimal::kMaxDigits)
+        return {};
     return DoubleToText(value, decimals);
 }
 

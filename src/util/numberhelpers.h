@@ -40,7 +40,7 @@ inline std::string TrimRightSpace(const std::string& text)
 
 // The value as its 15 significant digits show it, rounded half away from zero to `decimals`
 // places, always with the point ("12." for 0 decimals) and a "0" before it below 1. A value
-// that rounds to zero has no minus sign.
+// that rounds to zero has no minus sign. Beyond the decimal type's digits the empty text.
 std::string DoubleToStr(double value, int decimals);
 
 // The amount without separators, rounded half away from zero on its third decimal, with exactly

@@ -7,6 +7,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -66,44 +67,35 @@ std::string Code(const char* prefix, int number)
     return code;
 }
 
-bool Listed(const std::string& code)
+// The codes the table holds: DEZAV01 to DEZAV71 but six numbers, and two of QJCOM.
+std::vector<std::string> ListedCodes()
 {
-    for (int gap : {6, 10, 19, 22, 54, 55})
-        if (code == Code("DEZAV", gap))
-            return false;
-    return true;
+    std::vector<std::string> codes;
+    for (int n = 1; n <= 71; ++n)
+        if (n != 6 && n != 10 && n != 19 && n != 22 && n != 54 && n != 55)
+            codes.push_back(Code("DEZAV", n));
+    codes.push_back(Code("QJCOM", 54));
+    codes.push_back(Code("QJCOM", 55));
+    return codes;
 }
 
-TEST(MessagePool, HoldsEveryListedCodeInAllThreeLanguagesAndNoOther)
-{
-    int listed = 0;
-    for (const std::string& code : {Code("QJCOM", 54), Code("QJCOM", 55)})
-        for (int language = 0; language < 3; ++language)
-            EXPECT_FALSE(GetPoolMessage(code, language).IsEmpty()) << code << " " << language;
-    for (int n = 1; n <= 69; ++n) {
-        const std::string code = Code("DEZAV", n);
-        for (int language = 0; language < 3; ++language)
-            EXPECT_EQ(GetPoolMessage(code, language).IsEmpty(), !Listed(code)) << code << " " << language;
-        listed += Listed(code);
-    }
-    EXPECT_EQ(listed + 2, 65);
-    EXPECT_EQ(GetPoolMessage("QJCOM56", 0), "");
-}
-
-TEST(MessagePool, ChineseTextsAreWholeCharactersOfTheirOwnCodePage)
+TEST(MessagePool, EveryCodeHasItsThreeTextsEachWholeInItsOwnCodePage)
 {
     const auto decodes = [](const AnsiString& text, UINT codePage) {
         return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.c_str(), text.Length(), nullptr, 0) > 0;
     };
-    for (int n = 1; n <= 69; ++n) {
-        const std::string code = Code("DEZAV", n);
-        if (!Listed(code))
-            continue;
+    for (const std::string& code : ListedCodes()) {
+        const AnsiString english = GetPoolMessage(code, 0);
+        ASSERT_FALSE(english.IsEmpty()) << code;
+        for (char c : english.Std())
+            EXPECT_EQ(static_cast<unsigned char>(c) & 0x80, 0) << code;
         EXPECT_TRUE(decodes(GetPoolMessage(code, 1), 936)) << code;
         EXPECT_TRUE(decodes(GetPoolMessage(code, 2), 950)) << code;
-        for (char c : std::string(GetPoolMessage(code, 0).c_str()))
-            EXPECT_EQ(static_cast<unsigned char>(c) & 0x80, 0) << code;
     }
+    for (int gap : {6, 10, 19, 22, 54, 55})
+        for (int language = 0; language < 3; ++language)
+            EXPECT_EQ(GetPoolMessage(Code("DEZAV", gap), language), "") << gap;
+    EXPECT_EQ(GetPoolMessage("QJCOM56", 0), "");
 }
 
 TEST(MessagePool, KeepsTheTextsThatLookAlikeOrLackTheirClosingMark)

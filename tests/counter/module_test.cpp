@@ -4,16 +4,78 @@
 #include "platform/win/library.h"
 #include "support/hostfixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <elf.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using zq::test::HostFixture;
+
+// The module's defined dynamic symbols, demangled, with "std::string" for the string type's long
+// name; a unique symbol is marked as such.
+std::set<std::string> ExportedSymbols(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string file(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(file.data(), static_cast<std::streamsize>(file.size()));
+    std::set<std::string> names;
+    if (file.size() < sizeof(Elf64_Ehdr))
+        return names;
+    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(file.data());
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(file.data() + header->e_shoff);
+    for (int i = 0; i < header->e_shnum; ++i) {
+        if (sections[i].sh_type != SHT_DYNSYM)
+            continue;
+        const char* strings = file.data() + sections[sections[i].sh_link].sh_offset;
+        const auto* symbols = reinterpret_cast<const Elf64_Sym*>(file.data() + sections[i].sh_offset);
+        for (size_t k = 0; k < sections[i].sh_size / sizeof(Elf64_Sym); ++k) {
+            const Elf64_Sym& sym = symbols[k];
+            const int type = ELF64_ST_TYPE(sym.st_info);
+            if (sym.st_shndx == SHN_UNDEF || type == STT_NOTYPE || ELF64_ST_BIND(sym.st_info) == STB_LOCAL)
+                continue;
+            const char* mangled = strings + sym.st_name;
+            if (std::string_view(mangled).starts_with("__odr_asan"))
+                continue;  // the sanitizer's own marks of the globals
+            int status = 0;
+            char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+            std::string name = status == 0 ? plain : mangled;
+            std::free(plain);
+            const std::string longName = "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";
+            for (size_t at; (at = name.find(longName)) != std::string::npos;)
+                name.replace(at, longName.size(), "std::string");
+            if (ELF64_ST_BIND(sym.st_info) == STB_GNU_UNIQUE)
+                name += " [unique]";
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
+std::set<std::string> AllowedExports()
+{
+    const char* fixtures = std::getenv("ZQ_FIXTURES");
+    std::ifstream in(std::string(fixtures ? fixtures : "") + "/module/exports.txt");
+    std::set<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            names.insert(line);
+    return names;
+}
 
 const char* const kEntryPoints[] = {"InitModule", "CallFunc", "FreeBuffer", "GetConfig", "SetAppHandle"};
 
@@ -46,9 +108,24 @@ TEST_F(ModuleLibrary, ExportsItsFiveEntryPointsByNameAndByOrdinal)
         EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(ordinal)), byName);
     }
     EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(6)), nullptr);
-    // The module's own functions stay inside it.
-    EXPECT_EQ(GetProcAddress(module, "_ZN2zq20ReleaseModuleObjectsEv"), nullptr);
-    EXPECT_EQ(GetProcAddress(module, "_Z16BindHostCommandsm"), nullptr);
+}
+
+// What the module shows the host is exactly what its documents export; a symbol the C++ library
+// instantiates would also keep the module loaded after FreeLibrary if it were unique.
+TEST_F(ModuleLibrary, ExportsExactlyTheAllowedSymbols)
+{
+    ASSERT_NE(module, 0u);
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(GetProcAddress(module, "InitModule")), &info), 0);
+    const std::set<std::string> exported = ExportedSymbols(info.dli_fname);
+    const std::set<std::string> allowed = AllowedExports();
+    ASSERT_FALSE(allowed.empty());
+    std::vector<std::string> unexpected;
+    std::vector<std::string> missing;
+    std::ranges::set_difference(exported, allowed, std::back_inserter(unexpected));
+    std::ranges::set_difference(allowed, exported, std::back_inserter(missing));
+    EXPECT_THAT(unexpected, testing::IsEmpty());
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(ModuleLibrary, GivesItsMenuThroughTheExports)
@@ -88,6 +165,21 @@ TEST_F(ModuleLibrary, UnloadingAfterAStartRunsTheTeardown)
     module = 0;
     EXPECT_EQ(Application->Handle(), 0u);
     EXPECT_TRUE(host.Boxes().Boxes().empty());
+}
+
+// At the exit of the process the static objects are destroyed before the module's teardown runs.
+TEST(ModuleAtExit, AHostThatEndsWithoutFreeingTheModuleEndsCleanly)
+{
+    HostFixture host;
+    EXPECT_EXIT(
+        {
+            HMODULE module = LoadLibraryA("ZQAssure.dll");
+            auto start = reinterpret_cast<zq::abi::InitModuleProc>(GetProcAddress(module, "InitModule"));
+            if (!start || start(host.Library("QJCmdLib.dll")) != 0)
+                std::_Exit(2);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/hostfixture.h"
 
@@ -29,7 +30,12 @@ std::string BinFolder()
 // or the chroot check's /dev/null.
 CounterRun RunCounter(const std::string& input)
 {
-    const std::string inputFile = testing::TempDir() + "zqcounter-input.txt";
+    // A file of this run's own: runs of the tests side by side must not read each other's input.
+    std::string inputFile = testing::TempDir() + "zqcounter-input.XXXXXX";
+    const int fd = ::mkstemp(inputFile.data());
+    if (fd < 0)
+        return {};
+    ::close(fd);
     std::ofstream(inputFile, std::ios::binary) << input;
     const std::string command = BinFolder() + "/zqcounter --text < " + inputFile + " 2>&1";
     CounterRun run;

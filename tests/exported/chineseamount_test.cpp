@@ -125,7 +125,9 @@ TEST(ChineseAmount, AnythingButAFieldGivesTheEmptyText)
     EXPECT_EQ(StrToUpcase("10000000000000", "10"), "");
     EXPECT_EQ(AmountToUpcase("-10000000000000", "10"), "");
     EXPECT_EQ(StrToUpcase("abc", "10"), "");
-    EXPECT_EQ(StrToUpcase("1,234", "10"), "");
+    EXPECT_EQ(StrToUpcase("+1234", "10"), "");
+    // Thousands separators are no part of the amount.
+    EXPECT_EQ(StrToUpcase("1,234", "10"), StrToUpcase("1234", "10"));
 }
 
 // Every currency code against the amounts of its row, one table.

@@ -33,12 +33,23 @@ const ConvertCase kCases[] = {
     {"CurrencyToAs400", CurrencyToAs400, "-12.49", "00000000000124R"},
     // Fourteen integer digits would be a field for another amount.
     {"CurrencyToAs400", CurrencyToAs400, "10000000000000", ""},
+    // Anything but "-", digits and one point would be written into the field as it stands.
+    {"CurrencyToAs400", CurrencyToAs400, "+12", ""},
+    {"CurrencyToAs400", CurrencyToAs400, " 12", ""},
+    {"CurrencyToAs400", CurrencyToAs400, "12abc", ""},
+    {"CurrencyToAs400", CurrencyToAs400, "1.2.3", ""},
+    {"CurrencyToAs400", CurrencyToAs400, "1-2", ""},
+    {"CurrencyToAs400", CurrencyToAs400, "-1,234.5", "00000000012345}"},
     {"As400ToCurrency", As400ToCurrency, "000000000123450", "1234.50"},
     {"As400ToCurrency", As400ToCurrency, "00000000012345O", "-1234.56"},
     {"As400ToCurrency", As400ToCurrency, "00000000000000}", "-0.00"},
     {"As400ToCurrency", As400ToCurrency, "000000000000000", "0.00"},
     {"As400ToCurrency", As400ToCurrency, "0000000001234", ""},
     {"As400ToCurrency", As400ToCurrency, "0000000000001234", ""},
+    {"As400ToCurrency", As400ToCurrency, "00000000012A450", ""},
+    {"As400ToCurrency", As400ToCurrency, "-00000000012345", ""},
+    {"As400ToCurrency", As400ToCurrency, "00000000012345S", ""},
+    {"As400ToCurrency", As400ToCurrency, "00000000012345 ", ""},
     {"As400ToStrF", As400ToStrF, "00000000012345O", "-1,234.56"},
     {"As400ToStrF", As400ToStrF, "12", ""},
     {"CurrencyToStrF 2", WithTwo, "1234567.891", "1,234,567.89"},
@@ -96,9 +107,12 @@ TEST(HostAmount, TheLastDigitCarriesTheSign)
     }
 }
 
-TEST(HostAmount, NegativeDecimalsAreRefused)
+TEST(HostAmount, DecimalsBeyondTheDecimalTypesDigitsAreRefused)
 {
     EXPECT_EQ(CurrencyToStrF("12", -1), "");
+    EXPECT_EQ(CurrencyToStrF("12", 36), "12." + std::string(36, '0'));
+    EXPECT_EQ(CurrencyToStrF("12", 37), "");
+    EXPECT_EQ(CurrencyToStrF("12", std::numeric_limits<int>::max()), "");
 }
 
 TEST(HostAmount, NumbersAreReadWithAPointWhateverTheLocale)

@@ -94,6 +94,24 @@ TEST(Files, FailuresLeaveTheCallersTextAlone)
     EXPECT_EQ(read, "kept");
 }
 
+TEST(Files, AReadingModeIsTheOnlyOneReadFromFileTakes)
+{
+    TempFolder dir;
+    const std::string path = dir / "data.bin";
+    ASSERT_TRUE(WriteToFile(path, "content", "wb"));
+    for (const char* mode : {"w", "wb", "w+", "a", "ab", "a+", "r+", "rb+", "x", ""}) {
+        SCOPED_TRACE(mode);
+        std::string read = "kept";
+        EXPECT_FALSE(ReadFromFile(path, read, mode));
+        EXPECT_EQ(read, "kept");
+        EXPECT_FALSE(ReadFromFile(dir / "created", read, mode));
+    }
+    std::string read;
+    ASSERT_TRUE(ReadFromFile(path, read, "r"));
+    EXPECT_EQ(read, "content");
+    EXPECT_FALSE(fs::exists(dir / "created"));
+}
+
 TEST(IsSimplePasswd, RunsAndRepeatsAreTooSimple)
 {
     struct Row {
@@ -144,6 +162,17 @@ TEST(Random, TextsHaveTheirLengthAndAlphabet)
         }
     // 6500 draws leave out none of the 65 characters, the "=" included.
     EXPECT_EQ(seen.size(), 65u);
+}
+
+TEST(Random, NoTextIsLongerThanAKeyOf64KiB)
+{
+    EXPECT_EQ(MakeRandomKey(64 * 1024, false).size(), 64u * 1024u);
+    EXPECT_EQ(MakeRandom(64 * 1024).size(), 64u * 1024u);
+    for (const int32_t n : {64 * 1024 + 1, INT32_MAX}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(MakeRandomKey(n, false), "");
+        EXPECT_EQ(MakeRandom(n), "");
+    }
 }
 
 TEST(Random, CallsInOneTickDiffer)

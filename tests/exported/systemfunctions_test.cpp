@@ -112,6 +112,13 @@ TEST(MutexRunning, OneHolderAtATime)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(MutexRunning, ANullTextIsTheEmptyText)
+{
+    const std::string name = "zq-test-null-" + std::to_string(getpid());
+    EXPECT_TRUE(MutexRunning(0, nullptr, true, name.c_str()));
+    EXPECT_FALSE(MutexRunning(0, "second", true, name.c_str()));
+}
+
 TEST(MutexRunning, AReleaseClosesTheCallersHandle)
 {
     const HANDLE mapping =

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <source_location>
+#include <string>
+#include <vector>
 
 namespace zq::test {
 namespace {
@@ -103,19 +106,41 @@ TEST(Appearance, ColoursFollowTheStateDisabledOverReadOnlyOverNormal)
     }
 }
 
-TEST(Appearance, APatternValueThatIsNoNumberStopsTheForm)
+struct NoNumberCase {
+    QJProperty record;
+    const char* key;
+    std::function<bool(const Made&)> designed;  // the control as it is without the pattern
+    std::source_location where = std::source_location::current();
+};
+
+TEST(Appearance, APatternValueThatIsNoNumberKeepsTheDesignAndIsLoggedByName)
 {
-    const QJProperty records[] = {
-        Record({{"control", "TEdit"}, {"readonly.color", ""}}),
-        // "color" names the property Color, so even its empty value is written.
-        Record({{"control", "TEdit"}, {"color", ""}}),
-        Record({{"control", "TEdit"}, {"font.size", "big"}}),
-        Record({{"control", "TTestLabeledBox"}, {"backcolor", ""}}),
+    const NoNumberCase cases[] = {
+        {Record({{"control", "TEdit"}, {"readonly.color", ""}}), "readonly.color",
+         [](const Made& m) { return m.Get("EditReadOnly")->Color() == clWindow; }},
+        // "color" names the property Color, so even its empty value is read.
+        {Record({{"control", "TEdit"}, {"color", ""}}), "color",
+         [](const Made& m) { return m.Get("EditPlain")->Color() == clWindow; }},
+        {Record({{"control", "TEdit"}, {"color", "blue"}}), "color",
+         [](const Made& m) { return m.Get("EditPlain")->Color() == clWindow; }},
+        {Record({{"control", "TEdit"}, {"font.size", "big"}}), "font.size",
+         [](const Made& m) { return m.FontOf("EditPlain")->Size() == 9; }},
+        {Record({{"control", "TTestLabeledBox"}, {"backcolor", "x1"}}), "backcolor",
+         [](const Made& m) { return m.Get<TTestLabeledBox>("Box")->BackColor() == clWhite; }},
     };
-    for (const QJProperty& rec : records) {
-        FormHost fh;
-        fh.SetPattern({rec});
-        EXPECT_THROW(Create<TAppearanceTestForm>(nullptr), EConvertError);
+    for (const NoNumberCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.where.line());
+        std::unique_ptr<Made> m;
+        ASSERT_NO_THROW(m = Make({}, {c.record}));
+        EXPECT_TRUE(c.designed(*m));
+        const std::vector<std::string> log = m->fh.host.HostLog();
+        ASSERT_FALSE(log.empty());
+        for (const std::string& line : log) {
+            EXPECT_NE(line.find(std::string(" ") + c.key + " is no number"), std::string::npos) << line;
+            // The setting's value stays out of the log.
+            for (const char* value : {"blue", "big", "x1"})
+                EXPECT_EQ(line.find(value), std::string::npos) << line;
+        }
     }
 }
 

@@ -235,11 +235,12 @@ TEST(BaseFormConstruction, AnEmptyPatternSettingSelectsTheClassicPattern)
     EXPECT_EQ(form->PatternRecords.size(), 1u);
 }
 
-TEST(BaseFormConstruction, APatternValueThatIsNoNumberStopsTheForm)
+TEST(BaseFormConstruction, APatternValueThatIsNoNumberStillOpensTheForm)
 {
     FormHost fh;
     fh.SetPattern({Record({{"control", "TEdit"}, {"color", "blue"}})});
-    EXPECT_THROW(Create<TBaseFrmTestForm>(nullptr), EConvertError);
+    std::unique_ptr<TBaseFrmTestForm> form;
+    EXPECT_NO_THROW(form.reset(Create<TBaseFrmTestForm>(nullptr)));
 }
 
 }  // namespace

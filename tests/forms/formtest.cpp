@@ -1,8 +1,20 @@
 #include "formtest.h"
 
+#include "controls/input/tqjcheckbox.h"
+#include "controls/input/tqjcheckcombobox.h"
+#include "controls/input/tqjcombobox.h"
+#include "controls/input/tqjedit.h"
+#include "controls/input/tqjgroupbox.h"
+#include "controls/input/tqjlabelededit.h"
+#include "controls/input/tqjlistbox.h"
+#include "controls/input/tqjmoneyedit.h"
+#include "controls/input/tqjpanel.h"
+#include "controls/input/tqjlabeledcombobox.h"
+#include "controls/input/tqjstatusbar.h"
 #include "core/texception.h"
 #include "forms/appearancetestform.form.h"
 #include "forms/basefrmtestform.form.h"
+#include "forms/bindingtestform.form.h"
 #include "forms/templatefixedform.form.h"
 #include "forms/templatetestform.form.h"
 #include "host/sc.h"
@@ -19,21 +31,6 @@ const TClassInfo& TBaseFrmTestForm::Info()
 }
 
 void TBaseFrmTestForm::EditKeyDown(TObject*, WORD& key, TShiftState) { keysSeen.push_back(key); }
-
-const TClassInfo& TTestParamBox::Info()
-{
-    static const auto info = TClassInfo::Make<TTestParamBox>("TTestParamBox", TEdit::Info(), [](TPublisher& p) {
-        p.RegisterProperty<TTestParamBox>("SysParameter", &TTestParamBox::SysParameter, &TTestParamBox::SetSysParameter);
-    });
-    return *info;
-}
-
-void TTestParamBox::Init(const QJProperty& record)
-{
-    filled.clear();
-    for (const auto& [key, value] : record)
-        filled += (filled.empty() ? "" : ",") + key + "=" + value;
-}
 
 const TClassInfo& TTemplateTestForm::Info()
 {
@@ -67,6 +64,12 @@ const TClassInfo& TTestLabeledBox::Info()
     return *info;
 }
 
+const TClassInfo& TBindingTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TBindingTestForm>("TBindingTestForm", TBaseTemplateFrm::Info());
+    return *info;
+}
+
 const TClassInfo& TAppearanceTestForm::Info()
 {
     static const auto info = TClassInfo::Make<TAppearanceTestForm>("TAppearanceTestForm", TBaseTemplateFrm::Info());
@@ -74,7 +77,19 @@ const TClassInfo& TAppearanceTestForm::Info()
 }
 
 namespace {
-const zq::RegisterClass<TTestParamBox> paramBox;
+// The module's classes the resources name, linked from their static library.
+const zq::RegisterClass<TQJCheckBox> checkBoxes;
+const zq::RegisterClass<TQJCheckComboBox> checkCombos;
+const zq::RegisterClass<TQJComboBox> combos;
+const zq::RegisterClass<TQJEdit> edits;
+const zq::RegisterClass<TQJGroupBox> groups;
+const zq::RegisterClass<TQJLabeledComboBox> labeledCombos;
+const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
+const zq::RegisterClass<TQJListBox> lists;
+const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
+const zq::RegisterClass<TQJPanel> panels;
+const zq::RegisterClass<TQJStatusBar> statusBars;
+const zq::RegisterClass<TBindingTestForm> bindingForm;
 const zq::RegisterClass<TTestLabeledBox> labeledBox;
 }
 

@@ -6,7 +6,6 @@
 
 #include "config/sysproperty.h"
 #include "core/qjtypes.h"
-#include "forms/sysparamcontrol.h"
 #include "forms/tbasetemplatefrm.h"
 #include "forms/ttemplatefrm.h"
 #include "platform/vcl/tedit.h"
@@ -22,20 +21,6 @@ public:
     static const TClassInfo& Info();
     void EditKeyDown(TObject* sender, WORD& key, TShiftState shift);
     std::vector<WORD> keysSeen;
-};
-
-// A control that the system parameters fill; what Init gave it is kept as "code=name,...".
-class TTestParamBox : public TEdit, public ISysParamControl {
-public:
-    explicit TTestParamBox(TComponent* owner) : TEdit(owner) { Claim(Info()); }
-    static const TClassInfo& Info();
-    AnsiString SysParameter() const { return sysParameter_; }
-    void SetSysParameter(const AnsiString& value) { sysParameter_ = value; }
-    void Init(const QJProperty& record) override;
-    std::string filled = "design";
-
-private:
-    AnsiString sysParameter_;
 };
 
 // A business window that counts its deferred initialisations and its notifications.
@@ -81,6 +66,13 @@ private:
 class TAppearanceTestForm : public TBaseTemplateFrm {
 public:
     explicit TAppearanceTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
+// A window with each bound class of the module in nested, hidden and disabled containers.
+class TBindingTestForm : public TBaseTemplateFrm {
+public:
+    explicit TBindingTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }
     static const TClassInfo& Info();
 };
 

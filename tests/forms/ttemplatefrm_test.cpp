@@ -1,6 +1,10 @@
 #include "formtest.h"
 
+#include "controls/input/tqjcheckcombobox.h"
+#include "controls/input/tqjlabeledcombobox.h"
+#include "controls/input/tqjstatusbar.h"
 #include "host/sc.h"
+#include "platform/rtl/tstringlist.h"
 #include "platform/rtl/create.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/formresource.h"
@@ -30,9 +34,24 @@ protected:
     }
     ~TemplateForm() override { delete form; }
 
+    // The codes and names the control was filled with, "code=name,...".
     std::string Filled(const char* name) const
     {
-        return dynamic_cast<TTestParamBox*>(form->FindComponent(name))->filled;
+        TComponent* c = form->FindComponent(name);
+        const TStrings* keys = nullptr;
+        const TStrings* values = nullptr;
+        if (auto* combo = dynamic_cast<TQJLabeledComboBox*>(c)) {
+            keys = combo->KeyItems();
+            values = combo->ValueItems();
+        } else {
+            auto& checks = dynamic_cast<TQJCheckComboBox&>(*c);
+            keys = checks.KeyItems();
+            values = checks.ValueItems();
+        }
+        std::string filled;
+        for (int i = 0; i < keys->Count(); ++i)
+            filled += (i ? "," : "") + keys->Strings(i).Std() + "=" + values->Strings(i).Std();
+        return filled;
     }
 
     FormHost fh;
@@ -44,7 +63,7 @@ TEST_F(TemplateForm, LoadsItsDataOnce50MillisecondsAfterTheFirstShow)
     TDriver d(form);
     d.Wait(49);
     EXPECT_EQ(form->initCount, 0);
-    EXPECT_EQ(Filled("ParamTop"), "design");
+    EXPECT_EQ(Filled("ParamTop"), "");
     d.Wait(1);
     EXPECT_EQ(form->initCount, 1);
     EXPECT_TRUE(form->Initialized);
@@ -61,14 +80,16 @@ TEST_F(TemplateForm, FillsTheParameterBoxesOfVisibleContainersOnly)
     const std::string codes = InCodePage(u8"A=待复核,B=已复核", 936);
     EXPECT_EQ(Filled("ParamTop"), codes);
     EXPECT_EQ(Filled("ParamDeep"), codes);
-    EXPECT_EQ(Filled("ParamHidden"), "design");
-    EXPECT_EQ(Filled("ParamNone"), "design");
+    EXPECT_EQ(Filled("ParamChecks"), codes);
+    EXPECT_EQ(d.Rows("ParamTop"), (std::vector<std::string>{InCodePage(u8"A-待复核", 936), InCodePage(u8"B-已复核", 936)}));
+    EXPECT_EQ(Filled("ParamHidden"), "");
+    EXPECT_EQ(Filled("ParamNone"), "");
     // Shown later, the hidden panel stays as it was.
     dynamic_cast<TControl*>(form->FindComponent("PanelHidden"))->Show();
     form->Hide();
     form->Show();
     d.Wait(100);
-    EXPECT_EQ(Filled("ParamHidden"), "design");
+    EXPECT_EQ(Filled("ParamHidden"), "");
 }
 
 TEST_F(TemplateForm, ANotificationBeforeTheTimerFiresPutsTheLoadingOffUntilTheNextShow)
@@ -122,6 +143,9 @@ TEST_F(TemplateForm, AModalShowLoadsTooAndCountsFromTheCallOfShowModal)
 
 TEST_F(TemplateForm, ShowsStatusTextsInTheOperatorsLanguage)
 {
+    ASSERT_TRUE(form->StatusBar->Is<TQJStatusBar>());
+    EXPECT_TRUE(form->StatusBar->SimplePanel());
+    EXPECT_EQ(form->StatusBar->Height(), 22);
     TDriver d(form);
     form->SetStatusText("BLCOM01");
     EXPECT_EQ(d.StatusText(), InCodePage(u8"通讯库不完整", 936));

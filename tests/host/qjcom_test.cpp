@@ -394,6 +394,28 @@ TEST_F(QJComTest, GetFileCopiesTheWholeBuffer)
     EXPECT_EQ(out, "kept");
 }
 
+// The fixture fails the test when a buffer of the library is not given back.
+TEST_F(QJComTest, AFailureAfterTheLibraryHandedOutItsAnswerGivesTheAnswerBack)
+{
+    server_.SetFailuresHandOut(true);
+    Reply("LGMNTQRY", Kind::SendFailure, "连接中断");
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->CommString("LGMNTQRY", Request(), 6); }), "连接中断");
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->CommLogoff("LGMNTQRY", Request(), 6); }), "连接中断");
+
+    std::string first = "kept", content = "kept";
+    const std::string number = com_->UploadAttachFile("a.txt", "A");
+    server_.FailNext(8, "下载失败");
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->DownloadAttachFile(number, first, content); }), "下载失败");
+    EXPECT_EQ(first, "kept");
+    EXPECT_EQ(content, "kept");
+
+    server_.SetFile("prop.dat", "P");
+    server_.FailNext(11, "取文件失败");
+    EXPECT_EQ(zq::test::CaughtText([&] { com_->GetFile("prop.dat", content); }), "取文件失败");
+    EXPECT_EQ(content, "kept");
+    EXPECT_EQ(server_.BuffersOut(), 0);
+}
+
 TEST_F(QJComTest, RequestExtHandsBackTheAnswerAndRaisesItOnAFailure)
 {
     std::string out = "before";

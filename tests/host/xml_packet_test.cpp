@@ -86,15 +86,18 @@ TEST(XmlToIniPlus, ReadsBackWhatTheWriterWroteInGbAndBig5)
     EXPECT_EQ(read.GetRecordCount("ALLKEYLESS"), 0);
 }
 
-TEST(XmlToIniPlus, AnEmptyOrUnreadableTextIsFalseAndAnEmptyOneLeavesTheTargetAlone)
+TEST(XmlToIniPlus, AnEmptyOrUnreadableTextIsFalseAndLeavesTheTargetAlone)
 {
     QJIniPlus target;
     target["KEEP"].push_back(Record({{"A", "1"}}));
     const QJIniPlus before = target;
-    EXPECT_FALSE(XmlToIniPlus("", target));
-    EXPECT_EQ(target, before);
-    EXPECT_FALSE(XmlToIniPlus("<elXmlIniPlus><Section", target));
-    EXPECT_FALSE(XmlToIniPlus(std::string("<a/>\0", 5), target));
+    for (const std::string& text :
+         {std::string(), std::string("<elXmlIniPlus><Section"), std::string("<a/>\0", 5),
+          std::string("<x><y n=\"S\"><z><w key=\"A\" value=\"1\"/></z></y><y n=\"T\">")}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(XmlToIniPlus(text, target));
+        EXPECT_EQ(target, before);
+    }
 }
 
 TEST(XmlToIniPlus, ReplacesWhatTheTargetHeld)
@@ -163,7 +166,7 @@ TEST(XmlToIniPlus, FollowsNestingAndAttributeOrderNotNames)
     }
 }
 
-TEST(XmlToIniPlus, RaisesTheHandlerErrorsAndKeepsWhatWasStoredBefore)
+TEST(XmlToIniPlus, RaisesTheHandlerErrorsAndLeavesTheTargetAsItWas)
 {
     const std::string stored = "<x><y n=\"S\"><z><w key=\"A\" value=\"1\"/></z>";
     const ReadCase cases[] = {
@@ -176,13 +179,14 @@ TEST(XmlToIniPlus, RaisesTheHandlerErrorsAndKeepsWhatWasStoredBefore)
     for (const ReadCase& c : cases) {
         testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.xml);
         QJIniPlus read;
+        read["KEEP"].push_back(Record({{"B", "2"}}));
         try {
             XmlToIniPlus(c.xml, read);
             ADD_FAILURE() << "nothing raised";
         } catch (const TException& e) {
             EXPECT_EQ(e.Text(), c.table);
         }
-        EXPECT_EQ(Describe(read), "[S] A=1");
+        EXPECT_EQ(Describe(read), "[KEEP] B=2");
     }
 }
 

@@ -81,17 +81,21 @@ TEST(AmountTextToAs400, WritesTheFifteenCharacterHostField)
         Row("-12.3", "00000000000123}"),   Row("-0.01", "00000000000000J"),
         Row("-9.99", "00000000000099R"),   Row("9999999999999.99", "999999999999999"),
         Row("12.345", "000000000001234"),  Row("-5.55", "00000000000055N"),
+        Row("1,234.5", "000000000123450"), Row("-", "00000000000000}"),
     };
     CheckAll(cases, AmountTextToAs400);
 }
 
-TEST(AmountTextToAs400, RefusesAnAmountBeyondTheField)
+TEST(AmountTextToAs400, RefusesWhatIsNoAmountOrDoesNotFitTheField)
 {
-    try {
-        AmountTextToAs400("12345678901234.00");
-        FAIL() << "a sixteen-character field was returned";
-    } catch (const TException& e) {
-        EXPECT_EQ(e.Text(), "BLCVT02  ;12345678901234.00");
+    for (const char* amount : {"12345678901234.00", "+12", " 12", "12abc", "1.2.3", "1-2", "--1"}) {
+        SCOPED_TRACE(amount);
+        try {
+            const std::string field = AmountTextToAs400(amount);
+            ADD_FAILURE() << "the field \"" << field << "\" was returned";
+        } catch (const TException& e) {
+            EXPECT_EQ(e.Text(), std::string("BLCVT02  ;") + amount);
+        }
     }
 }
 

@@ -244,11 +244,14 @@ TEST(AmountToWords, ReadsEveryTextAsItsHostFieldReads)
     zq::ScopedCodePage codePage(936);
     const char* const texts[] = {
         "", "-", "0", "-0", "007", "-007", "0,0,1.5", "1.2,3", "12.", ".5", "-.05", "1,234,567.891",
-        "9999999999999.99", "0000000000000001.00", "--5", "+5", "1.2.3", " 12", "12a.5", "1e3",
+        "9999999999999.99", "0000000000000001.00", "+5", " 12", "12a.5", "1e3",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         std::string field = AmountTextToAs400(NormalizeAmountText(text));
         EXPECT_EQ(AmountToWords(text, "10"), AmountToChineseCapitals(field, "10"));
     }
+    // Their stored forms "--5.00" and "1.2." are no amounts: there is no field to read.
+    EXPECT_EQ(AmountToWords("--5", "10"), "");
+    EXPECT_EQ(AmountToWords("1.2.3", "10"), "");
 }

@@ -4,6 +4,8 @@
 #include <source_location>
 #include <string>
 
+#include "util/amountconvert.h"
+#include "util/decimal.h"
 #include "util/numberhelpers.h"
 #include "support/textcase.h"
 
@@ -95,4 +97,20 @@ TEST(TrimHelpers, TrimOnlyTheirCharacter)
     EXPECT_EQ(TrimLeftChar("0000", '0'), "");
     EXPECT_EQ(TrimRightSpace("ab  "), "ab");
     EXPECT_EQ(TrimRightSpace("ab\t"), "ab\t");
+}
+
+// One count of decimals must not cost gigabytes: no value has more than the decimal type's digits.
+TEST(DecimalTexts, MoreDecimalsThanTheDecimalTypeHasGiveTheEmptyText)
+{
+    EXPECT_EQ(DoubleToStr(1.5, 36), "1.5" + std::string(35, '0'));
+    EXPECT_EQ(FormatAmount("1.5", 36), "1.5" + std::string(35, '0'));
+    EXPECT_EQ(zq::Decimal::FromInt(15, 1).ToFixed(36), "1.5" + std::string(35, '0'));
+    for (const int decimals : {37, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(decimals);
+        EXPECT_EQ(DoubleToStr(1.5, decimals), "");
+        EXPECT_EQ(FormatAmount("1.5", static_cast<unsigned>(decimals)), "");
+        EXPECT_EQ(zq::Decimal::FromInt(15, 1).ToFixed(decimals), "");
+    }
+    // A value's own digits stay in its text, however small it is.
+    EXPECT_EQ(zq::Decimal::ParseLeading("1e-40").ToString(), "0." + std::string(39, '0') + "1");
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/rtl/tstringlist.h"
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
+#include "platform/vcl/tstatusbar.h"
 #include "smallform.h"
 #include "support/tdriver.h"
 #include "testclasses.h"
@@ -23,45 +25,39 @@ public:
     }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<THeaderList>("THeaderList", TWinControl::Info(), [](TPublisher& p) {
-            p.RegisterReadOnly<THeaderList>("Items", &THeaderList::Items);
-        });
+        static const auto info = TClassInfo::Make<THeaderList>("THeaderList", TWinControl::Info());
         return *info;
     }
     TStrings* Items() const { return items_.get(); }
+    std::optional<TPoint> HeaderPoint(int column) const override
+    {
+        if (column < 0 || column >= columns)
+            return std::nullopt;
+        return TPoint{column * 60 + 30, 8};
+    }
     int columns = 3;
+
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.AddRows(*items_); }
 
 private:
     std::unique_ptr<TStringList> items_;
 };
 
-// A status bar whose panels only its own viewer knows.
-class TTestStatusBar : public TWinControl {
+// A status bar whose panels only it knows.
+class TTestStatusBar : public TStatusBar {
 public:
-    explicit TTestStatusBar(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    explicit TTestStatusBar(TComponent* owner) : TStatusBar(owner) { Claim(Info()); }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<TTestStatusBar>("TTestStatusBar", TWinControl::Info());
+        static const auto info = TClassInfo::Make<TTestStatusBar>("TTestStatusBar", TStatusBar::Info());
         return *info;
     }
     std::vector<AnsiString> panels;
+
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.rows = panels; }
 };
-
-const bool viewers = [] {
-    zq::RegisterControlViewer(TTestStatusBar::Info(), [](const TControl& c, zq::TControlView& view) {
-        view.rows = static_cast<const TTestStatusBar&>(c).panels;
-    });
-    return true;
-}();
-
-const bool headers = [] {
-    zq::test::RegisterHeaderLocator(THeaderList::Info(), [](const TControl& c, int column) -> std::optional<TPoint> {
-        if (column < 0 || column >= static_cast<const THeaderList&>(c).columns)
-            return std::nullopt;
-        return TPoint{column * 60 + 30, 8};
-    });
-    return true;
-}();
 
 TEdit* Owned(TComponent* owner, TEdit* edit, const char* name)
 {
@@ -97,10 +93,19 @@ std::string FailureOf(const std::function<void()>& step)
     try {
         step();
     } catch (const DriverError& e) {
+        EXPECT_EQ(std::string(e.what()), e.Reason() + "\n" + e.Rendering());
         return e.what();
     }
     return "(no failure)";
 }
+
+std::string ReasonOf(const std::function<void()>& step)
+{
+    std::string failure = FailureOf(step);
+    return failure.substr(0, failure.find('\n'));
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 }  // namespace
 
@@ -138,7 +143,7 @@ TEST(Driver, AStepThatCannotActNamesTheStepAndTheControlWithTheRendering)
          }},
         {"Focus \"EditName\": \"EditName\" names 2 controls; give its path",
          [](TDriver& d, DriverForm&) { d.Focus("EditName"); }},
-        {"ClickHeader \"ListMain\": there is no column 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
+        {"ClickHeader \"ListMain\": the control shows no column header 3", [](TDriver& d, DriverForm&) { d.ClickHeader("ListMain", 3); }},
         {"Choose \"Copy\": no pop-up menu is open", [](TDriver& d, DriverForm&) { d.Choose("Copy"); }},
         {reinterpret_cast<const char*>(u8"Choose \"刷新\": no pop-up menu is open"),
          [](TDriver& d, DriverForm&) { d.Choose("刷新"); }},
@@ -188,7 +193,7 @@ TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)
     TDriver d(f.form.get());
     d.ClickHeader("ListMain", 1).RightClickHeader("ListMain", 2).DoubleClickAt("ListMain", {20, 40}, TShiftState{ssCtrl});
     EXPECT_EQ(f.log, (Lines{"left at 90,8", "right at 150,8", "left at 20,40", "left at 20,40"}));
-    EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control has no column headers"), std::string::npos);
+    EXPECT_NE(FailureOf([&] { d.ClickHeader("BtnSave", 0); }).find("the control shows no column header 0"), std::string::npos);
 }
 
 TEST(Driver, AFailedStepInsideAModalFormFailsTheStepThatOpenedItAfterTheFormIsClosed)
@@ -231,18 +236,87 @@ TEST(Driver, SharesTheBoxesOfAScriptedSinkAlreadyInstalled)
     EXPECT_EQ(&d.BoxesShown(), &fixture.Boxes());
 }
 
-TEST(Driver, AnActionOrAnAnswerArmedAndNeverUsedFailsTheTest)
+TEST(Driver, AnActionOrAnAnswerArmedAndNeverUsedFailsTheTestWhicheverSinkIsInUse)
 {
-    testing::TestPartResultArray failures;
-    {
-        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
-                                                           &failures);
-        DriverForm f;
-        TDriver d(f.form.get());
-        d.InNextModal([](TDriver&) {}).AnswerNextBox(IDYES);
-        d.Click("BtnSave");
+    for (bool fixtureSink : {false, true}) {
+        SCOPED_TRACE(fixtureSink ? "a fixture's sink" : "the driver's own sink");
+        zq::ScriptedUiSink fixture;
+        std::optional<zq::ScopedUiSink> scope;
+        if (fixtureSink)
+            scope.emplace(fixture);
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                               &failures);
+            DriverForm f;
+            TDriver d(f.form.get());
+            d.InNextModal([](TDriver&) {}).AnswerNextBox(IDYES).AnswerNextBox(IDNO, "删除吗?");
+            d.Click("BtnSave");
+        }
+        ASSERT_EQ(failures.size(), 3);
+        const std::string told[] = {"the answer Yes armed for the next message box was never used",
+                                    Utf8(u8"the answer No armed for the box \"删除吗?\" was never used"),
+                                    "an action armed for the next modal form never ran"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find(told[i]), std::string::npos) << told[i];
     }
-    ASSERT_EQ(failures.size(), 2);
-    EXPECT_TRUE(std::string(failures.GetTestPartResult(0).message()).ends_with("1 action(s) armed for a modal form never ran"));
-    EXPECT_TRUE(std::string(failures.GetTestPartResult(1).message()).ends_with("1 answer(s) armed for a message box were never used"));
+}
+
+TEST(Driver, AnAnswerThatNamesItsBoxFailsTheStepThatShowsAnother)
+{
+    DriverForm f;
+    int answer = 0;
+    std::string text = "保存吗?";
+    f.save->OnClick = [&](TObject*) { answer = MessageBoxA(0, text.c_str(), "", MB_YESNO | MB_DEFBUTTON2); };
+    TDriver d(f.form.get());
+    d.AnswerNextBox(IDYES, "保存吗?").Click("BtnSave");
+    EXPECT_EQ(answer, IDYES);
+    text = "删除吗?";
+    EXPECT_EQ(ReasonOf([&] { d.AnswerNextBox(IDYES, "保存吗?").Click("BtnSave"); }),
+              Utf8(u8"AnswerNextBox \"保存吗?\": the box shown says \"删除吗?\""));
+    EXPECT_EQ(answer, IDNO);  // its default button, not the answer meant for another box
+    EXPECT_EQ(d.BoxesShown().size(), 2u);
+}
+
+TEST(Driver, TypingAControlCharacterPressesItsKeyOrIsRefused)
+{
+    DriverForm f;
+    Lines keys;
+    f.topName->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys.push_back(std::to_string(key)); };
+    TDriver d(f.form.get());
+    d.Focus("PanelTop/EditName").Type("a\b\rb");
+    EXPECT_EQ(keys, (Lines{"65", "8", "13", "66"}));
+    EXPECT_TRUE(d.Shows("PanelTop/EditName", "b"));
+    EXPECT_EQ(ReasonOf([&] { d.Type("c\nd"); }), "Type \"c\\nd\": byte \\x0A is a control character no key types");
+    EXPECT_TRUE(d.Shows("PanelTop/EditName", "b"));  // nothing of it was typed
+}
+
+TEST(Driver, NamesMatchWithoutRegardToCaseAndThenByCaption)
+{
+    DriverForm f;
+    int clicks = 0;
+    f.save->OnClick = [&](TObject*) { ++clicks; };
+    TDriver d(f.form.get());
+    d.Click("btnsave").Click("保存(S)").Click("保存(&S)");
+    EXPECT_EQ(clicks, 3);
+    d.Focus("panelbottom/EDITNAME");
+    EXPECT_EQ(d.FocusedName(), "EditName");
+    EXPECT_EQ(ReasonOf([&] { d.Click(""); }), "Click \"\": the path has an empty name");
+}
+
+TEST(Driver, FocusTabsToTheNextOrPreviousStopAndClicksAnyOther)
+{
+    FormPtr form = MakeForm("FormTabs");
+    Lines log;
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+        auto* edit = Add<TEdit>(form.get(), name, 10, 10 + 30 * static_cast<int>(log.size()));
+        edit->OnKeyDown = [&log, name](TObject*, WORD& key, TShiftState) { log.push_back(std::string(name) + " key " + std::to_string(key)); };
+        edit->OnMouseDown = [&log, name](TObject*, TMouseButton, TShiftState, int, int) { log.push_back(std::string(name) + " click"); };
+        log.push_back(name);
+    }
+    log.clear();
+    TDriver d(form.get());
+    d.Focus("Edit2").Focus("Edit1").Focus("Edit3").Focus("Edit3");
+    EXPECT_EQ(log, (Lines{"Edit1 key 9", "Edit2 key 9", "Edit3 click"}));
+    EXPECT_EQ(d.FocusedName(), "Edit3");
 }

@@ -242,3 +242,72 @@ TEST(Focus, AFocusedControlHiddenOrDisabledLeavesTheFocusWithItsExits)
         EXPECT_EQ(d.FocusedName(), f.first->Visible() ? "EditFirst" : "EditSecond");
     }
 }
+
+namespace {
+
+// Two panels, each holding an edit; the focus starts in the left one.
+struct TwoPanels {
+    FormPtr form = MakeForm("FormPanels");
+    TTestPanel* left = Add<TTestPanel>(form.get(), "PanelLeft", 0, 0, 150, 60);
+    TEdit* leftEdit = Add<TEdit>(left, "EditLeft", 5, 5);
+    TTestPanel* right = Add<TTestPanel>(form.get(), "PanelRight", 160, 0, 150, 60);
+    TEdit* rightEdit = Add<TEdit>(right, "EditRight", 5, 5);
+    Lines log;
+    TwoPanels()
+    {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{left, leftEdit, right, rightEdit})
+            LogFocus(c, log);
+    }
+    // The handler logs as before, then frees the control.
+    void FreeIn(TNotifyEvent& handler, TControl* freed)
+    {
+        TNotifyEvent logged = handler;
+        handler = [logged, freed](TObject* sender) {
+            logged(sender);
+            delete freed;  // last: the handler may be part of what is freed
+        };
+    }
+};
+
+}  // namespace
+
+TEST(Focus, AMoveWhoseHandlerFreesAControlOfItStopsAtWhatIsGone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TwoPanels&)> arm;
+        Lines log;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"the exit frees the target", [](TwoPanels& f) { f.FreeIn(f.leftEdit->OnExit, f.rightEdit); }, {"EditLeft.OnExit"}, ""},
+        {"the exit frees the target's container", [](TwoPanels& f) { f.FreeIn(f.leftEdit->OnExit, f.right); },
+         {"EditLeft.OnExit"}, ""},
+        {"the exit frees the container left", [](TwoPanels& f) { f.FreeIn(f.leftEdit->OnExit, f.left); },
+         {"EditLeft.OnExit", "EditRight.OnEnter", "PanelRight.OnEnter"}, "EditRight"},
+        {"the enter frees the control left", [](TwoPanels& f) { f.FreeIn(f.rightEdit->OnEnter, f.left); },
+         {"EditLeft.OnExit", "PanelLeft.OnExit", "EditRight.OnEnter", "PanelRight.OnEnter"}, "EditRight"},
+        {"the enter frees its own container", [](TwoPanels& f) { f.FreeIn(f.rightEdit->OnEnter, f.right); },
+         {"EditLeft.OnExit", "PanelLeft.OnExit", "EditRight.OnEnter"}, ""},
+    };
+    const std::pair<const char*, std::function<void(TDriver&, TwoPanels&)>> ways[] = {
+        {"Tab", [](TDriver& d, TwoPanels&) { d.Press(VK_TAB); }},
+        {"click", [](TDriver& d, TwoPanels&) { d.Click("EditRight"); }},
+        {"SetFocus", [](TDriver&, TwoPanels& f) { f.rightEdit->SetFocus(); }},
+    };
+    for (const auto& [way, move] : ways)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + ": " + c.what);
+            TwoPanels f;
+            TDriver d(f.form.get());
+            ASSERT_EQ(d.FocusedName(), "EditLeft");
+            c.arm(f);
+            f.log.clear();
+            move(d, f);
+            EXPECT_EQ(f.log, c.log);
+            EXPECT_EQ(d.FocusedName(), c.focused);
+            EXPECT_TRUE(d.BoxesShown().empty());
+            // The form goes on: Tab reaches what is left.
+            d.Press(VK_TAB);
+        }
+}

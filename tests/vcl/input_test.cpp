@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <source_location>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/vcl/messageloop.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
 #include "platform/vcl/tlabel.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tmouse.h"
 #include "platform/vcl/tpaintbox.h"
+#include "platform/vcl/tpanel.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/dialogs.h"
@@ -350,4 +353,41 @@ TEST(Input, ContextPopupRunsFirstAndTheMenuOpensOnlyWhenItLeavesItUnhandled)
     // An edit without a menu of its own offers its default one.
     d.Type("ab").Select("EditCode", 0, 2).RightClick("EditCode").Choose("Copy");
     EXPECT_EQ(zq::GetClipboardText(), "ab");
+}
+
+TEST(Input, KeysCharactersAndClicksMeantForAHiddenOrDisabledControlAreDropped)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TControl& control, TControl& container)> make;
+    };
+    const Case cases[] = {
+        {"disabled", [](TControl& c, TControl&) { c.SetEnabled(false); }},
+        {"in a disabled container", [](TControl&, TControl& container) { container.SetEnabled(false); }},
+        {"hidden", [](TControl& c, TControl&) { c.Hide(); }},
+        {"in a hidden container", [](TControl&, TControl& container) { container.Hide(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormPtr form = MakeForm("FormInput");
+        auto* panel = Add<TPanel>(form.get(), "PanelMain", 0, 0, 300, 100);
+        auto* edit = Add<TEdit>(panel, "EditCode", 10, 10);
+        auto* button = Add<TButton>(panel, "BtnSave", 10, 40);
+        Lines log;
+        LogKeys(edit, log);
+        edit->OnChange = [&](TObject*) { log.push_back("EditCode.OnChange"); };
+        button->OnClick = [&](TObject*) { log.push_back("BtnSave.OnClick"); };
+        button->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("BtnSave.OnMouseDown"); };
+        form->Show();
+        c.make(*edit, *panel);
+        c.make(*button, *panel);
+        PostMessageA(edit->Handle(), WM_KEYDOWN, '1', 0);
+        PostMessageA(edit->Handle(), WM_CHAR, '1', 0);
+        PostMessageA(edit->Handle(), WM_KEYUP, '1', 0);
+        PostMessageA(button->Handle(), WM_LBUTTONDOWN, 1, 0x00050005);
+        PostMessageA(button->Handle(), WM_LBUTTONUP, 0, 0x00050005);
+        zq::ProcessMessages();
+        EXPECT_EQ(log, Lines{});
+        EXPECT_EQ(edit->Text().Std(), "");
+    }
 }

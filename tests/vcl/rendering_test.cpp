@@ -9,22 +9,24 @@
 
 namespace {
 
-// A list with a selection, a check box and a password edit: the published surfaces the
-// rendering reads.
+// Each says itself what it shows and publishes none of it: the rendering reads the view only.
 class TRenderList : public TWinControl {
 public:
     explicit TRenderList(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>()) { Claim(Info()); }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<TRenderList>("TRenderList", TWinControl::Info(), [](TPublisher& p) {
-            p.RegisterReadOnly<TRenderList>("Items", &TRenderList::Items);
-            p.RegisterProperty<TRenderList>("ItemIndex", &TRenderList::ItemIndex, &TRenderList::SetItemIndex);
-        });
+        static const auto info = TClassInfo::Make<TRenderList>("TRenderList", TWinControl::Info());
         return *info;
     }
     TStrings* Items() const { return items_.get(); }
-    int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index) { itemIndex_ = index; }
+
+protected:
+    void ViewContent(zq::TControlView& view) const override
+    {
+        view.AddRows(*items_);
+        view.selectedRow = itemIndex_;
+    }
 
 private:
     std::unique_ptr<TStringList> items_;
@@ -36,14 +38,18 @@ public:
     explicit TRenderCheck(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<TRenderCheck>("TRenderCheck", TWinControl::Info(), [](TPublisher& p) {
-            TControl::Publish(p, {"Caption"});
-            p.RegisterProperty<TRenderCheck>("Checked", &TRenderCheck::Checked, &TRenderCheck::SetChecked);
-        });
+        static const auto info = TClassInfo::Make<TRenderCheck>("TRenderCheck", TWinControl::Info());
         return *info;
     }
-    bool Checked() const { return checked_; }
     void SetChecked(bool checked) { checked_ = checked; }
+
+protected:
+    void ViewContent(zq::TControlView& view) const override
+    {
+        view.text = Caption();
+        if (checked_)
+            view.states.emplace_back("checked");
+    }
 
 private:
     bool checked_ = false;
@@ -54,20 +60,14 @@ public:
     explicit TRenderPassword(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
     static const TClassInfo& Info()
     {
-        static const auto info = TClassInfo::Make<TRenderPassword>("TRenderPassword", TWinControl::Info(), [](TPublisher& p) {
-            TControl::Publish(p, {"Text"});
-            p.RegisterProperty<TRenderPassword>("PasswordChar", &TRenderPassword::PasswordChar, &TRenderPassword::SetPasswordChar);
-        });
+        static const auto info = TClassInfo::Make<TRenderPassword>("TRenderPassword", TWinControl::Info());
         return *info;
     }
-    int PasswordChar() const { return passwordChar_; }
-    void SetPasswordChar(int value) { passwordChar_ = value; }
 
-private:
-    int passwordChar_ = '*';
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.text = zq::MaskedText(Text(), '*'); }
 };
 
-// A status bar whose panels only its own viewer knows.
 class TRenderStatus : public TWinControl {
 public:
     explicit TRenderStatus(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
@@ -77,6 +77,22 @@ public:
         return *info;
     }
     std::vector<AnsiString> panels;
+
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.rows = panels; }
+};
+
+// Publishes its text, but shows none: a published name is no view.
+class TRenderSilent : public TWinControl {
+public:
+    explicit TRenderSilent(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
+    static const TClassInfo& Info()
+    {
+        static const auto info = TClassInfo::Make<TRenderSilent>("TRenderSilent", TWinControl::Info(), [](TPublisher& p) {
+            TControl::Publish(p, {"Caption", "Text"});
+        });
+        return *info;
+    }
 };
 
 struct FormDeleter {
@@ -99,14 +115,6 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Rendering, ShowsVisibleControlsInLayoutOrderWithTextsStatesAndRows)
 {
-    static const bool viewer = [] {
-        zq::RegisterControlViewer(TRenderStatus::Info(), [](const TControl& c, zq::TControlView& view) {
-            view.rows = static_cast<const TRenderStatus&>(c).panels;
-        });
-        return true;
-    }();
-    ASSERT_TRUE(viewer);
-
     std::unique_ptr<TTestModeForm, FormDeleter> form(Create<TTestModeForm>(nullptr, "VIEW", 1));
     form->SetCaption("示例");
     form->Edit()->Hide();  // its label, made in code beside it without a name, stays
@@ -128,6 +136,7 @@ TEST(Rendering, ShowsVisibleControlsInLayoutOrderWithTextsStatesAndRows)
     Place<TRenderPassword>(form.get(), form.get(), "EditPassword", 180, 60)->SetText("a密码");
     auto* status = Place<TRenderStatus>(form.get(), form.get(), "StatusBar", 0, 200);
     status->panels = {"就绪", "2 | 3"};
+    Place<TRenderSilent>(form.get(), form.get(), "Silent", 0, 230)->SetText("hidden");
 
     EXPECT_EQ(zq::RenderControl(*form), Utf8(u8"TTestModeForm \"示例\"\n"
                                              u8"  TTestPanel PanelTop \"\"\n"
@@ -141,5 +150,6 @@ TEST(Rendering, ShowsVisibleControlsInLayoutOrderWithTextsStatesAndRows)
                                              u8"  TRenderPassword EditPassword \"***\"\n"
                                              u8"  TRenderStatus StatusBar\n"
                                              u8"    | 就绪\n"
-                                             u8"    | 2 | 3\n"));
+                                             u8"    | 2 | 3\n"
+                                             u8"  TRenderSilent Silent\n"));
 }

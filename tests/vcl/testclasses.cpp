@@ -54,6 +54,14 @@ const TClassInfo& TTestEdit::Info()
     return *info;
 }
 
+void TTestEdit::ViewContent(zq::TControlView& view) const
+{
+    view.text = Text();
+    if (readOnly_)
+        view.states.emplace_back("read-only");
+    view.AddRows(*items_);
+}
+
 const TClassInfo& TTestLabel::Info()
 {
     static const auto info = TClassInfo::Make<TTestLabel>("TTestLabel", TGraphicControl::Info(), [](TPublisher& p) {

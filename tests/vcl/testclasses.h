@@ -36,6 +36,9 @@ class TTestPanel : public TCustomControl {
 public:
     explicit TTestPanel(TComponent* owner) : TCustomControl(owner) { Claim(Info()); }
     static const TClassInfo& Info();
+
+protected:
+    void ViewContent(zq::TControlView& view) const override { view.text = Caption(); }
 };
 
 // Starts from values other than the declared defaults, as several real controls do.
@@ -49,6 +52,9 @@ public:
     TStrings* Items() const { return items_.get(); }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value) { readOnly_ = value; }
+
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 
 private:
     TTestKind kind_ = tkAny;
@@ -66,6 +72,7 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    void ViewContent(zq::TControlView& view) const override { view.text = Caption(); }
 
 private:
     TWinControl* focus_ = nullptr;

@@ -5,7 +5,6 @@
 #include "core/stringhelpers.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/sysutils.h"
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/win/codepage.h"
 #include "platform/win/dialogs.h"
@@ -14,25 +13,6 @@
 namespace {
 
 std::string Trimmed(const AnsiString& text) { return Trim(text).Std(); }
-
-// What the operator sees is the window text, formatted as shown and masked for a password, not
-// the text the forms read.
-void ViewTyped(const TControl& control, zq::TControlView& view)
-{
-    const auto& edit = static_cast<const TCustomQJEdit&>(control);
-    view.hasText = true;
-    view.text = edit.Text();
-    if (char mask = edit.PasswordChar()) {
-        std::string masked;
-        const std::string_view text = view.text.View();
-        for (size_t i = 0; i < text.size(); ++i, masked += mask)
-            if (IsDBCSLeadByte(static_cast<BYTE>(text[i])) && i + 1 < text.size())
-                ++i;
-        view.text = masked;
-    }
-}
-
-const zq::ScopedControlViewer viewer(TCustomQJEdit::Info(), &ViewTyped);
 
 }  // namespace
 

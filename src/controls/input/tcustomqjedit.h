@@ -2,15 +2,13 @@
 
 #include <memory>
 
+#include "controls/input/qjcontrolmessages.h"
 #include "controls/input/textchecks.h"
 #include "controls/input/tlanguagetype.h"
 #include "controls/input/ttextformat.h"
 #include "controls/input/ttexttype.h"
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
-
-// Sent by a typed edit to itself when its required state changes.
-inline constexpr UINT WM_QJ_REQUIREDCHANGED = WM_USER + 100;
 
 // The one-line edit that knows its input type: it drops typed and pasted characters its type and
 // format refuse, validates the whole text when the focus leaves it (raising, with the focus kept,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/rtl/freewatch.h"
 #include "platform/vcl/tcustomform.h"
 
 namespace {
@@ -47,25 +48,42 @@ void FocusManager::MoveFocus(TCustomForm& form, TWinControl* target)
     }
     TWinControl* previous = form.activeControl_;
     form.activeControl_ = target;
-    for (TWinControl* c : Chain(from, form, target)) {
-        if (IsExiting(c))
+    const std::vector<TWinControl*> leaving = Chain(from, form, target);
+    const std::vector<TWinControl*> entering = Chain(target, form, from);
+    // A handler may free the form or any control of the move: none that is gone is reached.
+    FreeWatch watch{&form, previous};
+    for (TWinControl* c : leaving)
+        watch.Watch(c);
+    for (TWinControl* c : entering)
+        watch.Watch(c);
+    // A freed target ends the move with the focus on nothing (the form forgets a freed control).
+    auto targetGone = [&] { return watch.Gone(&form) || (target && watch.Gone(target)); };
+    for (TWinControl* c : leaving) {
+        if (watch.Gone(c) || IsExiting(c))
             continue;
         ExitingMark mark(c);
         try {
             c->DoExit(FocusKey());
         } catch (...) {
-            if (moves == move)
-                form.activeControl_ = previous;
+            if (moves == move && !watch.Gone(&form))
+                form.activeControl_ = watch.Gone(previous) ? nullptr : previous;
             throw;
         }
         // The handler moved the focus itself; its move stands.
         if (moves != move)
             return;
+        if (targetGone()) {
+            if (!watch.Gone(&form))
+                form.focused_ = nullptr;
+            return;
+        }
     }
     form.focused_ = target;
-    for (TWinControl* c : Chain(target, form, from)) {
+    for (TWinControl* c : entering) {
+        if (watch.Gone(c))
+            continue;
         c->DoEnter(FocusKey());
-        if (moves != move)
+        if (moves != move || targetGone())
             return;
     }
 }

@@ -58,6 +58,27 @@ void DropCharOf(const MSG& keyDown)
         queue.pop_front();
 }
 
+bool IsInput(UINT message)
+{
+    return (message >= WM_KEYDOWN && message <= WM_SYSCHAR) || (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) ||
+           message == WM_CONTEXTMENU;
+}
+
+// An operator cannot type into, click or scroll a control that is hidden or disabled, or inside a
+// container that is.
+bool Unreachable(HWND window)
+{
+    TWinControl* c = zq::FindControl(window);
+    if (!c)
+        return false;
+    if (!c->Showing())
+        return true;
+    for (const TControl* p = c; p; p = p->Parent())
+        if (!p->Enabled())
+            return true;
+    return false;
+}
+
 bool DispatchOne()
 {
     Gather();
@@ -66,6 +87,8 @@ bool DispatchOne()
         return false;
     MSG m = queue.front();
     queue.pop_front();
+    if (IsInput(m.message) && Unreachable(m.hwnd))
+        return true;
     try {
         LRESULT result = DispatchMessageA(&m);
         if ((m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) && result != 0)

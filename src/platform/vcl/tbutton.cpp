@@ -71,3 +71,5 @@ void TButton::HandleChar(char key)
     if (key == ' ')
         Click();
 }
+
+void TButton::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

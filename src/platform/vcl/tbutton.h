@@ -22,6 +22,7 @@ public:
     bool DialogKey(WORD key) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;

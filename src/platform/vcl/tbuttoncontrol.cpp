@@ -25,3 +25,5 @@ void TButtonControl::HandleChar(char key)
     if (key == ' ')
         Click();
 }
+
+void TButtonControl::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

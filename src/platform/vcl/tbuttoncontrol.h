@@ -12,6 +12,7 @@ public:
     bool DialogChar(char upperLetter) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     bool FocusOnClick() const override { return true; }
     void HandleChar(char key) override;
 };

@@ -1,6 +1,10 @@
 #include "platform/vcl/tcanvas.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/win/codepage.h"
 
 namespace {
 
@@ -127,4 +131,127 @@ void TCanvas::LineTo(int x, int y)
     op.color = pen_.Color;
     Record(std::move(op));
     pen_at_ = {x, y};
+}
+
+namespace {
+
+// The accelerator marks taken out: "&x" shows x, "&&" shows "&".
+std::string WithoutPrefix(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+std::vector<std::string> HardLines(const std::string& text, bool single)
+{
+    std::vector<std::string> lines;
+    if (single) {
+        lines.push_back(text);
+        return lines;
+    }
+    size_t from = 0;
+    for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at > from && text[at - 1] == '\r' ? at - 1 - from : at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+std::string TrimLeft(const std::string& text)
+{
+    size_t from = text.find_first_not_of(' ');
+    return from == std::string::npos ? std::string() : text.substr(from);
+}
+
+std::string TrimRight(const std::string& text)
+{
+    size_t to = text.find_last_not_of(' ');
+    return to == std::string::npos ? std::string() : text.substr(0, to + 1);
+}
+
+size_t CharLength(const std::string& text, size_t at)
+{
+    return IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size() ? 2 : 1;
+}
+
+}  // namespace
+
+int TCanvas::DrawText(const AnsiString& text, TRect& rect, unsigned format)
+{
+    const std::string shown = format & DT_NOPREFIX ? text.Std() : WithoutPrefix(text.View());
+    const bool single = format & DT_SINGLELINE;
+    const int width = rect.Width();
+    auto measure = [this](const std::string& line) { return TextWidth(AnsiString(line)); };
+    std::vector<std::string> lines;
+    for (const std::string& hard : HardLines(shown, single)) {
+        if (!(format & DT_WORDBREAK) || single) {
+            lines.push_back(hard);
+            continue;
+        }
+        // A line grows a character at a time and breaks at its last chance when it passes the edge.
+        std::string line;
+        size_t lastBreak = std::string::npos;
+        bool afterDouble = false;
+        for (size_t i = 0; i < hard.size();) {
+            const size_t n = CharLength(hard, i);
+            const std::string piece = hard.substr(i, n);
+            // A blank, and either side of a double-byte character, is a place to break.
+            if (piece == " " || ((n == 2 || afterDouble) && !line.empty()))
+                lastBreak = line.size();
+            if (!line.empty() && piece != " " && measure(line + piece) > width) {
+                if (lastBreak != std::string::npos && lastBreak > 0) {
+                    std::string rest = line.substr(lastBreak);
+                    line.resize(lastBreak);
+                    lines.push_back(TrimRight(line));
+                    line = TrimLeft(rest);
+                    lastBreak = std::string::npos;
+                    continue;  // the piece is tried again on the new line
+                }
+                if (format & DT_EDITCONTROL) {
+                    lines.push_back(line);
+                    line.clear();
+                    continue;
+                }
+            }
+            line += piece;
+            afterDouble = n == 2;
+            i += n;
+        }
+        lines.push_back(TrimRight(line));
+    }
+    const int lineHeight = TextHeight(AnsiString(shown));
+    const int height = lineHeight * static_cast<int>(lines.size());
+    if (format & DT_CALCRECT) {
+        if (!(format & DT_WORDBREAK) || single) {
+            int widest = 0;
+            for (const std::string& line : lines)
+                widest = std::max(widest, measure(line));
+            rect.Right = rect.Left + widest;
+        }
+        rect.Bottom = rect.Top + height;
+        return height;
+    }
+    int y = rect.Top;
+    if (single && (format & DT_VCENTER))
+        y = rect.Top + (rect.Height() - lineHeight) / 2;
+    else if (single && (format & DT_BOTTOM))
+        y = rect.Bottom - lineHeight;
+    for (const std::string& line : lines) {
+        const int w = measure(line);
+        int x = rect.Left;
+        if (format & DT_CENTER)
+            x = rect.Left + (width - w) / 2;
+        else if (format & DT_RIGHT)
+            x = rect.Right - w;
+        TCanvasOp op = TextOp(x, y, AnsiString(line));
+        if (!(format & DT_NOCLIP))
+            op.clip = rect;
+        Record(std::move(op));
+        y += lineHeight;
+    }
+    return height;
 }

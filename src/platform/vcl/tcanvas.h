@@ -11,6 +11,20 @@
 #include "platform/vcl/tpen.h"
 #include "platform/vcl/vcltypes.h"
 
+// How DrawText lays its text out in the rectangle.
+inline constexpr unsigned DT_LEFT = 0x0000;
+inline constexpr unsigned DT_TOP = 0x0000;
+inline constexpr unsigned DT_CENTER = 0x0001;
+inline constexpr unsigned DT_RIGHT = 0x0002;
+inline constexpr unsigned DT_VCENTER = 0x0004;
+inline constexpr unsigned DT_BOTTOM = 0x0008;
+inline constexpr unsigned DT_WORDBREAK = 0x0010;
+inline constexpr unsigned DT_SINGLELINE = 0x0020;
+inline constexpr unsigned DT_NOCLIP = 0x0100;
+inline constexpr unsigned DT_CALCRECT = 0x0400;
+inline constexpr unsigned DT_NOPREFIX = 0x0800;
+inline constexpr unsigned DT_EDITCONTROL = 0x2000;
+
 // One thing drawn, as the canvas recorded it.
 struct TCanvasOp {
     enum Kind { Text, FillRect, Rectangle, FocusRect, Line, Picture };
@@ -50,6 +64,15 @@ public:
     void TextOut(int x, int y, const AnsiString& text);
     // Text drawn only within the rectangle.
     void TextRect(const TRect& rect, int x, int y, const AnsiString& text);
+    // Text laid out in the rectangle, one recorded text a line, and its height. Lines end at
+    // CR LF or LF unless DT_SINGLELINE; DT_WORDBREAK breaks a line that passes the right edge after
+    // its last blank or between two double-byte characters, and with DT_EDITCONTROL also inside a
+    // word that is wider than the rectangle. Each line is left, centred (DT_CENTER) or right
+    // aligned; a single line can stand in the middle (DT_VCENTER) or at the bottom (DT_BOTTOM).
+    // "&" marks the next character as the accelerator ("&&" is one "&") unless DT_NOPREFIX. With
+    // DT_CALCRECT nothing is drawn: the rectangle's bottom, and without DT_WORDBREAK its right,
+    // are set to what the text needs.
+    int DrawText(const AnsiString& text, TRect& rect, unsigned format);
     void FillRect(const TRect& rect);
     void Rectangle(int left, int top, int right, int bottom);
     void DrawFocusRect(const TRect& rect);

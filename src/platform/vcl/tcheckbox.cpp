@@ -1,7 +1,5 @@
 #include "platform/vcl/tcheckbox.h"
 
-#include "platform/vcl/formrender.h"
-
 const zq::TEnumNames& zq::EnumNamesOf<TCheckBoxState>::Get()
 {
     static const TEnumNames names{{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
@@ -27,15 +25,6 @@ const TClassInfo& TCheckBox::Info()
 
 namespace {
 const zq::RegisterClass<TCheckBox> registered;
-
-// "checked" comes from the published Checked; a grayed box says so itself.
-const bool viewer = [] {
-    zq::RegisterControlViewer(TCheckBox::Info(), [](const TControl& c, zq::TControlView& view) {
-        if (static_cast<const TCheckBox&>(c).State() == cbGrayed)
-            view.states.emplace_back("grayed");
-    });
-    return true;
-}();
 }  // namespace
 
 TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner)
@@ -67,4 +56,13 @@ void TCheckBox::Click()
         SetState(cbUnchecked);
         break;
     }
+}
+
+void TCheckBox::ViewContent(zq::TControlView& view) const
+{
+    TButtonControl::ViewContent(view);
+    if (State() == cbChecked)
+        view.states.emplace_back("checked");
+    else if (State() == cbGrayed)
+        view.states.emplace_back("grayed");
 }

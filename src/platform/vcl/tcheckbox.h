@@ -28,6 +28,8 @@ public:
     // The operator's click: the next state.
     void Click() override;
 
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 private:
     TCheckBoxState state_ = cbUnchecked;
     bool allowGrayed_ = false;

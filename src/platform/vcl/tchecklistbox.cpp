@@ -1,7 +1,5 @@
 #include "platform/vcl/tchecklistbox.h"
 
-#include "platform/vcl/formrender.h"
-
 namespace {
 // The mark's box at the start of each row.
 constexpr int kMarkWidth = 13;
@@ -25,19 +23,6 @@ const TClassInfo& TCheckListBox::Info()
 
 namespace {
 const zq::RegisterClass<TCheckListBox> registered;
-
-// Each row shows its mark: "[x]" checked, "[ ]" not, "[-]" grayed.
-const bool viewer = [] {
-    zq::RegisterControlViewer(TCheckListBox::Info(), [](const TControl& c, zq::TControlView& view) {
-        const auto& box = static_cast<const TCheckListBox&>(c);
-        for (size_t i = 0; i < view.rows.size(); ++i) {
-            TCheckBoxState state = box.State(static_cast<int>(i));
-            const char* mark = state == cbChecked ? "[x] " : state == cbGrayed ? "[-] " : "[ ] ";
-            view.rows[i] = AnsiString(mark) + view.rows[i];
-        }
-    });
-    return true;
-}();
 }  // namespace
 
 TCheckListBox::TCheckListBox(TComponent* owner) : TCustomListBox(owner) { Claim(Info()); }
@@ -85,4 +70,15 @@ void TCheckListBox::HandleChar(char key)
 {
     if (key == ' ' && ItemIndex() >= 0)
         Toggle(ItemIndex());
+}
+
+void TCheckListBox::ViewContent(zq::TControlView& view) const
+{
+    // Each row shows its mark: "[x]" checked, "[ ]" not, "[-]" grayed.
+    TCustomListBox::ViewContent(view);
+    for (size_t i = 0; i < view.rows.size(); ++i) {
+        TCheckBoxState state = State(static_cast<int>(i));
+        const char* mark = state == cbChecked ? "[x] " : state == cbGrayed ? "[-] " : "[ ] ";
+        view.rows[i] = AnsiString(mark) + view.rows[i];
+    }
 }

@@ -23,6 +23,7 @@ public:
     TNotifyEvent OnClickCheck;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void ClickCheck();
     void RowPressed(int index, TPoint at) override;
     void HandleChar(char key) override;

@@ -484,6 +484,22 @@ void TControl::Notification(TComponent* component, TOperation operation)
         popupMenu_ = nullptr;
 }
 
+zq::TControlView TControl::View() const
+{
+    zq::TControlView view;
+    if (!Enabled())
+        view.states.emplace_back("disabled");
+    if (Is<TWinControl>() && static_cast<const TWinControl*>(this)->Focused())
+        view.states.emplace_back("focused");
+    ViewContent(view);
+    return view;
+}
+
+void TControl::ViewContent(zq::TControlView&) const {}
+
+std::optional<TPoint> TControl::RowPoint(int) const { return std::nullopt; }
+std::optional<TPoint> TControl::HeaderPoint(int) const { return std::nullopt; }
+
 bool TControl::DialogChar(char) { return false; }
 bool TControl::DialogKey(WORD) { return false; }
 

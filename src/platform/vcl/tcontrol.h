@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "platform/rtl/ansistring.h"
 #include "platform/rtl/events.h"
 #include "platform/rtl/tcomponent.h"
+#include "platform/vcl/controlview.h"
 #include "platform/vcl/tcolor.h"
 #include "platform/vcl/tfont.h"
 #include "platform/vcl/tsizeconstraints.h"
@@ -146,6 +148,14 @@ public:
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);
 
+    // What the operator sees of the control: "disabled" and "focused", then what its class adds
+    // in ViewContent. The text rendering and the driver read nothing else.
+    zq::TControlView View() const;
+    // Where the control shows a row (ClickRow) and a column header or tab (ClickHeader), in its
+    // client coordinates; nullopt when it shows none there now.
+    virtual std::optional<TPoint> RowPoint(int row) const;
+    virtual std::optional<TPoint> HeaderPoint(int column) const;
+
     // Alt and a letter: a control whose accelerator it is acts and gives true.
     virtual bool DialogChar(char upperLetter);
     // Enter or Esc: a default or cancel button acts and gives true.
@@ -184,6 +194,9 @@ public:
     static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
 
 protected:
+    // The text, class states and rows the control shows; a class that refines its base's view
+    // calls the base first. The base shows nothing.
+    virtual void ViewContent(zq::TControlView& view) const;
     // The starting visibility of a class (forms start hidden), without notifications.
     void InitVisible(bool visible) { visible_ = visible; }
     // Re-fits the size to the content while AutoSize is on; the base has no content.

@@ -426,3 +426,10 @@ void TCustomComboBox::WndProc(TMessage& message)
     }
     TWinControl::WndProc(message);
 }
+
+void TCustomComboBox::ViewContent(zq::TControlView& view) const
+{
+    view.text = Text();
+    view.AddRows(*Items());
+    view.selectedRow = ItemIndex();
+}

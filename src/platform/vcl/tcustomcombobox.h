@@ -84,6 +84,7 @@ public:
     static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     virtual void Change();
     virtual void Select();
     virtual void DropDown();

@@ -343,3 +343,10 @@ TPopupMenu* TCustomEdit::DefaultContextMenu()
     menu->Items()->Items(3)->SetEnabled(selected && !readOnly_);
     return menu;
 }
+
+void TCustomEdit::ViewContent(zq::TControlView& view) const
+{
+    view.text = passwordChar_ != 0 ? zq::MaskedText(Text(), passwordChar_) : Text();
+    if (readOnly_)
+        view.states.emplace_back("read-only");
+}

@@ -47,6 +47,7 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     // A one-line box scrolls its text sideways as the caret moves.
     void CreateParams(TCreateParams& params) override;
     virtual void Change();

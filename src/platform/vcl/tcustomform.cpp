@@ -552,3 +552,5 @@ void TCustomForm::Notification(TComponent* component, TOperation operation)
 }
 
 bool TCustomForm::IsShortCut(WORD key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }
+
+void TCustomForm::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

@@ -108,6 +108,7 @@ public:
     static void PublishForm(TPublisher& p);
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void LibraryConstruction() override;
     void AfterConstruction() override;
     void BeforeDestruction() override;

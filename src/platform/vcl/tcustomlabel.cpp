@@ -103,3 +103,5 @@ bool TCustomLabel::DialogChar(char upperLetter)
     focus_->SetFocus();
     return true;
 }
+
+void TCustomLabel::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

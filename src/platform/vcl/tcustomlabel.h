@@ -38,6 +38,7 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void Notification(TComponent* component, TOperation operation) override;
     // With AutoSize, the size of the caption as shown, one line in the label's font.
     void AdjustSize() override;

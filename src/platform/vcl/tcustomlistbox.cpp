@@ -326,3 +326,9 @@ void TCustomListBox::WndProc(TMessage& message)
     }
     TWinControl::WndProc(message);
 }
+
+void TCustomListBox::ViewContent(zq::TControlView& view) const
+{
+    view.AddRows(*Items());
+    view.selectedRow = ItemIndex();
+}

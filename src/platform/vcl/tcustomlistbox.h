@@ -49,6 +49,7 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     bool FocusOnClick() const override { return true; }
     void HandleKey(WORD& key, TShiftState shift) override;
     // A press chose the row, at a point of the row's own (the check list box takes its mark).

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/win/keys.h"
@@ -39,15 +38,13 @@ AnsiString CellText(const TListItem& item, int column)
     return column - 1 < sub->Count() ? sub->Strings(column - 1) : AnsiString();
 }
 
-void ViewList(const TControl& control, zq::TControlView& view)
+void ViewList(const TCustomListView& list, zq::TControlView& view)
 {
-    const auto& list = static_cast<const TCustomListView&>(control);
     int columns = list.Columns()->Count();
     if (list.ViewStyle() == vsReport && list.ShowColumnHeaders() && columns > 0) {
         std::string header;
         for (int c = 0; c < columns; ++c)
             header += (c ? " | " : "") + list.Column(c)->Caption().Std();
-        view.hasText = true;
         view.text = AnsiString(header);
     }
     for (int i = 0; i < list.Items()->Count(); ++i) {
@@ -131,9 +128,6 @@ void TCustomListView::Publish(TPublisher& p, std::initializer_list<std::string_v
     }
 }
 
-namespace {
-const bool viewerRegistered = (zq::RegisterControlViewer(TCustomListView::Info(), &ViewList), true);
-}
 
 TCustomListView::TCustomListView(TComponent* owner)
     : TWinControl(owner), columns_(std::make_unique<TListColumns>(this)), items_(std::make_unique<TListItems>(this))
@@ -848,4 +842,11 @@ void TCustomListView::PaintNow()
     bool after = true;
     if (OnAdvancedCustomDraw)
         OnAdvancedCustomDraw(this, client, cdPostPaint, after);
+}
+
+void TCustomListView::ViewContent(zq::TControlView& view) const
+{
+    if (ReadOnly())
+        view.states.emplace_back("read-only");
+    ViewList(*this, view);
 }

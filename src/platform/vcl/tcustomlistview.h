@@ -112,7 +112,7 @@ public:
     // Whether the columns are wider than the client area (the horizontal bar shows).
     bool ShowsHorzScrollBar() const;
     // Where an operator points at a column's header or a shown row, in client coordinates.
-    std::optional<TPoint> HeaderPoint(int column) const;
+    std::optional<TPoint> HeaderPoint(int column) const override;
     std::optional<TPoint> ItemPoint(int index) const;
 
     TLVSelectItemEvent OnSelectItem;
@@ -133,6 +133,8 @@ public:
     static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
+    std::optional<TPoint> RowPoint(int row) const override { return ItemPoint(row); }
     // A click on a column's header (with ColumnClick); fires OnColumnClick.
     virtual void ColClick(TListColumn* column);
     // An item is about to leave the list.

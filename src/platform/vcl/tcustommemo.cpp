@@ -344,3 +344,11 @@ void TCustomMemo::WndProc(TMessage& message)
     }
     TCustomEdit::WndProc(message);
 }
+
+void TCustomMemo::ViewContent(zq::TControlView& view) const
+{
+    // Its text is its lines, shown as rows.
+    TCustomEdit::ViewContent(view);
+    view.text.reset();
+    view.AddRows(*Lines());
+}

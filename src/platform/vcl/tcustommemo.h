@@ -53,6 +53,7 @@ public:
     static void Publish(TPublisher& p, std::initializer_list<std::string_view> names);
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
     void HandleChar(char key) override;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/win/codepage.h"
@@ -27,9 +26,8 @@ void AddShown(TTreeNode* node, std::vector<TTreeNode*>& out)
     }
 }
 
-void ViewTree(const TControl& control, zq::TControlView& view)
+void ViewTree(const TCustomTreeView& tree, zq::TControlView& view)
 {
-    const auto& tree = static_cast<const TCustomTreeView&>(control);
     std::vector<TTreeNode*> shown = tree.ShownNodes();
     for (size_t i = 0; i < shown.size(); ++i) {
         const TTreeNode* node = shown[i];
@@ -62,8 +60,6 @@ const TClassInfo& TCustomTreeView::Info()
 }
 
 namespace {
-
-const bool viewerRegistered = (zq::RegisterControlViewer(TCustomTreeView::Info(), &ViewTree), true);
 
 using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
 using T = TCustomTreeView;
@@ -585,4 +581,11 @@ void TCustomTreeView::PaintNow()
         canvas_.FillRect(box);
         canvas_.TextOut(left + kTextGap, top + 3, text);
     }
+}
+
+void TCustomTreeView::ViewContent(zq::TControlView& view) const
+{
+    if (ReadOnly())
+        view.states.emplace_back("read-only");
+    ViewTree(*this, view);
 }

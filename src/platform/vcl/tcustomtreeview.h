@@ -96,6 +96,8 @@ public:
     TTVCustomDrawItemEvent OnCustomDrawItem;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
+    std::optional<TPoint> RowPoint(int row) const override { return ItemPoint(row); }
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;

@@ -62,3 +62,5 @@ void TGroupBox::PaintNow()
     if (!shown.IsEmpty())
         canvas_.TextOut(8, 0, shown);
 }
+
+void TGroupBox::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

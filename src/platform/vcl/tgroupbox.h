@@ -19,6 +19,7 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void AdjustClientRect(TRect& rect) const override;
 
 private:

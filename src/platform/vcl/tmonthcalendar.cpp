@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/vcl/formrender.h"
 #include "platform/win/keys.h"
 
 const TClassInfo& TMonthCalColors::Info()
@@ -50,14 +49,6 @@ const TClassInfo& TMonthCalendar::Info()
 
 namespace {
 const zq::RegisterClass<TMonthCalendar> registered;
-
-const bool viewer = [] {
-    zq::RegisterControlViewer(TMonthCalendar::Info(), [](const TControl& c, zq::TControlView& view) {
-        view.hasText = true;
-        view.text = FormatDateTime("yyyy-mm-dd", static_cast<const TMonthCalendar&>(c).Date());
-    });
-    return true;
-}();
 
 TDateTime WholeDay(TDateTime value) { return std::floor(value.Val); }
 }  // namespace
@@ -202,3 +193,5 @@ void TMonthCalendar::PaintNow()
             canvas_.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     }
 }
+
+void TMonthCalendar::ViewContent(zq::TControlView& view) const { view.text = FormatDateTime("yyyy-mm-dd", Date()); }

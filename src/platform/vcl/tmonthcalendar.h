@@ -68,6 +68,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     bool FocusOnClick() const override { return true; }
     void HandleKey(WORD& key, TShiftState shift) override;
     // With AutoSize, at least the size that shows a whole month in the font.

@@ -5,7 +5,6 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/accelerator.h"
 #include "platform/vcl/focusmanager.h"
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/tcustomform.h"
 
 const TClassInfo& TTabSheet::Info()
@@ -42,17 +41,6 @@ const TClassInfo& TPageControl::Info()
 namespace {
 const zq::RegisterClass<TTabSheet> registeredSheet;
 const zq::RegisterClass<TPageControl> registeredControl;
-
-const bool viewer = [] {
-    // The tabs an operator can pick, the active one selected.
-    zq::RegisterControlViewer(TPageControl::Info(), [](const TControl& c, zq::TControlView& view) {
-        const auto& pages = static_cast<const TPageControl&>(c);
-        for (TTabSheet* page : pages.TabbedPages())
-            view.rows.push_back(zq::StripAccelerators(page->Caption()));
-        view.selectedRow = pages.TabIndex();
-    });
-    return true;
-}();
 }  // namespace
 
 // ---- TTabSheet ----
@@ -402,4 +390,22 @@ void TPageControl::PaintNow()
     }
     TRect d = DisplayRect();
     canvas_.Rectangle(d.Left - 2, d.Top - 2, d.Right + 2, d.Bottom + 2);
+}
+
+void TTabSheet::ViewContent(zq::TControlView& view) const { view.text = Caption(); }
+
+void TPageControl::ViewContent(zq::TControlView& view) const
+{
+    // The tabs an operator can pick, the active one selected.
+    for (TTabSheet* page : TabbedPages())
+        view.rows.push_back(zq::StripAccelerators(page->Caption()));
+    view.selectedRow = TabIndex();
+}
+
+std::optional<TPoint> TPageControl::HeaderPoint(int tab) const
+{
+    TRect r = TabRect(tab);
+    if (r.Width() == 0)
+        return std::nullopt;
+    return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }

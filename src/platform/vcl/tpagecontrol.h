@@ -33,6 +33,8 @@ public:
     // Inside a page control a page fills its display area, whatever is asked.
     void SetBounds(int left, int top, int width, int height) override;
 
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 private:
     bool tabVisible_ = true;
     int imageIndex_ = 0;
@@ -80,6 +82,9 @@ public:
     const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
+    // Its headers are its tabs.
+    std::optional<TPoint> HeaderPoint(int tab) const override;
     // The operator's change of page: OnChanging may veto it.
     virtual bool CanChange();
     virtual void Change();

@@ -112,3 +112,5 @@ void TPanel::PaintNow()
     int x = alignment_ == taLeftJustify ? r.Left + 2 : alignment_ == taRightJustify ? r.Right - 2 - w : (r.Width() - w) / 2;
     canvas.TextRect(r, x, (r.Height() - h) / 2, shown);
 }
+
+void TPanel::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

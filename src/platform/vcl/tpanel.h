@@ -33,6 +33,7 @@ public:
     const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void AdjustClientRect(TRect& rect) const override;
 
 private:

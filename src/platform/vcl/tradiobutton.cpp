@@ -82,3 +82,10 @@ void TRadioButton::HandleKey(WORD& key, TShiftState)
     if (next->Focused())
         next->Click();
 }
+
+void TRadioButton::ViewContent(zq::TControlView& view) const
+{
+    TButtonControl::ViewContent(view);
+    if (Checked())
+        view.states.emplace_back("checked");
+}

@@ -18,6 +18,7 @@ public:
     void Click() override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
 
 private:

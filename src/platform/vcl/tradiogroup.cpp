@@ -5,7 +5,6 @@
 #include "platform/rtl/create.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/tstringlist.h"
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/tradiobutton.h"
 
@@ -32,15 +31,6 @@ const TClassInfo& TRadioGroup::Info()
 
 namespace {
 const zq::RegisterClass<TRadioGroup> registered;
-
-// Its buttons show the items and the choice.
-const bool viewer = [] {
-    zq::RegisterControlViewer(TCustomRadioGroup::Info(), [](const TControl&, zq::TControlView& view) {
-        view.rows.clear();
-        view.selectedRow = -1;
-    });
-    return true;
-}();
 }  // namespace
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>())
@@ -162,3 +152,5 @@ void TCustomRadioGroup::Arrange()
         buttons_[static_cast<size_t>(i)]->SetBounds((i / perColumn) * width + 8, (i % perColumn) * height + kTopMargin,
                                                     width, height);
 }
+
+void TCustomRadioGroup::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

@@ -31,6 +31,8 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     void WndProc(TMessage& message) override;
 
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 private:
     void ItemsChanged();
     void ButtonClicked(TObject* sender);

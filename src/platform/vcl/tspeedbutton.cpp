@@ -19,3 +19,5 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner)
     Claim(Info());
     SetBounds(0, 0, 23, 22);
 }
+
+void TSpeedButton::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

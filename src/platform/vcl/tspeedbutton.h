@@ -11,6 +11,8 @@ public:
     bool Flat() const { return flat_; }
     void SetFlat(bool flat) { flat_ = flat; }
 
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 private:
     bool flat_ = false;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/vcl/formrender.h"
-
 const zq::TEnumNames& zq::EnumNamesOf<TStatusPanelBevel>::Get()
 {
     static const TEnumNames names{{"pbNone", pbNone}, {"pbLowered", pbLowered}, {"pbRaised", pbRaised}};
@@ -105,19 +103,6 @@ const TClassInfo& TStatusBar::Info()
 
 namespace {
 const zq::RegisterClass<TStatusBar> registered;
-
-const bool viewer = [] {
-    zq::RegisterControlViewer(TStatusBar::Info(), [](const TControl& c, zq::TControlView& view) {
-        const auto& bar = static_cast<const TStatusBar&>(c);
-        if (bar.SimplePanel()) {
-            view.hasText = true;
-            view.text = bar.SimpleText();
-        } else {
-            view.rows = bar.ShownTexts();
-        }
-    });
-    return true;
-}();
 }  // namespace
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner), panels_(std::make_unique<TStatusPanels>(this))
@@ -199,4 +184,12 @@ void TStatusBar::PaintNow()
                                                     : r.Right - 2 - w;
         canvas_.TextRect(r, x, (r.Height() - canvas_.TextHeight(panel.Text())) / 2, panel.Text());
     }
+}
+
+void TStatusBar::ViewContent(zq::TControlView& view) const
+{
+    if (SimplePanel())
+        view.text = SimpleText();
+    else
+        view.rows = ShownTexts();
 }

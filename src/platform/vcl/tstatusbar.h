@@ -77,6 +77,8 @@ public:
     void PaintNow() override;
     const TCanvas* PaintCanvas() const override { return &canvas_; }
 
+protected:
+    void ViewContent(zq::TControlView& view) const override;
 private:
     std::unique_ptr<TStatusPanels> panels_;
     bool simplePanel_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/rtl/exceptions.h"
-#include "platform/vcl/formrender.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/win/codepage.h"
 #include "platform/win/commctrl.h"
@@ -12,18 +11,6 @@
 namespace {
 
 constexpr int kLine = 1;
-
-void ViewGrid(const TControl& control, zq::TControlView& view)
-{
-    const auto& grid = static_cast<const TStringGrid&>(control);
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        std::string row;
-        for (int c = 0; c < grid.ColCount(); ++c)
-            row += (c ? " | " : "") + grid.Cells(c, r).Std();
-        view.rows.push_back(AnsiString(row));
-    }
-    view.selectedRow = grid.Row();
-}
 
 // The start of the character that ends before the caret.
 int PreviousCharStart(const std::string& text, int caret)
@@ -82,7 +69,6 @@ const TClassInfo& TStringGrid::Info()
 
 namespace {
 const zq::RegisterClass<TStringGrid> registered;
-const bool viewerRegistered = (zq::RegisterControlViewer(TStringGrid::Info(), &ViewGrid), true);
 }  // namespace
 
 TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner)
@@ -561,4 +547,15 @@ void TStringGrid::PaintNow()
             DrawCell(c, r, rect, state);
         }
     }
+}
+
+void TStringGrid::ViewContent(zq::TControlView& view) const
+{
+    for (int r = 0; r < RowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < ColCount(); ++c)
+            row += (c ? " | " : "") + Cells(c, r).Std();
+        view.rows.push_back(AnsiString(row));
+    }
+    view.selectedRow = Row();
 }

@@ -101,6 +101,9 @@ public:
     TSetEditEvent OnSetEditText;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
+    // A row is clicked in its first column that is not fixed.
+    std::optional<TPoint> RowPoint(int row) const override { return CellPoint(FixedCols(), row); }
     // Asked before the current cell moves there; fires OnSelectCell.
     virtual bool SelectCell(int col, int row);
     // Paints one cell; the base fills it, writes its text and fires OnDrawCell.

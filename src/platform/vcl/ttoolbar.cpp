@@ -291,3 +291,7 @@ void TToolBar::Notification(TComponent* component, TOperation operation)
     if (operation == opRemove && component == images_)
         images_ = nullptr;
 }
+
+void TToolButton::ViewContent(zq::TControlView& view) const { view.text = Caption(); }
+
+void TToolBar::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

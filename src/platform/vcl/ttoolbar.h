@@ -43,6 +43,7 @@ public:
     void Click() override;
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void Notification(TComponent* component, TOperation operation) override;
     void TextChanged() override;
 
@@ -87,6 +88,7 @@ public:
     void ArrangeButtons();
 
 protected:
+    void ViewContent(zq::TControlView& view) const override;
     void Notification(TComponent* component, TOperation operation) override;
     void AdjustClientRect(TRect& rect) const override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/freewatch.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/controlmessages.h"
 #include "platform/vcl/focusmanager.h"
@@ -491,9 +492,11 @@ void TWinControl::WndProc(TMessage& message)
         }
         bool press = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK;
         if (press && FocusOnClick() && !Focused()) {
-            // The focus moves before the click; an exit that keeps the focus cancels the click.
+            // The focus moves before the click; an exit that keeps the focus, or frees the
+            // control, cancels the click.
+            zq::FreeWatch watch{this};
             SetFocus();
-            if (!Focused())
+            if (watch.Gone(this) || !Focused())
                 return;
         }
     }

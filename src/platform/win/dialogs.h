@@ -236,6 +236,8 @@ public:
     void AnswerBox(int answer) { boxAnswers_.push_back(answer); }
     void AnswerFileDialog(std::optional<FileDialogAnswer> answer) { fileAnswers_.push_back(std::move(answer)); }
     void AnswerFolder(std::optional<std::string> folder) { folderAnswers_.push_back(std::move(folder)); }
+    // A box that another sink answered, recorded with the others.
+    void Record(const MessageBoxRequest& box) { boxes_.push_back(box); }
 
     const std::vector<MessageBoxRequest>& Boxes() const { return boxes_; }
     const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }

@@ -1,6 +1,7 @@
 #include "platform/win/registry.h"
 
 #include "platform/win/asciicase.h"
+#include "platform/win/atomicsave.h"
 #include "platform/win/settings.h"
 
 #include <cerrno>
@@ -193,28 +194,7 @@ bool Save(const std::string& file, const Store& store)
         for (const Value& value : key.values)
             text << value.type << " " << Escape(value.name) << "=" << Escape(value.data) << "\n";
     }
-    const std::string bytes = text.str();
-    const std::string temporary = file + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return zq::SaveFileAtomically(file, text.str(), 0600) == zq::TSaveFailure::None;
 }
 
 // The module and its platform run on the host's interface thread alone, so no state of theirs is

@@ -1,0 +1,17 @@
+#include "controls/input/tqjspeedbutton.h"
+
+const TClassInfo& TQJSpeedButton::Info()
+{
+    static const auto info = TClassInfo::Make<TQJSpeedButton>("TQJSpeedButton", TSpeedButton::Info());
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TQJSpeedButton> registered;
+}
+
+TQJSpeedButton::TQJSpeedButton(TComponent* owner) : TSpeedButton(owner)
+{
+    Claim(Info());
+    SetBounds(Left(), Top(), 68, 22);
+}

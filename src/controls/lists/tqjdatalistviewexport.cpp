@@ -1,0 +1,261 @@
+// The ways rows leave the data list view: text, clipboard, files and the host's printing.
+
+#include <exception>
+#include <vector>
+
+#include "controls/input/msgpool.h"
+#include "controls/lists/exporttoexcel.h"
+#include "controls/lists/printlist.h"
+#include "controls/lists/tqjdatalistview.h"
+#include "core/stringhelpers.h"
+#include "host/commonmodule.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/tcustomform.h"
+#include "platform/vcl/tscreen.h"
+#include "util/filehelpers.h"
+#include "util/sysfunction.h"
+
+namespace {
+
+constexpr const char* kExportFilter =
+    "Text files (*.txt)|*.txt|Excel 97-2003 files (*.xls)|*.xls|Excel files (*.xlsx)|*.xlsx";
+
+// Quoted only where it must be: most cells hold no separator, quote or line break.
+void AppendCsvField(std::string& out, const std::string& field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        out += field;
+    else
+        out += CsvQuoteField(field);
+}
+
+bool EndsWithXlsx(const std::string& path)
+{
+    return path.size() >= 5 && UpperCaseString(path.substr(path.size() - 5)) == ".XLSX";
+}
+
+HWND ActiveFormHandle()
+{
+    TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;
+    return form ? form->Handle() : 0;
+}
+
+}  // namespace
+
+std::string TQJDataListView::ToString(TQJItemState state, const std::string& separator, const std::string& lineEnd,
+                                      bool csvQuoting, bool header) const
+{
+    std::string out;
+    const int columns = Columns()->Count();
+    std::vector<bool> visible(static_cast<size_t>(columns));
+    std::vector<TColumnKind> kinds(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        visible[static_cast<size_t>(c)] = Column(c)->Width() > 0;
+        kinds[static_cast<size_t>(c)] = KindOf(c);
+    }
+    if (header) {
+        bool first = true;
+        for (int c = 0; c < columns; ++c) {
+            if (!visible[static_cast<size_t>(c)])
+                continue;
+            if (!first)
+                out += separator;
+            first = false;
+            const std::string caption = Trim(Column(c)->Caption()).Std();
+            if (csvQuoting)
+                AppendCsvField(out, caption);
+            else
+                out += caption;
+        }
+        out += lineEnd;
+    }
+    std::string value;
+    for (int i = 0; i < Items()->Count(); ++i) {
+        const TListItem& item = *ItemAt(i);
+        if (!Chosen(item, state))
+            continue;
+        const TStrings* sub = item.SubItems();
+        bool first = true;
+        for (int c = 0; c < columns && (c == 0 || c - 1 < sub->Count()); ++c) {
+            if (!visible[static_cast<size_t>(c)])
+                continue;
+            if (!first)
+                out += separator;
+            first = false;
+            const AnsiString shown = c == 0 ? item.Caption() : sub->Strings(c - 1);
+            if (csvQuoting) {
+                value.clear();
+                AppendExportValue(value, kinds[static_cast<size_t>(c)], shown.View());
+                AppendCsvField(out, value);
+            } else {
+                AppendExportValue(out, kinds[static_cast<size_t>(c)], shown.View());
+            }
+        }
+        out += lineEnd;
+    }
+    return out;
+}
+
+void TQJDataListView::ExportToClipboard(TQJItemState state)
+{
+    if (Columns()->Count() == 0 || Items()->Count() == 0)
+        return;
+    CopyToClipboard(ToString(state, "\t", "\r\n", false, false));
+}
+
+QJStringVector2D TQJDataListView::ExportTable(TQJItemState state) const
+{
+    QJStringVector2D table;
+    const int columns = Columns()->Count();
+    for (int i = 0; i < Items()->Count(); ++i) {
+        const TListItem& item = *ItemAt(i);
+        if (!Chosen(item, state))
+            continue;
+        QJStringVector& row = table.emplace_back();
+        const TStrings* sub = item.SubItems();
+        for (int c = 0; c < columns && (c == 0 || c - 1 < sub->Count()); ++c) {
+            if (Column(c)->Width() <= 0)
+                continue;
+            const AnsiString shown = c == 0 ? item.Caption() : sub->Strings(c - 1);
+            row.push_back(ExportValue(KindOf(c), shown.Std()));
+        }
+    }
+    return table;
+}
+
+void TQJDataListView::ShowPoolMessage(const char* code, const std::string& after) const
+{
+    ShowMessage(GetPoolMessage(code, language_) + AnsiString(after));
+}
+
+void TQJDataListView::ToFile(TQJItemState state)
+{
+    if (Columns()->Count() == 0 || Items()->Count() == 0)
+        return;
+    const HWND owner = ActiveFormHandle();
+    std::string path = ShowFileDlg(owner, true, kExportFilter, "", false);
+    if (path.empty())
+        return;
+    const std::string suffix = GetFileSuffix(path);
+    bool saved = false;
+    if (suffix == "XLS" || suffix == "XLSX") {
+        // Only the .xlsx format can be written: any other spreadsheet name takes that suffix,
+        // and a file already under the new name is replaced only when the operator says so.
+        if (!EndsWithXlsx(path)) {
+            path = path.substr(0, path.rfind('.')) + ".xlsx";
+            ShowPoolMessage("DEZAV71", path);
+            if (ConfirmReplace(owner, path).empty())
+                return;
+        }
+        std::vector<QJExcelRowHeader> headers;
+        for (int c = 0; c < Columns()->Count(); ++c) {
+            const TListColumn* column = Column(c);
+            if (column->Width() <= 0)
+                continue;
+            headers.push_back({Trim(column->Caption()).Std(), static_cast<int32_t>(column->Alignment()),
+                               column->Tag() == 2 || column->Tag() == 3 ? 1 : 0});
+        }
+        try {
+            ExportToExcel(path, ExportTable(state), headers, "");
+            saved = true;
+        } catch (const Exception& e) {
+            ShowMessage(e.Message());
+        }
+    } else {
+        // Written as bytes: the line ends are already CR LF, also inside quoted cells.
+        saved = WriteFileText(path, ToString(state, ",", "\r\n", true, true), "wb");
+    }
+    ShowPoolMessage(saved ? "DEZAV62" : "DEZAV63");
+}
+
+bool TQJDataListView::WriteAndReport(const std::string& fileName, const std::string& text) const
+{
+    const bool written = WriteFileText(fileName, text, "wb");
+    if (!written)
+        ShowPoolMessage("DEZAV63");
+    return written;
+}
+
+bool TQJDataListView::ToFile(const std::string& fileName)
+{
+    std::string text;
+    for (int i = 0; i < Items()->Count(); ++i) {
+        const TListItem& item = *ItemAt(i);
+        text += item.Caption().Std();
+        for (int c = 1; c < Columns()->Count() && c - 1 < item.SubItems()->Count(); ++c)
+            text += "\t" + item.SubItems()->Strings(c - 1).Std();
+        text += "\r\n";
+    }
+    return WriteAndReport(fileName, text);
+}
+
+bool TQJDataListView::DataVectorToFile(const std::string& fileName, const std::string& keys, int choice,
+                                       const std::string& header)
+{
+    QJStringVector split;
+    SplitString(split, keys, "; ", false);
+    QJPropertyVector records;
+    GetDataVector(records, choice);
+    std::string text = header;
+    for (const QJProperty& record : records) {
+        for (size_t k = 0; k < split.size(); ++k)
+            text += (k ? "\t" : "") + record.GetValue(split[k]);
+        text += "\r\n";
+    }
+    return WriteAndReport(fileName, text);
+}
+
+std::string TQJDataListView::PrintKey(int column) const
+{
+    if (kind_.paddedPrintKeys && column >= 1 && column <= 9)
+        return "col_0" + std::to_string(column);
+    return "col_" + std::to_string(column);
+}
+
+std::string TQJDataListView::Identifier() const
+{
+    std::string id = Name().Std();
+    for (const TControl* parent = Parent(); parent; parent = parent->Parent())
+        id = parent->Name().Std() + "." + id;
+    return id;
+}
+
+void TQJDataListView::ToPrint(TQJItemState state)
+{
+    if (Columns()->Count() == 0 || Items()->Count() == 0)
+        return;
+    if (!CommonModuleAvailable()) {
+        ShowPoolMessage("DEZAV70");
+        return;
+    }
+    try {
+        QJPropertyVector records;
+        for (int i = 0; i < Items()->Count(); ++i) {
+            const TListItem& item = *ItemAt(i);
+            if (!Chosen(item, state))
+                continue;
+            QJProperty& record = records.emplace_back();
+            for (int c = 0; c < Columns()->Count() && (c == 0 || c - 1 < item.SubItems()->Count()); ++c)
+                if (Column(c)->Width() > 0)
+                    record.SetValue(PrintKey(c), Cell(item, c));
+        }
+        std::string fields;
+        for (int c = 0; c < Columns()->Count(); ++c)
+            if (Column(c)->Width() > 0)
+                fields += PrintKey(c) + "=" + Column(c)->Caption().Std() + " ;";
+        std::string foot;
+        if (kind_.printsSumLine && printSumInf_) {
+            if (state == qisAll && allStrip_)
+                foot = GetSumCaption(false);
+            else if (state == qisChecked && checkedStrip_)
+                foot = GetSumCaption(true);
+        }
+        PrintList(records, fields, Identifier(), "", foot);
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+}
