@@ -83,48 +83,62 @@ bool Failed(std::int32_t ordinal, std::vector<std::string> texts, char* errorTex
 extern "C" {
 
 ZQ_ORDINAL_EXPORT bool ComInit(zq::abi::ComHandle, bool, const char* text, char* errorText)
-{
+try {
     return !Failed(1, {Text(text)}, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComRelease()
-{
+try {
     Server().Call(2, {});
     return true;
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComSend(const char* trcode, const char* xml, std::int32_t option, char** answer,
                                std::int32_t* answerLength, char* errorText)
-{
+try {
     return Transaction(3, trcode, xml, option, answer, answerLength, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT std::int32_t ComFree(char* buffer)
-{
+try {
     return Server().Free(buffer);
+} catch (...) {
+    return -1;
 }
 
 ZQ_ORDINAL_EXPORT bool ComLogin(const char* trcode, const char* xml, std::int32_t option, char** answer,
                                 std::int32_t* answerLength, char* errorText)
-{
+try {
     return Transaction(5, trcode, xml, option, answer, answerLength, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComCertLogin(const char* trcode, const char* xml, std::int32_t option, char** answer,
                                     std::int32_t* answerLength, char* errorText)
-{
+try {
     return Transaction(6, trcode, xml, option, answer, answerLength, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComLogoff(const char* trcode, const char* xml, std::int32_t option, char** answer,
                                  std::int32_t* answerLength, char* errorText)
-{
+try {
     return Transaction(7, trcode, xml, option, answer, answerLength, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComDownloadAttach(const char* id, char** first, std::int32_t* firstLength, char** second,
                                          std::int32_t* secondLength, char* errorText)
-{
+try {
     if (Failed(8, {Text(id)}, errorText, {{first, firstLength}, {second, secondLength}}))
         return false;
     const zq::abi::TComAttachment* attachment = Server().FindAttachment(Text(id));
@@ -135,20 +149,24 @@ ZQ_ORDINAL_EXPORT bool ComDownloadAttach(const char* id, char** first, std::int3
     HandOut(attachment->name, first, firstLength);
     HandOut(attachment->bytes, second, secondLength);
     return true;
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComUploadAttach(const char* name, const char* data, std::int32_t dataLength,
                                        char* resultText, char* errorText)
-{
+try {
     if (Failed(9, {Text(name), Bytes(data, dataLength)}, errorText))
         return false;
     WriteText(resultText, zq::abi::kComResultTextSize, Server().AddAttachment(Text(name), Bytes(data, dataLength)));
     return true;
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComGetFile(const char* name, char** answer, std::int32_t* answerLength, void*,
                                   char* errorText)
-{
+try {
     if (Failed(11, {Text(name)}, errorText, {{answer, answerLength}}))
         return false;
     const std::string* bytes = Server().FindFile(Text(name));
@@ -158,31 +176,39 @@ ZQ_ORDINAL_EXPORT bool ComGetFile(const char* name, char** answer, std::int32_t*
     }
     HandOut(*bytes, answer, answerLength);
     return true;
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComDownloadProp(char* errorText)
-{
+try {
     return !Failed(12, {}, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComCheckUser(const char* first, const char* second, std::int32_t secondLength,
                                     const char* third, const char* xml, std::int32_t option, char** answer,
                                     std::int32_t* answerLength, char* errorText)
-{
+try {
     return Transaction(13, third, xml, option, answer, answerLength, errorText,
                        {Text(first), Bytes(second, secondLength)});
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComInitThreadGlobalData(std::uint32_t value, char* errorText)
-{
+try {
     return !Failed(14, {std::to_string(value)}, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT std::int32_t ComRequestExt(bool, std::int32_t, const char* text1, const char* text2,
                                              const char* text3, const char* text4, const char* text5,
                                              const char* data, std::int32_t dataLength, char** answer,
                                              std::int32_t* answerLength)
-{
+try {
     // A failure injected for this call answers its reason with a non-zero result.
     if (auto reason = Server().Call(15, {Text(text1), Text(text2), Text(text3), Text(text4), Text(text5),
                                          Bytes(data, dataLength)})) {
@@ -192,31 +218,41 @@ ZQ_ORDINAL_EXPORT std::int32_t ComRequestExt(bool, std::int32_t, const char* tex
     if (const auto& reply = Server().RequestExtAnswer())
         HandOut(*reply, answer, answerLength);
     return Server().RequestExtResult();
+} catch (...) {
+    return -1;
 }
 
 ZQ_ORDINAL_EXPORT bool ComGetInfo(char* info)
-{
+try {
     Server().Call(16, {});
     WriteText(info, zq::abi::kComInfoSize, Server().ComInfo());
     return true;
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComTest(const char* text, std::int32_t length, char* errorText)
-{
+try {
     return !Failed(17, {Bytes(text, length)}, errorText);
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT bool ComCertLoginNew(const char* third, const char* xml, std::int32_t option, const char* first,
                                        const char* second, std::int32_t secondLength, char** answer,
                                        std::int32_t* answerLength, char* errorText)
-{
+try {
     return Transaction(18, third, xml, option, answer, answerLength, errorText,
                        {Text(first), Bytes(second, secondLength)});
+} catch (...) {
+    return false;
 }
 
 ZQ_ORDINAL_EXPORT zq::abi::IComServer* ZqComServer()
-{
+try {
     return &Server();
+} catch (...) {
+    return nullptr;
 }
 
 }  // extern "C"

@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "core/texception.h"
+#include "platform/win/readfile.h"
 #include "platform/win/settings.h"
 #include "platform/xml/xmlreader.h"
 #include "platform/xml/xmlwriter.h"
@@ -139,13 +139,12 @@ TScriptedServer& Server()
         TScriptedServer s;
         // The counter host runs against the script file that the setting names.
         if (const std::optional<std::string> path = zq::GetSetting(kScriptSetting)) {
-            std::ifstream file(*path, std::ios::binary);
-            std::ostringstream text;
-            text << file.rdbuf();
+            std::string text;
+            std::string reason;
             try {
-                if (!file)
-                    throw TException("cannot read " + *path);
-                s.LoadScript(text.str());
+                if (!zq::ReadRegularFile(*path, text, &reason))
+                    throw TException("cannot read " + *path + ": " + reason);
+                s.LoadScript(text);
             } catch (const TException& e) {
                 std::cerr << "comm stand-in: " << e.Text() << '\n';
             }

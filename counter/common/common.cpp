@@ -31,7 +31,7 @@ CommonState& State()
 
 #ifndef ZQ_COMMON_WITHOUT_CALLFUNC
 COMMON_EXPORT int32_t CallFunc(QJIniPlus* request, QJIniPlus* reply)
-{
+try {
     CommonState& s = State();
     if (!request || !reply)
         return -1;
@@ -51,39 +51,48 @@ COMMON_EXPORT int32_t CallFunc(QJIniPlus* request, QJIniPlus* reply)
         return 0;
     }
     return command == "4" || command == "6" ? 0 : -1;
+} catch (const TException&) {
+    throw;  // as the host's common module does: the module's own error object, which the module catches
+} catch (...) {
+    return -1;
 }
 #endif
 
 // The stand-in's own procedures for the host and the tests.
 
 // The packets received, oldest first.
-COMMON_EXPORT int32_t CommonReceivedCount() { return static_cast<int32_t>(State().received.size()); }
+COMMON_EXPORT int32_t CommonReceivedCount() noexcept { return static_cast<int32_t>(State().received.size()); }
 
 COMMON_EXPORT bool CommonReceived(int32_t index, QJIniPlus* out)
-{
+try {
     if (!out || index < 0 || static_cast<size_t>(index) >= State().received.size())
         return false;
     *out = State().received[static_cast<size_t>(index)];
     return true;
+} catch (...) {
+    return false;
 }
 
 // The reply of the next client-information window.
 COMMON_EXPORT void CommonScriptClientReply(const QJIniPlus* reply)
-{
+try {
     if (reply)
         State().clientReplies.push_back(*reply);
+} catch (...) {
 }
 
 // The next call raises the module's error with this text.
 COMMON_EXPORT void CommonScriptRaise(const char* text)
-{
+try {
     if (text)
         State().raise = text;
+} catch (...) {
 }
 
 COMMON_EXPORT void CommonReset()
-{
+try {
     State().received.clear();
     State().clientReplies.clear();
     State().raise.reset();
+} catch (...) {
 }

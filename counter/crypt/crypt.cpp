@@ -6,6 +6,7 @@
 
 #include "platform/win/atomicsave.h"
 #include "platform/win/library.h"
+#include "platform/win/readfile.h"
 
 #include <sodium.h>
 
@@ -13,8 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -64,16 +63,7 @@ int32_t HandOut(const std::string& bytes, char** buffer, int32_t* length)
     return kOk;
 }
 
-bool ReadAll(const char* path, std::string& bytes)
-{
-    if (!path)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
+bool ReadAll(const char* path, std::string& bytes) { return path && zq::ReadRegularFile(path, bytes); }
 
 // Sealed files are for this user alone when they are new.
 bool WriteAtomically(const std::string& path, const std::string& bytes)
@@ -150,12 +140,14 @@ std::string Sha256(const std::string& bytes)
 // A buffer procedure: bytes in, a buffer of the library out.
 template <int32_t (*Op)(const std::string&, std::string&)>
 int32_t BufferProc(const char* data, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     if (length < 0 || (length > 0 && !data))
         return Fail(kBadInput);
     std::string out;
     int32_t rc = Op(Bytes(data, length), out);
     return rc == kOk ? HandOut(out, buffer, outLength) : rc;
+} catch (...) {
+    return Fail(kIo);  // the procedures that hand their work to it raise nothing either
 }
 
 int32_t OpSeal(const std::string& in, std::string& out) { return Seal(in, out); }
@@ -194,7 +186,7 @@ int32_t OpUnbase64(const std::string& in, std::string& out)
 // A file procedure: one file's bytes through an operation into another file.
 template <int32_t (*Op)(const std::string&, std::string&)>
 int32_t FileProc(const char* from, const char* to)
-{
+try {
     std::string in;
     if (!to || !ReadAll(from, in))
         return Fail(kIo);
@@ -203,13 +195,15 @@ int32_t FileProc(const char* from, const char* to)
     if (rc != kOk)
         return rc;
     return WriteAtomically(to, out) ? kOk : Fail(kIo);
+} catch (...) {
+    return Fail(kIo);  // the procedures that hand their work to it raise nothing either
 }
 
 }  // namespace
 
 // The stand-in's own set-up: the key file, 64 hexadecimal digits (a line end may follow).
 CRYPT_EXPORT int32_t CryptSetKeyFile(const char* path)
-{
+try {
     if (sodium_init() < 0)
         return Fail(kIo);
     std::string text;
@@ -227,18 +221,22 @@ CRYPT_EXPORT int32_t CryptSetKeyFile(const char* path)
     sodium_memzero(text.data(), text.size());
     State().hasKey = true;
     return kOk;
+} catch (...) {
+    return Fail(kIo);
 }
 
 // Ordinal 28: ready for this application; fails without a key.
 CRYPT_EXPORT int32_t CryptInit(const char* appName)
-{
+try {
     State().appName = appName ? appName : "";
     return State().hasKey ? kOk : Fail(kNoKey);
+} catch (...) {
+    return Fail(kIo);
 }
 
 // Ordinal 29.
 CRYPT_EXPORT bool CryptReadFile(const char* fileName, char** buffer, int32_t* length)
-{
+try {
     std::string sealed;
     std::string plain;
     if (!ReadAll(fileName, sealed)) {
@@ -246,18 +244,21 @@ CRYPT_EXPORT bool CryptReadFile(const char* fileName, char** buffer, int32_t* le
         return false;
     }
     return Open(sealed, plain) == kOk && HandOut(plain, buffer, length) == kOk;
+} catch (...) {
+    return false;
 }
 
 // Ordinal 4.
 CRYPT_EXPORT void CryptFreeBuffer(char* buffer)
-{
+try {
     if (State().buffers.erase(buffer))
         delete[] buffer;
+} catch (...) {
 }
 
 // Ordinal 30: 0 only when the whole sealed file is in place.
 CRYPT_EXPORT int32_t CryptWriteFile(const char* fileName, const char* text, int32_t length)
-{
+try {
     if (!fileName || length < 0 || (length > 0 && !text))
         return Fail(kBadInput);
     std::string sealed;
@@ -265,6 +266,8 @@ CRYPT_EXPORT int32_t CryptWriteFile(const char* fileName, const char* text, int3
     if (rc != kOk)
         return rc;
     return WriteAtomically(fileName, sealed) ? kOk : Fail(kIo);
+} catch (...) {
+    return Fail(kIo);
 }
 
 // The library's further procedures.
@@ -280,15 +283,17 @@ CRYPT_EXPORT int32_t CryptOpenFile(const char* from, const char* to) { return Fi
 
 // 1 when the file is sealed with this key.
 CRYPT_EXPORT int32_t CryptIsSealedFile(const char* path)
-{
+try {
     std::string sealed;
     std::string plain;
     return ReadAll(path, sealed) && Open(sealed, plain) == kOk ? 1 : 0;
+} catch (...) {
+    return 0;
 }
 
 // Seals a sealed file again under a new nonce.
 CRYPT_EXPORT int32_t CryptResealFile(const char* path)
-{
+try {
     std::string sealed;
     std::string plain;
     if (!ReadAll(path, sealed))
@@ -299,83 +304,105 @@ CRYPT_EXPORT int32_t CryptResealFile(const char* path)
     if (rc != kOk)
         return rc;
     return WriteAtomically(path, sealed) ? kOk : Fail(kIo);
+} catch (...) {
+    return Fail(kIo);
 }
 
 // The length of a sealed file's text, -1 when it cannot be opened.
 CRYPT_EXPORT int32_t CryptPlainLength(const char* path)
-{
+try {
     std::string sealed;
     std::string plain;
     return ReadAll(path, sealed) && Open(sealed, plain) == kOk ? static_cast<int32_t>(plain.size()) : -1;
+} catch (...) {
+    return -1;
 }
 
 // The SHA-256 of a file, in hexadecimal.
 CRYPT_EXPORT int32_t CryptFileSha256Hex(const char* path, char** buffer, int32_t* length)
-{
+try {
     std::string bytes;
     return ReadAll(path, bytes) ? HandOut(Hex(Sha256(bytes)), buffer, length) : Fail(kIo);
+} catch (...) {
+    return Fail(kIo);
 }
 
-CRYPT_EXPORT int32_t CryptHasKey() { return State().hasKey ? 1 : 0; }
+CRYPT_EXPORT int32_t CryptHasKey() noexcept { return State().hasKey ? 1 : 0; }
 
 // A short name of the key (not the key): the first 8 digits of its hash.
 CRYPT_EXPORT int32_t CryptKeyId(char** buffer, int32_t* length)
-{
+try {
     if (!State().hasKey)
         return Fail(kNoKey);
     std::string key(reinterpret_cast<char*>(State().key), sizeof State().key);
     std::string id = Hex(Sha256(key)).substr(0, 8);
     sodium_memzero(key.data(), key.size());
     return HandOut(id, buffer, length);
+} catch (...) {
+    return Fail(kIo);
 }
 
 CRYPT_EXPORT int32_t CryptRandomBytes(char* out, int32_t length)
-{
+try {
     if (!out || length < 0)
         return Fail(kBadInput);
     randombytes_buf(out, static_cast<size_t>(length));
     return kOk;
+} catch (...) {
+    return Fail(kIo);
 }
 
 // 0 when the two buffers hold the same bytes, in time that does not depend on where they differ.
 CRYPT_EXPORT int32_t CryptCompare(const char* a, const char* b, int32_t length)
-{
+try {
     if (!a || !b || length < 0)
         return Fail(kBadInput);
     return sodium_memcmp(a, b, static_cast<size_t>(length)) == 0 ? 0 : 1;
+} catch (...) {
+    return Fail(kIo);
 }
 
-CRYPT_EXPORT int32_t CryptAppName(char** buffer, int32_t* length) { return HandOut(State().appName, buffer, length); }
+CRYPT_EXPORT int32_t CryptAppName(char** buffer, int32_t* length)
+try {
+    return HandOut(State().appName, buffer, length);
+} catch (...) {
+    return Fail(kIo);
+}
 
-CRYPT_EXPORT int32_t CryptLastError() { return State().lastError; }
+CRYPT_EXPORT int32_t CryptLastError() noexcept { return State().lastError; }
 
-CRYPT_EXPORT int32_t CryptVersion() { return 0x0100; }
+CRYPT_EXPORT int32_t CryptVersion() noexcept { return 0x0100; }
 
 // Forgets the key.
 CRYPT_EXPORT void CryptClearKey()
-{
+try {
     sodium_memzero(State().key, sizeof State().key);
     State().hasKey = false;
+} catch (...) {
 }
 
 // Removes a file the library wrote, 0 when it is gone.
 CRYPT_EXPORT int32_t CryptRemoveFile(const char* path)
-{
+try {
     return path && (std::remove(path) == 0 || errno == ENOENT) ? kOk : Fail(kIo);
+} catch (...) {
+    return Fail(kIo);
 }
 
 // Seals a text into a file only when the file does not exist yet.
 CRYPT_EXPORT int32_t CryptCreateFile(const char* fileName, const char* text, int32_t length)
-{
+try {
     if (!fileName)
         return Fail(kBadInput);
     if (::access(fileName, F_OK) == 0)
         return Fail(kIo);
     return CryptWriteFile(fileName, text, length);
+} catch (...) {
+    return Fail(kIo);
 }
 
 // How many buffers are handed out and not yet given back.
-CRYPT_EXPORT int32_t CryptOpenBuffers() { return static_cast<int32_t>(State().buffers.size()); }
+CRYPT_EXPORT int32_t CryptOpenBuffers() noexcept { return static_cast<int32_t>(State().buffers.size()); }
 
 CRYPT_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
     {1, "CryptSealBuffer"},   {2, "CryptOpenBuffer"},   {3, "CryptSha256Hex"},     {4, "CryptFreeBuffer"},

@@ -4,12 +4,13 @@
 
 #include "core/keyvaluetext.h"
 #include "core/qjtypes.h"
+#include "platform/win/readfile.h"
 
 #include <xlsxwriter.h>
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -62,22 +63,26 @@ QJStringVector CsvFields(const std::string& line)
 }  // namespace
 
 EXCEL_EXPORT int32_t InitDll(const char* appName)
-{
+try {
     State().appName = appName ? appName : "";
     return 0;
+} catch (...) {
+    return -1;
 }
 
 // The format is the name of the sheet that the next files get.
 EXCEL_EXPORT int32_t SetFormat(const char* sheetName)
-{
+try {
     if (!sheetName || !*sheetName || std::strlen(sheetName) > 31)
         return -1;
     State().sheetName = sheetName;
     return 0;
+} catch (...) {
+    return -1;
 }
 
 EXCEL_EXPORT int32_t SaveExcelFile(const char* path, const char* tableText)
-{
+try {
     if (!path || !tableText)
         return -1;
     QJPropertyVector rows;
@@ -99,16 +104,19 @@ EXCEL_EXPORT int32_t SaveExcelFile(const char* path, const char* tableText)
         }
     }
     return workbook_close(book) == LXW_NO_ERROR ? 0 : -1;
+} catch (...) {
+    return -1;
 }
 
 // A comma-separated sheet as table text: its first line names the keys.
 EXCEL_EXPORT int32_t LoadExcelFile(const char* path, char** buffer, int32_t* length)
-{
+try {
     if (!path || !buffer || !length)
         return -1;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!zq::ReadRegularFile(path, bytes))
         return -1;
+    std::istringstream file(bytes);
     std::string line;
     QJStringVector keys;
     QJPropertyVector rows;
@@ -132,10 +140,13 @@ EXCEL_EXPORT int32_t LoadExcelFile(const char* path, char** buffer, int32_t* len
     *buffer = out;
     *length = static_cast<int32_t>(text.size());
     return 0;
+} catch (...) {
+    return -1;
 }
 
 EXCEL_EXPORT void ReleaseBuffer(char* buffer)
-{
+try {
     if (State().buffers.erase(buffer))
         delete[] buffer;
+} catch (...) {
 }

@@ -3,13 +3,12 @@
 
 #include "platform/win/atomicsave.h"
 #include "platform/win/library.h"
+#include "platform/win/readfile.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,37 +36,42 @@ FileManageState& State()
 
 // Ordinal 1.
 FM_EXPORT int32_t FmInitDll(const char* appName)
-{
+try {
     State().appName = appName ? appName : "";
     ++State().inits;
     return 0;
+} catch (...) {
+    return -1;
 }
 
 // Ordinal 2: 1 when the path is a file.
 FM_EXPORT int32_t FmFileExists(const char* path)
-{
+try {
     struct stat info {};
     return path && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) ? 1 : 0;
+} catch (...) {
+    return 0;
 }
 
 // Ordinal 3: the file's size, -1 when it is none.
 FM_EXPORT int32_t FmFileSize(const char* path)
-{
+try {
     struct stat info {};
     if (!path || ::stat(path, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > INT32_MAX)
         return -1;
     return static_cast<int32_t>(info.st_size);
+} catch (...) {
+    return -1;
 }
 
 // Ordinal 4.
 FM_EXPORT int32_t FmReadFile(const char* path, char** buffer, int32_t* length)
-{
+try {
     if (!path || !buffer || !length)
         return -1;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!zq::ReadRegularFile(path, bytes))
         return -1;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     char* out = new char[bytes.size() + 1];
     std::memcpy(out, bytes.data(), bytes.size());
     out[bytes.size()] = 0;
@@ -75,29 +79,35 @@ FM_EXPORT int32_t FmReadFile(const char* path, char** buffer, int32_t* length)
     *buffer = out;
     *length = static_cast<int32_t>(bytes.size());
     return 0;
+} catch (...) {
+    return -1;
 }
 
 // Ordinal 5: 0 only when the whole file is in place.
 FM_EXPORT int32_t FmWriteFile(const char* path, const char* data, int32_t length)
-{
+try {
     if (!path || length < 0 || (length > 0 && !data))
         return -1;
     const std::string_view bytes(data ? data : "", static_cast<size_t>(length));
     return zq::SaveFileAtomically(path, bytes, 0600) == zq::TSaveFailure::None ? 0 : -1;
+} catch (...) {
+    return -1;
 }
 
 // Ordinal 6.
-FM_EXPORT int32_t FmDeleteFile(const char* path) { return path && std::remove(path) == 0 ? 0 : -1; }
+FM_EXPORT int32_t FmDeleteFile(const char* path) noexcept { return path && std::remove(path) == 0 ? 0 : -1; }
 
 // Ordinal 7.
 FM_EXPORT int32_t FmMakeFolder(const char* path)
-{
+try {
     return path && (::mkdir(path, 0755) == 0 || errno == EEXIST) ? 0 : -1;
+} catch (...) {
+    return -1;
 }
 
 // Ordinal 8: the application the library was initialised for.
 FM_EXPORT int32_t FmAppName(char** buffer, int32_t* length)
-{
+try {
     if (!buffer || !length)
         return -1;
     const std::string& name = State().appName;
@@ -107,17 +117,20 @@ FM_EXPORT int32_t FmAppName(char** buffer, int32_t* length)
     *buffer = out;
     *length = static_cast<int32_t>(name.size());
     return 0;
+} catch (...) {
+    return -1;
 }
 
 // Ordinal 9.
 FM_EXPORT void FmFreeBuffer(char* buffer)
-{
+try {
     if (State().buffers.erase(buffer))
         delete[] buffer;
+} catch (...) {
 }
 
 // How often ordinal 1 ran.
-FM_EXPORT int32_t FmInitCount() { return State().inits; }
+FM_EXPORT int32_t FmInitCount() noexcept { return State().inits; }
 
 FM_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
     {1, "FmInitDll"},   {2, "FmFileExists"}, {3, "FmFileSize"},  {4, "FmReadFile"},   {5, "FmWriteFile"},

@@ -33,6 +33,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/library.h"
 #include "platform/win/messages.h"
+#include "platform/win/readfile.h"
 #include "platform/win/registry.h"
 #include "platform/win/settings.h"
 #include "windowhost.h"
@@ -65,10 +66,11 @@ std::string DataFolder() { return ExeFolder() + "/zqcounter-data"; }
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    std::string reason;
+    if (!zq::ReadRegularFile(path, bytes, &reason))
+        throw std::runtime_error("cannot read " + path + ": " + reason);
+    return bytes;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes)

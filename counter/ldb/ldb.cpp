@@ -15,6 +15,7 @@
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
+#include "platform/win/readfile.h"
 
 #include <opencc.h>
 
@@ -24,8 +25,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -290,71 +289,91 @@ int32_t Definition(const char* kind, const char* name, int32_t length, char** bu
 // The stand-in's own set-up: where its data lives, when not beside the library. Loads it at
 // once; 0 when it could.
 LDB_EXPORT int32_t LdbSetDataFolder(const char* folder)
-{
+try {
     State().folder = folder ? folder : "";
     State().loaded = false;
     return Load() ? 0 : 1;
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT void FreeBuffer(char* buffer)
-{
+try {
     if (State().buffers.erase(buffer))
         delete[] buffer;
+} catch (...) {
 }
 
-LDB_EXPORT int32_t Init() { return Load() ? 0 : 1; }
+LDB_EXPORT int32_t Init()
+try {
+    return Load() ? 0 : 1;
+} catch (...) {
+    return -1;
+}
 
 LDB_EXPORT int32_t UnLoad()
-{
+try {
     State().data = QJIniPlus();
     State().loaded = false;
     return 0;
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t UpdateResourceDB()
-{
+try {
     const std::string language = State().language;
     if (!Load())
         return 1;
     State().language = language;
     return 0;
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetCurrentCharset(int32_t* charset)
-{
+try {
     int32_t value = 0;
     if (!charset || !Loaded() || !CurrentCharset(value))
         return 1;
     *charset = value;
     return 0;
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t SetCurrentLanguage(int32_t language)
-{
+try {
     if (!Loaded() || !FindRecord("LANGUAGES", {{"ID", ToDecimal(language)}}))
         return 1;
     State().language = ToDecimal(language);
     return 0;
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetLanguageName(int32_t language, char** buffer, int32_t* length)
-{
+try {
     const QJProperty* record = FindRecord("LANGUAGES", {{"ID", ToDecimal(language)}});
     return record ? HandOut(record->GetValue("NAME"), buffer, length) : 1;
+} catch (...) {
+    return -1;
 }
 
 // The languages as "ID=NAME" lines.
 LDB_EXPORT int32_t GetSupportedLanguages(char** buffer, int32_t* length)
-{
+try {
     std::string lines;
     for (const QJProperty& record : State().data.GetSectionCopy("LANGUAGES"))
         lines += record.GetValue("ID") + "=" + record.GetValue("NAME") + "\r\n";
     return HandOut(lines, buffer, length);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetVCLString(const char* module, int32_t moduleLength, int32_t charset, const char* form,
                                 int32_t formLength, char** buffer, int32_t* length)
-{
+try {
     if (!Loaded())
         return 1;
     const std::string wantedModule = Text(module, moduleLength);
@@ -373,13 +392,15 @@ LDB_EXPORT int32_t GetVCLString(const char* module, int32_t moduleLength, int32_
         return 0;
     }
     return HandOut(out, buffer, length);
+} catch (...) {
+    return -1;
 }
 
 // Kind 1 are the texts of the interface, kind 5 the messages. The flag asks for the code in
 // front of the text, as error reports show it.
 LDB_EXPORT int32_t GetString(const char* text, int32_t length, int32_t charset, int32_t kind, uint8_t flag,
                              char** buffer, int32_t* outLength)
-{
+try {
     const std::string whole = Text(text, length);
     if (whole.size() < 7)
         return 1;
@@ -394,76 +415,97 @@ LDB_EXPORT int32_t GetString(const char* text, int32_t length, int32_t charset, 
     if (flag)
         result = "[" + code + "] " + result;
     return HandOut(result, buffer, outLength);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetMappedString(const char* text, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     int32_t charset = 0;
     if (!Loaded() || !CurrentCharset(charset))
         return 1;
     const QJProperty* record = FindRecord("MAPPED_" + ToDecimal(charset), {{"FROM", Text(text, length)}});
     return record ? HandOut(record->GetValue("TO"), buffer, outLength) : 1;
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GB2Big5(const char* text, int32_t length, char** buffer)
-{
+try {
     if (length < 0 || (length > 0 && !text))
         return 1;
     // A GB character without a Big5 twin becomes the full-width question mark.
     return HandOut(ConvertText(Text(text, length), "CP936", "CP950", Simplified2Traditional(), "\xA1\x48"),
                    buffer, nullptr);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t Big52GB(const char* text, int32_t length, char** buffer)
-{
+try {
     if (length < 0 || (length > 0 && !text))
         return 1;
     return HandOut(ConvertText(Text(text, length), "CP950", "CP936", Traditional2Simplified(), "\xA3\xBF"),
                    buffer, nullptr);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetImage(const char* name, int32_t length, int32_t charset, int32_t kind, char** buffer,
                             int32_t* size)
-{
+try {
     (void)charset;  // the pictures are the same in every character set
     if (!Loaded())
         return 1;
     const QJProperty* record = FindRecord("IMAGES", {{"NAME", Text(name, length)}, {"KIND", ToDecimal(kind)}});
     if (!record)
         return 1;
-    std::ifstream file(State().folder + "/images/" + BareName(record->GetValue("FILE")), std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!zq::ReadRegularFile(State().folder + "/images/" + BareName(record->GetValue("FILE")), bytes))
         return 1;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return HandOut(bytes, buffer, size);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetFieldTransformDef(const char* name, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     return Definition("FIELDTRANSFORM", name, length, buffer, outLength);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetFieldDef(const char* name, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     return Definition("FIELD", name, length, buffer, outLength);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetInterfaceDef(const char* name, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     return Definition("INTERFACE", name, length, buffer, outLength);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetRequestDef(const char* name, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     return Definition("REQUEST", name, length, buffer, outLength);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetInterfaceFieldDef(const char* name, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     return Definition("INTERFACEFIELD", name, length, buffer, outLength);
+} catch (...) {
+    return -1;
 }
 
 LDB_EXPORT int32_t GetRequestInterfaceDef(const char* name, int32_t length, char** buffer, int32_t* outLength)
-{
+try {
     return Definition("REQUESTINTERFACE", name, length, buffer, outLength);
+} catch (...) {
+    return -1;
 }

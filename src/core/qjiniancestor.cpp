@@ -1,9 +1,9 @@
 #include "core/qjiniancestor.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/win/atomicsave.h"
+#include "platform/win/readfile.h"
 
 template <class T>
 void QJIniAncestor<T>::EraseSection(const std::string& name)
@@ -16,20 +16,8 @@ void QJIniAncestor<T>::EraseSection(const std::string& name)
 template <class T>
 bool QJIniAncestor<T>::LoadFromFile(const std::string& path)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    long length = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0)
-        length = std::ftell(f);
-    if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return false;
-    }
-    std::string buffer(static_cast<std::size_t>(length), '\0');
-    std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
-    std::fclose(f);
-    if (got < buffer.size())
+    std::string buffer;
+    if (!zq::ReadRegularFile(path, buffer))
         return false;
     // The text ends at its first zero byte.
     std::size_t zero = buffer.find('\0');

@@ -2,20 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 #include <sys/random.h>
-#include <sys/stat.h>
 
 #include "core/stringhelpers.h"
+#include "platform/win/readfile.h"
 #include "util/filehelpers.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool FillRandom(void* buffer, std::size_t length)
 {
@@ -96,20 +90,9 @@ bool WriteToFile(const std::string& path, const std::string& content, const std:
 bool ReadFromFile(const std::string& path, std::string& out, const std::string& mode)
 {
     // A mode that writes would create or empty the file it was to read.
-    if (mode.empty() || mode[0] != 'r' || mode.find('+') != std::string::npos)
+    if (!zq::IsReadingMode(mode))
         return false;
-    File f(std::fopen(path.c_str(), mode.c_str()));
-    if (!f)
-        return false;
-    struct stat st {};
-    if (fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    std::string content(static_cast<std::size_t>(st.st_size), '\0');
-    const std::size_t got = std::fread(content.data(), 1, content.size(), f.get());
-    if (got != content.size())
-        return false;
-    out = std::move(content);
-    return true;
+    return zq::ReadRegularFile(path, out);
 }
 
 bool IsSimplePasswd(const std::string& password)

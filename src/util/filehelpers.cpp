@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 
 #include "core/qjstringbuffer.h"
 #include "core/stringhelpers.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/files.h"
+#include "platform/win/readfile.h"
 #include "util/sysfunction.h"
 #include "util/validators.h"
 
@@ -214,15 +214,11 @@ QJString ShowFileDlg(HWND owner, bool save, const std::string& filter,
 
 bool ReadFileText(const std::string& path, std::string& text, const std::string& mode)
 {
-    File file(std::fopen(path.c_str(), mode.c_str()));
-    if (!file)
+    // A mode that writes would create or empty the file it was to read.
+    if (!zq::IsReadingMode(mode))
         return false;
-    // A folder opens too, but its length is no byte count.
-    struct stat info {};
-    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+    std::string bytes;
+    if (!zq::ReadRegularFile(path, bytes))
         return false;
     text = IsTextMode(mode) ? ReplaceAll(bytes, "\r\n", "\n") : std::move(bytes);
     return true;

@@ -8,10 +8,12 @@
 
 #include "cases.h"
 #include "exported/smallfunctions.h"
+#include "support/notafile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zq::test::TNotAFile;
 
 class TempFolder {
 public:
@@ -92,6 +94,21 @@ TEST(Files, FailuresLeaveTheCallersTextAlone)
     EXPECT_FALSE(WriteToFile(dir / "no/such/folder/file", "x", "wb"));
     EXPECT_FALSE(ReadFromFile(dir / "", read, "rb"));
     EXPECT_EQ(read, "kept");
+}
+
+TEST(Files, AFolderAPipeOrADeviceIsNoFileToRead)
+{
+    TempFolder dir;
+    const std::string path = dir / "thing";
+    for (const auto kind : {TNotAFile::Folder, TNotAFile::Pipe, TNotAFile::Device}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        zq::test::MakeNotAFile(path, kind);
+        std::string read = "kept";
+        bool took = true;
+        EXPECT_FALSE(zq::test::WaitedForAWriter(path, [&] { took = ReadFromFile(path, read, "rb"); }));
+        EXPECT_FALSE(took);
+        EXPECT_EQ(read, "kept");
+    }
 }
 
 TEST(Files, AReadingModeIsTheOnlyOneReadFromFileTakes)

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/win/readfile.h"
 
 const TClassInfo& TStream::Info()
 {
@@ -124,11 +125,9 @@ void TMemoryStream::SaveToFile(const AnsiString& fileName) const
 
 std::vector<uint8_t> zq::ReadWholeFile(const AnsiString& fileName)
 {
-    std::ifstream in(fileName.Std(), std::ios::binary);
-    if (!in)
-        throw EFOpenError("Cannot open file \"" + fileName + "\"");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw EFOpenError("Cannot open file \"" + fileName + "\"");
-    return bytes;
+    std::string bytes;
+    std::string reason;
+    if (!zq::ReadRegularFile(fileName.Std(), bytes, &reason))
+        throw EFOpenError("Cannot open file \"" + fileName + "\": " + AnsiString(reason));
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }

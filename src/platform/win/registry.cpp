@@ -2,12 +2,12 @@
 
 #include "platform/win/asciicase.h"
 #include "platform/win/atomicsave.h"
+#include "platform/win/readfile.h"
 #include "platform/win/settings.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -130,9 +130,10 @@ std::optional<Store> Load(const std::string& file)
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0)
         return errno == ENOENT ? std::optional<Store>(store) : std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!zq::ReadRegularFile(file, bytes))
         return std::nullopt;
+    std::istringstream in(bytes);
     std::string line;
     if (!std::getline(in, line) || line != kHeader)
         return std::nullopt;
