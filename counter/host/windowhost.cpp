@@ -62,10 +62,8 @@ std::vector<MenuCommand> MenuCommands(const std::string& menuText)
     return commands;
 }
 
-bool WantsWindows(bool textAsked)
+bool WantsWindows()
 {
-    if (textAsked)
-        return false;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(name); value && *value)
             return true;
@@ -113,6 +111,15 @@ bool RunInWindows(const std::string& menuText, const std::function<void(const st
     start->OnClick = runChosen;
     main->Show();
     screen->RunUntil([&] { return !main->Visible(); });
+    // The module's windows go before the module does, through their close path while they can
+    // still ask on the screen.
+    for (int i = Screen->FormCount() - 1; i >= 0; --i)
+        if (i < Screen->FormCount() && Screen->Forms(i) != main.get() && Screen->Forms(i)->Visible())
+            Screen->Forms(i)->Close();
+    Application->ProcessMessages();
+    main.reset();
+    while (Screen->FormCount() > 0)
+        delete Screen->Forms(Screen->FormCount() - 1);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The counter host in windows: its main window lists the module's menu commands; a double click
 // or Enter on one runs it, and the module's windows come up beside it. Closing the main window
@@ -17,8 +18,8 @@ struct MenuCommand {
 // separators and submenu headings are left out.
 std::vector<MenuCommand> MenuCommands(const std::string& menuText);
 
-// Whether the host should open windows: not with --text, and only where a display is named.
-bool WantsWindows(bool textAsked);
+// Whether a display is named, where the host opens windows.
+bool WantsWindows();
 
 // Runs the host's windows until its main window is closed. False, with the reason, when no
 // display can be opened: the host then runs as text.

@@ -44,7 +44,7 @@ TEST(CounterHostOnScreen, OpensItsMainWindowAndEndsWhenItIsClosed)
     EXPECT_EQ(closing.Wait(), 0);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[ONLINE-MENU]"), std::string::npos) << out;
-    EXPECT_EQ(out.find("running as text"), std::string::npos) << out;
+    EXPECT_EQ(out.find("runs as text"), std::string::npos) << out;
 }
 
 }  // namespace
