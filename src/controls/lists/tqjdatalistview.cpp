@@ -197,11 +197,11 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
         sub->Add(shown(static_cast<size_t>(i)));
 }
 
-TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim)
+TListItem* TQJDataListView::ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim)
 {
+    const QJProperty& record = rows_[position];
     TListItem* item = Items()->Add();
-    rows_.push_back(record);
-    item->SetData(static_cast<intptr_t>(rows_.size()));
+    item->SetData(static_cast<intptr_t>(position + 1));
     // Keys with blanks at their ends are found by their trimmed names: that needs a trimmed copy.
     if (trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
         QJProperty trimmed = record;
@@ -218,11 +218,14 @@ void TQJDataListView::Add(const QJPropertyVector& records, const std::string& ke
 {
     const QJStringVector split = KeysOfText(keys);
     SetAllocBy(static_cast<int>(records.size()));
-    rows_.reserve(rows_.size() + records.size());
+    // The stored copies first, then the rows: each row's cells then lie beside the next row's,
+    // which the walks over the rows (export, sums) read in turn.
+    const size_t first = rows_.size();
+    rows_.insert(rows_.end(), records.begin(), records.end());
     Items()->BeginUpdate();
     try {
-        for (const QJProperty& record : records)
-            AppendRecord(record, split, trimData_);
+        for (size_t i = 0; i < records.size(); ++i)
+            ShowStoredRecord(first + i, split, trimData_);
     } catch (...) {
         Items()->EndUpdate();
         throw;
