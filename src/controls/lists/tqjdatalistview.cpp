@@ -198,19 +198,18 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
         sub->Add(shown(static_cast<size_t>(i)));
 }
 
-TListItem* TQJDataListView::AppendRecord(QJProperty record, const QJStringVector& keys, bool trim)
+TListItem* TQJDataListView::ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim)
 {
+    const QJProperty& record = rows_[position];
     TListItem* item = Items()->Add();
-    rows_.push_back(std::move(record));
-    item->SetData(static_cast<intptr_t>(rows_.size()));
-    const QJProperty& stored = rows_.back();
+    item->SetData(static_cast<intptr_t>(position + 1));
     // Keys with blanks at their ends are found by their trimmed names: that needs a trimmed copy.
-    if (trim && std::any_of(stored.begin(), stored.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
-        QJProperty trimmed = stored;
+    if (trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
+        QJProperty trimmed = record;
         TrimProperty(trimmed);
         FillCells(*item, trimmed, keys, false);
     } else {
-        FillCells(*item, stored, keys, trim);
+        FillCells(*item, record, keys, trim);
     }
     dataChanged_ = true;
     return item;
@@ -221,15 +220,17 @@ void TQJDataListView::AppendRecords(Records&& records, const std::string& keys)
 {
     const QJStringVector split = KeysOfText(keys);
     SetAllocBy(static_cast<int>(records.size()));
-    rows_.reserve(rows_.size() + records.size());
+    // The stored copies first, then the rows: each row's cells then lie beside the next row's,
+    // which the walks over the rows (export, sums) read in turn. Records handed over move in.
+    const size_t first = rows_.size();
+    if constexpr (std::is_rvalue_reference_v<Records&&>)
+        rows_.insert(rows_.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    else
+        rows_.insert(rows_.end(), records.begin(), records.end());
     Items()->BeginUpdate();
     try {
-        for (auto& record : records) {
-            if constexpr (std::is_rvalue_reference_v<Records&&>)
-                AppendRecord(std::move(record), split, trimData_);
-            else
-                AppendRecord(record, split, trimData_);
-        }
+        for (size_t i = 0; i < records.size(); ++i)
+            ShowStoredRecord(first + i, split, trimData_);
     } catch (...) {
         Items()->EndUpdate();
         throw;

@@ -222,7 +222,8 @@ private:
     // The item's cells from the record's fields of the keys; trim takes blanks off the values.
     AnsiString Shown(int column, std::string_view value, bool trim) const;
     void FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim);
-    TListItem* AppendRecord(QJProperty record, const QJStringVector& keys, bool trim);
+    // A new row for the record already stored at that position.
+    TListItem* ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim);
     template <class Records>
     void AppendRecords(Records&& records, const std::string& keys);
     TListItem* InsertRecord(const QJProperty& record, const QJStringVector& keys, int index);
