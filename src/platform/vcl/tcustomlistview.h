@@ -105,6 +105,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
     void WndProc(TMessage& message) override;
 
     int RowPixels() const;
@@ -155,7 +156,8 @@ private:
     friend class TListItems;
 
     void ItemAdded();
-    void ItemRemoving(TListItem* item);
+    // index: the place the item leaves, which its destructor has just found.
+    void ItemRemoving(TListItem* item, int index);
     void SelectionChanging(TListItem* item, bool selected);
     void SelectionChanged(TListItem* item, bool selected);
     void FocusChanging(TListItem* item);
