@@ -14,9 +14,17 @@ namespace zq::layers {
 struct Layer {
     std::string_view folder;  // below src/; a file belongs to the longest folder that holds it
     int level;                // layers of one level stand beside each other: neither includes the other
-    // Layers below this one that it still may not include.
-    std::string_view without[2] = {};
+    // Folders below this one that it still may not include: a layer, or a folder of layers.
+    std::string_view without[6] = {};
 };
+
+// Business windows reach the platform through the forms, the controls and the request client;
+// of the platform they name only the runtime's values (strings, dates, errors, Create).
+constexpr Layer BusinessLayer(std::string_view folder, int level)
+{
+    return {folder, level,
+            {"platform/win", "platform/xml", "platform/office", "platform/vcl", "platform/driver", "platform/display"}};
+}
 
 // Bottom first.
 inline constexpr Layer kLayers[] = {
@@ -26,9 +34,11 @@ inline constexpr Layer kLayers[] = {
     {"platform/office", 2},
     {"platform/vcl", 3},
     {"platform/driver", 4},
+    // Windows on a screen: only the counter host and the display's own tests link it.
+    {"platform/display", 4},
     // The records and the conversions stand on the runtime, without the window classes.
-    {"core", 5, {"platform/vcl", "platform/driver"}},
-    {"util", 6, {"platform/vcl", "platform/driver"}},
+    {"core", 5, {"platform/vcl", "platform/driver", "platform/display"}},
+    {"util", 6, {"platform/vcl", "platform/driver", "platform/display"}},
     {"host", 7},
     {"config", 8},
     {"forms", 9},
@@ -37,9 +47,9 @@ inline constexpr Layer kLayers[] = {
     // (the shortcut editor's menu tree is the lists' tree view).
     {"controls/lists", 11},
     {"controls/shell", 12},
-    {"business/lookup", 12},
-    {"business/guarantee", 13},
-    {"business/credit", 14},
+    BusinessLayer("business/lookup", 12),
+    BusinessLayer("business/guarantee", 13),
+    BusinessLayer("business/credit", 14),
     {"exported", 15},
     {"module", 16},
 };

@@ -1,6 +1,7 @@
 #include "controls/lists/tqjdatalistview.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -157,12 +158,9 @@ TColumnKind TQJDataListView::KindOf(int column) const
     return ColumnKindOfTag(Column(column)->Tag(), kind_.wholeAmountColumns);
 }
 
-std::string TQJDataListView::Cell(const TListItem& item, int column) const
+const AnsiString& TQJDataListView::Cell(const TListItem& item, int column)
 {
-    if (column == 0)
-        return item.Caption().Std();
-    const TStrings* sub = item.SubItems();
-    return column > 0 && column - 1 < sub->Count() ? sub->Strings(column - 1).Std() : std::string();
+    return column == 0 ? item.Caption() : item.SubItemText(column - 1);
 }
 
 const QJProperty* TQJDataListView::RecordOf(const TListItem& item) const
@@ -175,25 +173,36 @@ TListItem* TQJDataListView::ItemAt(int index) const { return Items()->Item(index
 
 QJStringVector TQJDataListView::KeysOfText(const std::string& keys) { return SplitKeys(keys); }
 
-void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim)
+AnsiString TQJDataListView::Shown(int column, std::string_view value, bool trim) const
 {
-    auto shown = [&](size_t i) -> QJString {
-        const QJString* value = i < keys.size() ? FieldOf(record, keys[i]) : nullptr;
-        if (!value)
-            return {};
-        return CellText(KindOf(static_cast<int>(i)), trim ? TrimString(*value) : *value);
-    };
-    item.SetCaption(AnsiString(std::string(shown(0))));
-    TStrings* sub = item.SubItems();
-    for (int i = 1; i < Columns()->Count(); ++i)
-        sub->Add(AnsiString(std::string(shown(static_cast<size_t>(i)))));
+    if (trim) {
+        const size_t first = value.find_first_not_of(' ');
+        value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(' ') - first + 1);
+    }
+    const TColumnKind kind = KindOf(column);
+    if (kind == TColumnKind::Text || kind == TColumnKind::Whole)
+        return AnsiString(value);
+    return AnsiString(static_cast<std::string&&>(CellText(kind, std::string(value))));
 }
 
-TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim)
+void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim)
 {
+    auto shown = [&](size_t i) -> AnsiString {
+        const QJString* value = i < keys.size() ? FieldOf(record, keys[i]) : nullptr;
+        return value ? Shown(static_cast<int>(i), *value, trim) : AnsiString();
+    };
+    item.SetCaption(shown(0));
+    TStrings* sub = item.SubItems();
+    sub->SetCapacity(Columns()->Count() - 1);
+    for (int i = 1; i < Columns()->Count(); ++i)
+        sub->Add(shown(static_cast<size_t>(i)));
+}
+
+TListItem* TQJDataListView::ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim)
+{
+    const QJProperty& record = rows_[position];
     TListItem* item = Items()->Add();
-    rows_.push_back(record);
-    item->SetData(static_cast<intptr_t>(rows_.size()));
+    item->SetData(static_cast<intptr_t>(position + 1));
     // Keys with blanks at their ends are found by their trimmed names: that needs a trimmed copy.
     if (trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
         QJProperty trimmed = record;
@@ -206,15 +215,22 @@ TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStrin
     return item;
 }
 
-void TQJDataListView::Add(const QJPropertyVector& records, const std::string& keys)
+template <class Records>
+void TQJDataListView::AppendRecords(Records&& records, const std::string& keys)
 {
     const QJStringVector split = KeysOfText(keys);
     SetAllocBy(static_cast<int>(records.size()));
-    rows_.reserve(rows_.size() + records.size());
+    // The stored copies first, then the rows: each row's cells then lie beside the next row's,
+    // which the walks over the rows (export, sums) read in turn. Records handed over move in.
+    const size_t first = rows_.size();
+    if constexpr (std::is_rvalue_reference_v<Records&&>)
+        rows_.insert(rows_.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    else
+        rows_.insert(rows_.end(), records.begin(), records.end());
     Items()->BeginUpdate();
     try {
-        for (const QJProperty& record : records)
-            AppendRecord(record, split, trimData_);
+        for (size_t i = 0; i < records.size(); ++i)
+            ShowStoredRecord(first + i, split, trimData_);
     } catch (...) {
         Items()->EndUpdate();
         throw;
@@ -222,6 +238,10 @@ void TQJDataListView::Add(const QJPropertyVector& records, const std::string& ke
     Items()->EndUpdate();
     dataChanged_ = true;
 }
+
+void TQJDataListView::Add(const QJPropertyVector& records, const std::string& keys) { AppendRecords(records, keys); }
+
+void TQJDataListView::Add(QJPropertyVector&& records, const std::string& keys) { AppendRecords(std::move(records), keys); }
 
 TListItem* TQJDataListView::Add(QJProperty& record, const QJStringVector& keys)
 {
@@ -450,6 +470,19 @@ void TQJDataListView::GetDataVector(QJPropertyVector& out, int choice) const
     }
 }
 
+QJPropertyVector TQJDataListView::TakeRecords()
+{
+    QJPropertyVector out;
+    out.reserve(static_cast<size_t>(Items()->Count()));
+    for (int i = 0; i < Items()->Count(); ++i) {
+        const intptr_t data = ItemAt(i)->Data();
+        const bool stored = data >= 1 && static_cast<size_t>(data) <= rows_.size();
+        out.push_back(stored ? std::move(rows_[static_cast<size_t>(data - 1)]) : QJProperty());
+    }
+    Clear();
+    return out;
+}
+
 void TQJDataListView::Get(QJProperty& out, const QJStringVector& keys, TListItem* item) const
 {
     if (!item)
@@ -503,7 +536,7 @@ QJString TQJDataListView::GetListItemAt(int row, int column) const
         RaiseMessage("DEZAV51");
     if (column < 0 || column >= Columns()->Count())
         RaiseMessage("DEZAV52");
-    return Cell(*ItemAt(row), column);
+    return Cell(*ItemAt(row), column).Std();
 }
 
 TListItem* TQJDataListView::FindItem(const std::string& columns, const std::string& values) const
@@ -518,7 +551,7 @@ TListItem* TQJDataListView::FindItem(const std::string& columns, const std::stri
         bool matches = true;
         for (size_t j = 0; j < wantedColumns.size() && matches; ++j) {
             const int column = wantedColumns[j] == "0" ? 0 : static_cast<int>(StrToLong(wantedColumns[j]));
-            matches = (column > 0 || wantedColumns[j] == "0") && Cell(item, column) == wantedValues[j];
+            matches = (column > 0 || wantedColumns[j] == "0") && Cell(item, column).View() == wantedValues[j];
         }
         if (matches)
             return ItemAt(i);
@@ -551,7 +584,7 @@ void TQJDataListView::ColClick(TListColumn* column)
     data.keys.reserve(static_cast<size_t>(Items()->Count()));
     for (int i = 0; i < Items()->Count(); ++i) {
         TListItem* item = ItemAt(i);
-        data.keys.emplace(reinterpret_cast<LPARAM>(item), SortKeyOf(data.kind, Cell(*item, c)));
+        data.keys.emplace(reinterpret_cast<LPARAM>(item), SortKeyOf(data.kind, Cell(*item, c).View()));
     }
     CustomSort(&ListviewCompare, reinterpret_cast<LPARAM>(&data));
     backward = !backward;
@@ -702,7 +735,7 @@ void TQJDataListView::CopyCellUnderCursor(bool wholeRow) const
     for (int c = 0; c < Columns()->Count(); ++c) {
         right += Column(c)->Width();
         if (right > at.X) {
-            CopyToClipboard(Cell(*item, c));
+            CopyToClipboard(Cell(*item, c).Std());
             return;
         }
     }

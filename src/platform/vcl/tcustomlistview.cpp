@@ -564,6 +564,12 @@ void TCustomListView::ColClick(TListColumn* column)
         OnColumnClick(this, column);
 }
 
+void TCustomListView::ColRightClick(TListColumn* column, TPoint point)
+{
+    if (OnColumnRightClick)
+        OnColumnRightClick(this, column, point);
+}
+
 void TCustomListView::Delete(TListItem*) {}
 
 void TCustomListView::Change(TListItem* item, TItemChange change)
@@ -578,12 +584,11 @@ void TCustomListView::ItemAdded()
     Changed();
 }
 
-void TCustomListView::ItemRemoving(TListItem* item)
+void TCustomListView::ItemRemoving(TListItem* item, int index)
 {
     if (item == editing_)
         EndEdit(false);
     Delete(item);
-    int index = item->Index();
     vertRange_.reset();
     if (anchor_ >= index && anchor_ > 0)
         --anchor_;
@@ -956,6 +961,11 @@ void TCustomListView::WndProc(TMessage& message)
                 if (clicked && columnClick_)
                     ColClick(columns_->Items(column));
                 return;
+            }
+            if (message.Msg == WM_RBUTTONUP) {
+                int column = ColumnAt(at.X);
+                if (column >= 0)
+                    ColRightClick(columns_->Items(column), at);
             }
             if (message.Msg != WM_RBUTTONDOWN && message.Msg != WM_RBUTTONUP)
                 return;

@@ -38,6 +38,12 @@ void TListColumn::SetCaption(const AnsiString& caption)
     Changed();
 }
 
+void TListColumn::SetImageIndex(int index)
+{
+    imageIndex_ = index;
+    Changed();
+}
+
 void TListColumn::SetWidth(int width)
 {
     if (minWidth_ > 0 && width < minWidth_)
@@ -82,6 +88,7 @@ void TListColumn::Assign(const TPersistent* source)
     caption_ = other->caption_;
     alignment_ = other->alignment_;
     tag_ = other->tag_;
+    imageIndex_ = other->imageIndex_;
     autoSize_ = other->autoSize_;
     minWidth_ = other->minWidth_;
     maxWidth_ = other->maxWidth_;

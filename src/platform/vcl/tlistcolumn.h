@@ -19,6 +19,9 @@ public:
     void SetWidth(int width);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
+    // The header's image, -1 for none.
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
     // The header's image, from the list's SmallImages; -1 for none.
