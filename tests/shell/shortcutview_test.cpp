@@ -232,10 +232,12 @@ TEST(ShortCutView, DrawsEachIconCentredAndTheSelectedLabelOnItsDarkBlue)
             filled = true;
         if (op.kind == TCanvasOp::FocusRect && op.rect == ground)
             focused = true;
-        if (op.kind == TCanvasOp::Text && op.text == "Ledger")
+        if (op.kind == TCanvasOp::Text && op.text == "Ledger") {
             EXPECT_EQ(op.background, TCustomQJShortCutView::kSelectedColor);
-        if (op.kind == TCanvasOp::Text && op.text == "New")
+        }
+        if (op.kind == TCanvasOp::Text && op.text == "New") {
             EXPECT_EQ(op.background, clNone);
+        }
         EXPECT_NE(op.kind == TCanvasOp::FillRect ? op.rect : TRect{}, desk.view->ClientRect()) << "no ground over the desktop";
     }
     EXPECT_TRUE(filled);

@@ -100,6 +100,7 @@ TEST(ModuleAsPlugin, ItsFifteenCommandsBindFromItsMenuTextAndAClickOpensTheirWin
     EXPECT_EQ(menu->Modules()[0].FileName, "ZQAssure.dll");
     EXPECT_EQ(GetHostObject("Application.ZQAssure.dll"), menu->Modules()[0].Module);
     EXPECT_TRUE(host.Boxes().Boxes().empty()) << "the module started again without a complaint";
+    int opened = 0;
     for (int command = 1; command <= 15; ++command) {
         const char* entry = kEntries[command - 1];
         SCOPED_TRACE(entry);
@@ -115,6 +116,7 @@ TEST(ModuleAsPlugin, ItsFifteenCommandsBindFromItsMenuTextAndAClickOpensTheirWin
         host.MainWindow().Clear();
         item->Click();
         if (Screen->FormCount() > formsBefore) {
+            ++opened;
             bool shown = false;
             for (const MSG& message : host.MainWindow().Received())
                 shown = shown || message.message == WM_USER + 201;
@@ -123,6 +125,8 @@ TEST(ModuleAsPlugin, ItsFifteenCommandsBindFromItsMenuTextAndAClickOpensTheirWin
                 delete Screen->Forms(i);
         }
     }
+    // The commands whose windows the module has (13 and 14 at least) opened them.
+    EXPECT_GE(opened, 2);
     // Line 4's " ; NABLED" is no pair: the record of command 2 has none.
     EXPECT_EQ(menu->ParameterOf(menu->GetMenuItemByName("Menu0002", true)), "COMMAND=2 ;MENU=/保函异常处理 ;NAME=Menu0002");
     EXPECT_EQ(menu->ParameterOf(menu->GetMenuItemByName("Menu0001", true)),

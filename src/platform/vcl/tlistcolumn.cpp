@@ -54,12 +54,6 @@ void TListColumn::SetWidth(int width)
     Changed();
 }
 
-void TListColumn::SetImageIndex(int index)
-{
-    imageIndex_ = index < 0 ? -1 : index;
-    Changed();
-}
-
 void TListColumn::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;

@@ -24,9 +24,6 @@ public:
     void SetImageIndex(int index);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
-    // The header's image, from the list's SmallImages; -1 for none.
-    int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int index);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
     int MinWidth() const { return minWidth_; }
