@@ -58,7 +58,7 @@ using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
 using V = TQJDataListView;
 
 // The data list's own properties, each under its own name, for the published classes.
-const Entry kCatalog[] = {
+constexpr Entry kCatalog[] = {
     {"BackColor", [](TPublisher& p) { p.RegisterProperty<V>("BackColor", &V::BackColor, &V::SetBackColor); }},
     {"Checkboxes", [](TPublisher& p) { p.RegisterProperty<V>("Checkboxes", &V::Checkboxes, &V::SetCheckboxes); }},
     {"EvenRowColor", [](TPublisher& p) { p.RegisterProperty<V>("EvenRowColor", &V::EvenRowColor, &V::SetEvenRowColor); }},
