@@ -77,6 +77,25 @@ function(zq_module_library name)
   set_property(GLOBAL APPEND PROPERTY ZQ_MODULE_LIBRARIES ${name})
 endfunction()
 
+# A shared library of the module: its subsystems' libraries linked whole, so that nothing they
+# export is dropped; only what is marked ZQ_EXPORT is visible outside. libZQAssure.so is one; a
+# test builds another with windows of its own.
+function(zq_link_module target)
+  get_property(libs GLOBAL PROPERTY ZQ_MODULE_LIBRARIES)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  zq_existing(shared zqcore zqplatform)
+  # Whole-archive by file, not by link feature: a subsystem library also reaches the link
+  # plainly, through the libraries above it, and CMake refuses one library under two features.
+  set(whole)
+  foreach(lib ${libs})
+    list(APPEND whole "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive ${libs} ${shared})
+  set(map ${PROJECT_SOURCE_DIR}/src/zqassure.map)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
 # One test executable per area, from its folder's sources, registered with ctest.
 function(zq_area_test name)
   zq_sources(srcs)

@@ -1,13 +1,14 @@
 #include "scriptedserver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <iostream>
+#include <filesystem>
 #include <sstream>
 
 #include "core/texception.h"
+#include "platform/win/codepage.h"
 #include "platform/win/readfile.h"
-#include "platform/win/settings.h"
 #include "platform/xml/xmlreader.h"
 #include "platform/xml/xmlwriter.h"
 
@@ -18,10 +19,8 @@ using zq::abi::TComRequest;
 
 namespace {
 
-constexpr std::string_view kScriptSetting = "COMM_SCRIPT";
-// The procedures without a transaction whose next call a script can make fail.
-const std::set<std::int32_t> kFailable = {1, 8, 9, 11, 12, 14, 15, 17};
 constexpr const char* kSuccess = "[SYCOMRETZ]\r\nERRCOD=0000000 ;ERRMSG= ;ERRDTL= ;ERRPAM=\r\n";
+constexpr const char* kReplyExtension = ".reply";
 
 std::string Decimal(std::size_t n)
 {
@@ -31,15 +30,32 @@ std::string Decimal(std::size_t n)
     return std::string(digits, end);
 }
 
-bool HoldsField(const QJIniPlus& request, const std::string& key, const std::string& value)
+bool HoldsField(const QJIniPlus& request, const TField& field)
 {
     for (const auto& [name, records] : request)
         for (const QJProperty& record : records) {
-            const auto found = record.find(key);
-            if (found != record.end() && found->second == value)
+            const auto found = record.find(field.first);
+            if (found != record.end() && found->second == field.second)
                 return true;
         }
     return false;
+}
+
+bool HoldsFields(const QJIniPlus& request, const std::vector<TField>& fields)
+{
+    for (const TField& field : fields)
+        if (!HoldsField(request, field))
+            return false;
+    return true;
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::string bytes;
+    std::string reason;
+    if (!ReadRegularFile(path.string(), bytes, &reason))
+        throw TException("cannot read it: " + reason);
+    return bytes;
 }
 
 // Reads the request the way a server does: by element and attribute names.
@@ -77,30 +93,6 @@ private:
     QJProperty record_;
 };
 
-// "reply CODE [KEY=VALUE]": the code and the optional field of a script line's head.
-struct THead {
-    std::string trcode, key, value, rest;
-};
-
-THead ParseHead(std::istringstream& words)
-{
-    THead head;
-    words >> head.trcode;
-    std::string word;
-    std::streampos before = words.tellg();
-    if (words >> word) {
-        const std::size_t equals = word.find('=');
-        if (equals != std::string::npos) {
-            head.key = word.substr(0, equals);
-            head.value = word.substr(equals + 1);
-        } else {
-            words.seekg(before);
-        }
-    }
-    std::getline(words >> std::ws, head.rest);
-    return head;
-}
-
 }  // namespace
 
 std::string TableToPacket(const QJIniPlus& table)
@@ -135,22 +127,7 @@ bool PacketToTable(const std::string& xml, QJIniPlus& table)
 
 TScriptedServer& Server()
 {
-    static TScriptedServer server = [] {
-        TScriptedServer s;
-        // The counter host runs against the script file that the setting names.
-        if (const std::optional<std::string> path = zq::GetSetting(kScriptSetting)) {
-            std::string text;
-            std::string reason;
-            try {
-                if (!zq::ReadRegularFile(*path, text, &reason))
-                    throw TException("cannot read " + *path + ": " + reason);
-                s.LoadScript(text);
-            } catch (const TException& e) {
-                std::cerr << "comm stand-in: " << e.Text() << '\n';
-            }
-        }
-        return s;
-    }();
+    static TScriptedServer server;
     return server;
 }
 
@@ -174,72 +151,86 @@ void TScriptedServer::Reset()
 void TScriptedServer::AddReply(const std::string& trcode, const std::string& key, const std::string& value,
                                const TComReply& reply)
 {
+    std::vector<TField> fields;
+    if (!key.empty())
+        fields.emplace_back(key, value);
+    AddRule(trcode, std::move(fields), reply, "a reply added in code");
+}
+
+void TScriptedServer::AddRule(const std::string& trcode, std::vector<TField> fields, const TComReply& reply,
+                              std::string origin)
+{
     std::vector<TRule>& rules = rules_[trcode];
     for (TRule& rule : rules)
-        if (rule.key == key && rule.value == value) {
-            rule.replies.push_back(reply);
+        if (rule.fields == fields) {
+            rule.replies.push_back({reply, std::move(origin)});
             return;
         }
-    rules.push_back({key, value, {reply}});
+    rules.push_back({std::move(fields), {{reply, std::move(origin)}}});
+}
+
+void TScriptedServer::AddRules(const std::vector<TScriptRule>& rules, const std::string& where)
+{
+    using TVerb = TScriptRule::TVerb;
+    for (const TScriptRule& rule : rules) {
+        const std::string origin = where + " line " + Decimal(static_cast<std::size_t>(rule.line));
+        switch (rule.verb) {
+        case TVerb::Reply:
+            AddRule(rule.trcode, rule.fields, {TComReply::TKind::Table, rule.text}, origin);
+            break;
+        case TVerb::Xml:
+            AddRule(rule.trcode, rule.fields, {TComReply::TKind::Xml, rule.text}, origin);
+            break;
+        case TVerb::Fail:
+            AddRule(rule.trcode, rule.fields, {TComReply::TKind::SendFailure, rule.text}, origin);
+            break;
+        case TVerb::Attachments:
+            SetAttachmentQuery(rule.trcode, rule.text);
+            break;
+        case TVerb::FailNext:
+            FailNext(rule.ordinal, rule.text);
+            break;
+        }
+    }
 }
 
 void TScriptedServer::LoadScript(const std::string& text)
 {
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    auto fail = [&number](const std::string& what) {
-        throw TException("comm script line " + Decimal(static_cast<std::size_t>(number)) + ": " + what);
-    };
-    while (std::getline(lines, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::istringstream words(line);
-        std::string verb;
-        if (!(words >> verb) || verb[0] == '#')
-            continue;
-        if (verb == "failnext") {
-            std::string ordinal, reason;
-            words >> ordinal;
-            std::getline(words >> std::ws, reason);
-            std::int32_t number = 0;
-            const auto [end, error] = std::from_chars(ordinal.data(), ordinal.data() + ordinal.size(), number);
-            if (error != std::errc{} || end != ordinal.data() + ordinal.size() || !kFailable.count(number))
-                fail("\"failnext\" names no procedure that can fail: \"" + ordinal + "\"");
-            FailNext(number, reason);
-            continue;
-        }
-        THead head = ParseHead(words);
-        if (head.trcode.empty())
-            fail("a transaction code is missing");
-        if (verb == "reply" || verb == "xml") {
-            std::string body, bodyLine;
-            bool ended = false;
-            while (std::getline(lines, bodyLine)) {
-                ++number;
-                if (!bodyLine.empty() && bodyLine.back() == '\r')
-                    bodyLine.pop_back();
-                if (bodyLine == "end") {
-                    ended = true;
-                    break;
-                }
-                body += bodyLine + (verb == "reply" ? "\r\n" : "\n");
-            }
-            if (!ended)
-                fail("\"" + verb + "\" without \"end\"");
-            AddReply(head.trcode, head.key, head.value,
-                     {verb == "reply" ? TComReply::TKind::Table : TComReply::TKind::Xml, body});
-        } else if (verb == "fail") {
-            AddReply(head.trcode, head.key, head.value, {TComReply::TKind::SendFailure, head.rest});
-        } else if (verb == "attachments") {
-            if (head.rest.empty())
-                fail("the attachment section is missing");
-            SetAttachmentQuery(head.trcode, head.rest);
-        } else {
-            fail("unknown verb \"" + verb + "\"");
+    AddRules(ParseScript(text, "comm script"), "comm script");
+}
+
+std::vector<std::string> TScriptedServer::LoadReplyFolder(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == kReplyExtension)
+            files.push_back(it->path());
+    if (error)
+        return {"cannot read the reply folder " + folder + ": " + error.message()};
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+        const std::string name = path.filename().string();
+        const std::string code = path.stem().string();
+        try {
+            if (!IsTransactionCode(code))
+                throw TException("the name is no transaction code");
+            if (!fs::is_regular_file(path))
+                throw TException("not a file");
+            const std::string bytes = ReadBytes(path);
+            const std::optional<std::string> gb =
+                bytes.find('\0') == std::string::npos ? ConvertCodePage(CP_UTF8, 936, bytes) : std::nullopt;
+            if (!gb)
+                throw TException("not UTF-8 text that GB can carry");
+            AddRules(ParseScript(*gb, name, code), name);
+        } catch (const TException& e) {
+            // The parser names the line itself.
+            problems.push_back(e.Text().starts_with(name) ? e.Text() : name + ": " + e.Text());
         }
     }
+    return problems;
 }
 
 void TScriptedServer::FailNext(std::int32_t ordinal, const std::string& reason)
@@ -294,6 +285,45 @@ std::string TScriptedServer::AttachmentList(const std::string& section) const
     return TableToPacket(table);
 }
 
+TScriptedServer::TRule* TScriptedServer::ChooseRule(const std::string& trcode, const QJIniPlus& request)
+{
+    const auto rules = rules_.find(trcode);
+    if (rules == rules_.end())
+        return nullptr;
+    TRule* chosen = nullptr;
+    for (TRule& rule : rules->second)
+        if ((chosen == nullptr || rule.fields.size() > chosen->fields.size()) && HoldsFields(request, rule.fields))
+            chosen = &rule;
+    return chosen;
+}
+
+TComReply TScriptedServer::Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered)
+{
+    if (TRule* rule = ChooseRule(trcode, request)) {
+        const TQueuedReply queued = rule->replies.front();
+        if (rule->replies.size() > 1)
+            rule->replies.pop_front();
+        answered = queued.origin;
+        switch (queued.reply.kind) {
+        case TComReply::TKind::Table:
+            return {TComReply::TKind::Xml, AnswerText(queued.reply.text)};
+        case TComReply::TKind::SendFailure:
+            answered = "fails (" + queued.origin + "): " + queued.reply.text;
+            break;
+        case TComReply::TKind::Xml:
+            break;
+        }
+        return queued.reply;
+    }
+    const auto query = attachmentQueries_.find(trcode);
+    if (query != attachmentQueries_.end()) {
+        answered = "the attachment list in " + query->second;
+        return {TComReply::TKind::Xml, AttachmentList(query->second)};
+    }
+    answered = "success without data (no reply for " + trcode + ")";
+    return {TComReply::TKind::Xml, AnswerText("")};
+}
+
 TComReply TScriptedServer::Transact(std::int32_t ordinal, const std::string& trcode, const char* xml,
                                     std::int32_t option, std::vector<std::string> texts)
 {
@@ -306,31 +336,10 @@ TComReply TScriptedServer::Transact(std::int32_t ordinal, const std::string& trc
     request.readable = PacketToTable(request.xml, request.sections);
     requests_.push_back(request);
 
-    const auto rules = rules_.find(trcode);
-    if (rules != rules_.end()) {
-        TRule* chosen = nullptr;
-        for (TRule& rule : rules->second)
-            if (!rule.key.empty() && HoldsField(request.sections, rule.key, rule.value)) {
-                chosen = &rule;
-                break;
-            }
-        if (chosen == nullptr)
-            for (TRule& rule : rules->second)
-                if (rule.key.empty())
-                    chosen = &rule;
-        if (chosen != nullptr) {
-            TComReply reply = chosen->replies.front();
-            if (chosen->replies.size() > 1)
-                chosen->replies.pop_front();
-            if (reply.kind == TComReply::TKind::Table)
-                return {TComReply::TKind::Xml, AnswerText(reply.text)};
-            return reply;
-        }
-    }
-    const auto query = attachmentQueries_.find(trcode);
-    if (query != attachmentQueries_.end())
-        return {TComReply::TKind::Xml, AttachmentList(query->second)};
-    return {TComReply::TKind::Xml, AnswerText("")};
+    std::string answered;
+    TComReply reply = Answer(trcode, request.sections, answered);
+    log_.Write(request, answered);
+    return reply;
 }
 
 std::optional<std::string> TScriptedServer::Call(std::int32_t ordinal, std::vector<std::string> texts)
@@ -338,12 +347,15 @@ std::optional<std::string> TScriptedServer::Call(std::int32_t ordinal, std::vect
     TComRequest request;
     request.ordinal = ordinal;
     request.texts = std::move(texts);
-    requests_.push_back(std::move(request));
+    requests_.push_back(request);
     const auto failure = failNext_.find(ordinal);
-    if (failure == failNext_.end())
+    if (failure == failNext_.end()) {
+        log_.Write(request, "done");
         return std::nullopt;
+    }
     std::string reason = failure->second;
     failNext_.erase(failure);
+    log_.Write(request, "fails (failnext): " + reason);
     return reason;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "host/qjcomabi.h"
+#include "replyscript.h"
+#include "sessionlog.h"
 
 namespace zq::comm {
 
@@ -20,6 +22,8 @@ public:
     void AddReply(const std::string& trcode, const std::string& key, const std::string& value,
                   const zq::abi::TComReply& reply) override;
     void LoadScript(const std::string& text) override;
+    std::vector<std::string> LoadReplyFolder(const std::string& folder) override;
+    void SetSessionLog(const std::string& path) override { log_.Open(path); }
     void FailNext(std::int32_t ordinal, const std::string& reason) override;
     void SetFailuresHandOut(bool handOut) override { failuresHandOut_ = handOut; }
     bool FailuresHandOut() const { return failuresHandOut_; }
@@ -49,12 +53,20 @@ public:
     const std::optional<std::string>& RequestExtAnswer() const { return requestExtAnswer_; }
 
 private:
+    struct TQueuedReply {
+        zq::abi::TComReply reply;
+        std::string origin;  // where it was written, for the session log
+    };
     struct TRule {
-        std::string key;
-        std::string value;
-        std::deque<zq::abi::TComReply> replies;
+        std::vector<TField> fields;
+        std::deque<TQueuedReply> replies;
     };
 
+    void AddRule(const std::string& trcode, std::vector<TField> fields, const zq::abi::TComReply& reply,
+                 std::string origin);
+    void AddRules(const std::vector<TScriptRule>& rules, const std::string& where);
+    TRule* ChooseRule(const std::string& trcode, const QJIniPlus& request);
+    zq::abi::TComReply Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered);
     std::string AnswerText(const std::string& tableText) const;
     std::string AttachmentList(const std::string& section) const;
 
@@ -71,6 +83,7 @@ private:
     std::int32_t requestExtResult_ = 0;
     std::optional<std::string> requestExtAnswer_;
     bool failuresHandOut_ = false;
+    TSessionLog log_;
 };
 
 TScriptedServer& Server();

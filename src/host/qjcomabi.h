@@ -89,11 +89,22 @@ public:
     // last stays, so pages are queued and a server that repeats itself is one reply.
     virtual void AddReply(const std::string& trcode, const std::string& key, const std::string& value,
                           const TComReply& reply) = 0;
-    // The lines of a script: "reply CODE [KEY=VALUE]" and "xml CODE [KEY=VALUE]", each followed by
-    // its text up to a line "end"; "fail CODE [KEY=VALUE] reason"; "attachments CODE SECTION";
-    // "failnext ORDINAL reason" (as FailNext); blank lines and lines starting with "#" are skipped. Raises TException naming the line.
-    // The stand-in loads the file that the setting COMM_SCRIPT names when it is first used.
+    // The lines of a script: "reply CODE [KEY=VALUE ...]" and "xml CODE [KEY=VALUE ...]", each
+    // followed by its text up to a line "end"; "fail CODE [KEY=VALUE ...] reason"; "attachments
+    // CODE SECTION"; "failnext ORDINAL reason" (as FailNext); blank lines and lines starting with
+    // "#" are skipped. A rule answers the requests that hold every field it names; of those that
+    // do, the one naming most fields answers, the first written among equals. Raises TException
+    // naming the line, having added nothing.
     virtual void LoadScript(const std::string& text) = 0;
+    // Every "CODE.reply" file of the folder: the rules of one transaction code, written as a
+    // script's without the code, in UTF-8 (the server answers in GB). A file with a mistake adds
+    // nothing; the others are loaded. Gives one text for each file that was refused, naming it
+    // and the line.
+    virtual std::vector<std::string> LoadReplyFolder(const std::string& folder) = 0;
+    // Each request from here on, with the rule that answered it, goes to this file (started
+    // afresh, readable by its owner only); an empty path ends the log. Raises TException when the
+    // file cannot be written.
+    virtual void SetSessionLog(const std::string& path) = 0;
     // The next call of a procedure without a transaction (ordinals 1, 8, 9, 11, 12, 14, 15 with
     // a non-zero result, 17) fails with the reason.
     virtual void FailNext(std::int32_t ordinal, const std::string& reason) = 0;

@@ -51,6 +51,7 @@ struct CheckForm {
         combo->SetName("CkbBranch");
         combo->SetParent(panel);
         combo->SetBounds(100, 10, 120, 21);
+        combo->SetCaption("Branches");
         combo->Button()->SetName("BtnBranch");
         combo->CheckList()->SetName("ListBranch");
         combo->Init(QJProperty{{"01", "A"}, {"02", "B"}, {"03", "C"}});
@@ -77,7 +78,7 @@ TEST(QJCheckComboBox, TheCheckedRowsBecomeTheKeysInTheEdit)
     EXPECT_EQ(f.combo->GetCheckedValues(), (Texts{"B", "C"}));
     d.Focus("EditNext");
     EXPECT_FALSE(f.Open());
-    EXPECT_TRUE(d.Shows("CkbBranch", "02; 03"));
+    EXPECT_TRUE(d.Shows("Branches", "02; 03"));
     // Opened again, the list shows what the edit holds.
     f.combo->SetText("01");
     d.Click("BtnBranch");

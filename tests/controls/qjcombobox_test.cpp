@@ -224,6 +224,13 @@ TEST(QJComboBox, AnEntryPastTheKeysHasNoKey)
     EXPECT_EQ(f.combo->GetValue(), "Lost");
     d.Pick("ComboCode", "Open");
     EXPECT_EQ(f.combo->GetKey(), "1");
+    // Nor has an entry past the values a value.
+    f.combo->SetShowType(stShowKey);
+    keys->SetText("1\r\n2\r\n3\r\n4");
+    f.combo->SetKeyItems(keys.get());
+    d.Pick("ComboCode", "4");
+    EXPECT_EQ(f.combo->GetKey(), "4");
+    EXPECT_EQ(f.combo->GetValue(), "");
 }
 
 TEST(QJComboBox, TypingCompletesToTheFirstEntryItBeginsAndHighlightsTheRest)

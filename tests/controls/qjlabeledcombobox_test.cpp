@@ -155,6 +155,9 @@ TEST(QJLabeledComboBox, IsChosenByTheOperatorAndShownWithItsCaption)
     const std::string shown = d.Rendering();
     EXPECT_NE(shown.find("\"&Currency\""), std::string::npos) << shown;
     EXPECT_NE(shown.find("\"01-RMB\""), std::string::npos) << shown;
+    // Named by its caption, as the operator reads it.
+    d.Pick("Currency", "14-USD");
+    EXPECT_EQ(combo.GetKey(), "14");
     // Alt and the caption's letter go to the combo box.
     d.Focus("EditNext").Press('C', TShiftState{ssAlt});
     EXPECT_EQ(d.FocusedName(), "CbxCurrency");

@@ -1,57 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <string_view>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/hostfixture.h"
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "counter/counterrun.h"
 
 namespace {
 
-struct CounterRun {
-    std::string out;
-    int status = -1;
-};
-
-std::string BinFolder()
-{
-    if (const char* bin = std::getenv("ZQ_BIN"))
-        return bin;
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    return self.substr(0, self.rfind('/'));
-}
-
-// The host with its standard input read from a file holding `input`, as an operator's typing
-// or the chroot check's /dev/null.
-CounterRun RunCounter(const std::string& input)
-{
-    // A file of this run's own: runs of the tests side by side must not read each other's input.
-    std::string inputFile = testing::TempDir() + "zqcounter-input.XXXXXX";
-    const int fd = ::mkstemp(inputFile.data());
-    if (fd < 0)
-        return {};
-    ::close(fd);
-    std::ofstream(inputFile, std::ios::binary) << input;
-    const std::string command = BinFolder() + "/zqcounter < " + inputFile + " 2>&1";
-    CounterRun run;
-    if (std::FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-            run.out.append(buffer, n);
-        run.status = ::pclose(p);
-    }
-    std::remove(inputFile.c_str());
-    return run;
-}
-
-// The terminal's UTF-8, which the compiler would otherwise store as GB bytes.
-std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+namespace fs = std::filesystem;
+using zq::test::CounterOptions;
+using zq::test::RunCounter;
+using zq::test::Utf8;
 
 const std::string kMenu = Utf8(u8"[ONLINE-MENU]\n"
                                u8"MENU=保函管理[&E] ;NAME=Menu58 ;STATUS=ENABLED\n"
@@ -59,21 +28,302 @@ const std::string kMenu = Utf8(u8"[ONLINE-MENU]\n"
                                u8"MENU=/保函异常处理 ;NAME=Menu0002 ; COMMAND=2 ; NABLED\n");
 const std::string kMenuEnd = Utf8(u8"MENU=/信用证台账[&C] ;NAME=FA000010 ; COMMAND=15 ; STATUS=ENABLED\n");
 
-}  // namespace
-
-TEST(CounterHost, ShowsTheModulesMenuInUtf8AndEndsWithItsInput)
+// What the host showed after its menu.
+std::string AfterMenu(const std::string& out)
 {
-    const CounterRun run = RunCounter("");
-    ASSERT_EQ(run.status, 0) << run.out;
+    const size_t end = out.find(kMenuEnd);
+    return end == std::string::npos ? "(no menu) " + out : out.substr(end + kMenuEnd.size());
+}
+
+// A folder of one test's own (tests of other builds run beside it), holding the temporary folder
+// for the host's installations, so that what a host leaves there can be seen.
+class CounterHost : public testing::Test {
+protected:
+    CounterHost()
+    {
+        std::string pattern = testing::TempDir() + "zqcounter-test.XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            base_ = pattern;
+        tmp_ = base_ + "/tmp";
+        fs::create_directories(tmp_);
+    }
+    ~CounterHost() override { fs::remove_all(base_); }
+
+    CounterOptions Options(std::string input = "") const
+    {
+        CounterOptions options;
+        options.input = std::move(input);
+        options.environment["TMPDIR"] = tmp_;
+        options.arguments = {"--log", base_ + "/session.log"};
+        return options;
+    }
+    std::vector<std::string> Installations() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(tmp_))
+            found.push_back(entry.path().filename().string());
+        return found;
+    }
+    zq::test::CounterRun RunScript(const std::string& bytes) const
+    {
+        const std::string path = base_ + "/script.txt";
+        std::ofstream(path, std::ios::binary) << bytes;
+        CounterOptions options = Options();
+        options.arguments.push_back("--script");
+        options.arguments.push_back(path);
+        return RunCounter(options);
+    }
+
+    // The data beside the program with the fixtures' replies, and the module with the test window.
+    CounterOptions WithTestWindow(std::string input = "") const
+    {
+        const std::string data = base_ + "/data";
+        if (!fs::exists(data)) {
+            fs::copy(zq::test::BinFolder() + "/zqcounter-data", data, fs::copy_options::recursive);
+            fs::remove_all(data + "/replies");
+            fs::copy(Fixtures() + "/replies", data + "/replies");
+        }
+        CounterOptions options = Options(std::move(input));
+        options.environment["ZQ_COUNTER_DATA"] = data;
+        options.environment["ZQ_COUNTER_MODULE"] = "libzqcounterfixture.so";
+        return options;
+    }
+    static std::string Fixtures()
+    {
+        const char* fixtures = std::getenv("ZQ_FIXTURES");
+        return std::string(fixtures ? fixtures : "tests/fixtures") + "/counter";
+    }
+    static std::string ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string base_;
+    std::string tmp_;
+};
+
+TEST_F(CounterHost, ShowsTheModulesMenuInUtf8AndEndsWithItsInput)
+{
+    const auto run = RunCounter(Options());
+    ASSERT_EQ(run.ExitCode(), 0) << run.out;
     EXPECT_EQ(run.out.rfind(kMenu, 0), 0u) << run.out;
-    EXPECT_EQ(run.out.substr(run.out.size() - kMenuEnd.size()), kMenuEnd) << run.out;
+    EXPECT_EQ(AfterMenu(run.out), "") << run.out;
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
 }
 
-TEST(CounterHost, RunsMenuCommandsUntilQ)
+struct Refusal {
+    std::string_view input, shown;
+    std::source_location where = std::source_location::current();
+};
+
+const Refusal kRefusals[] = {
+    {"16\n", "line 1: command 16 is no command of the menu\n"},
+    {"0\n", "line 1: command 0 is no command of the menu\n"},
+    {"1\n", "line 1: command 1 opened no window\n"},
+    {"# a comment\n\nseven\n", "line 3: \"seven\" is no verb; \"help\" lists them\n"},
+    {"answer OK\n", "line 1: no box waits for an answer\n"},
+    {"show Menu58\n", "line 1: no open window is named \"Menu58\"\n"},
+    {"windows\nexpect open window\n", "no window is open\nline 2: expected \"open window\" in what the last step "
+                                      "showed; it is not there\n"},
+};
+
+TEST_F(CounterHost, ALineThatCannotActSaysWhyAndTheSessionGoesOn)
 {
-    const CounterRun run = RunCounter("16\r\nseven\n\nq\r\n8\n");
-    ASSERT_EQ(run.status, 0) << run.out;
-    const std::string commands = run.out.substr(run.out.find(kMenuEnd) + kMenuEnd.size());
-    EXPECT_EQ(commands, "command 16 opened no window\n"
-                        "not a command: a menu number, or q\n") << run.out;
+    for (const Refusal& refusal : kRefusals) {
+        testing::ScopedTrace at(refusal.where.file_name(), static_cast<int>(refusal.where.line()), refusal.input);
+        const auto run = RunCounter(Options(std::string(refusal.input) + "windows\n"));
+        EXPECT_EQ(AfterMenu(run.out), std::string(refusal.shown) + "no window is open\n");
+        EXPECT_EQ(run.ExitCode(), 1);
+    }
 }
+
+TEST_F(CounterHost, QEndsTheSession)
+{
+    const auto run = RunCounter(Options("windows\r\nq\r\n16\n"));
+    EXPECT_EQ(AfterMenu(run.out), "no window is open\n");
+    EXPECT_EQ(run.ExitCode(), 0);
+}
+
+TEST_F(CounterHost, AScriptShowsEachLineAndEndsWellOnlyWhenEveryLineActed)
+{
+    auto run = RunScript("# the menu alone\n"
+                         "\n"
+                         "windows\n"
+                         "expect no window\n"
+                         "help\n"
+                         "expect windows\n");
+    EXPECT_TRUE(AfterMenu(run.out).starts_with("> # the menu alone\n"
+                                               "> windows\n"
+                                               "no window is open\n"
+                                               "> expect no window\n"
+                                               "> help\n"
+                                               "A line is a menu number"))
+        << run.out;
+    EXPECT_EQ(run.ExitCode(), 0) << run.out;
+
+    run = RunScript("windows\nexpect a window\n");
+    EXPECT_EQ(AfterMenu(run.out), "> windows\n"
+                                  "no window is open\n"
+                                  "> expect a window\n"
+                                  "line 2: expected \"a window\" in what the last step showed; it is not there\n");
+    EXPECT_EQ(run.ExitCode(), 1);
+}
+
+TEST_F(CounterHost, RefusesALineOverTheLimitAndAFileThatIsNoText)
+{
+    auto run = RunScript("windows\n" + std::string(64 * 1024 + 1, 'x') + "\nwindows\n");
+    EXPECT_EQ(AfterMenu(run.out), "> windows\n"
+                                  "no window is open\n"
+                                  "line 2: longer than 64 KiB, not run\n"
+                                  "> windows\n"
+                                  "no window is open\n");
+    EXPECT_EQ(run.ExitCode(), 1);
+
+    run = RunScript(std::string("windows\n\x7f" "ELF\x02\x01\x01\0\0\nwindows\n", 18));
+    EXPECT_EQ(AfterMenu(run.out), "> windows\n"
+                                  "no window is open\n"
+                                  "line 2: not text (UTF-8 without NUL bytes), not run\n"
+                                  "the input is no text; it ends here\n");
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
+TEST_F(CounterHost, OutputThatCannotBeWrittenEndsTheHostAndRemovesItsInstallation)
+{
+    CounterOptions full = Options("windows\n");
+    full.output = "/dev/full";
+    EXPECT_EQ(RunCounter(full).ExitCode(), 1);
+    CounterOptions closed = Options("windows\n");
+    closed.closedOutput = true;
+    EXPECT_EQ(RunCounter(closed).ExitCode(), 1);
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
+TEST_F(CounterHost, ASignalRemovesTheInstallationAndEndsTheHostAsItWould)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        zq::test::RunningCounter host(Options());
+        ASSERT_TRUE(host.WaitFor(kMenuEnd)) << host.Output();
+        EXPECT_EQ(Installations().size(), 1u);
+        host.Signal(signal);
+        const int status = host.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Installations(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(CounterHost, TheInstallationOfAKilledHostIsRemovedAtTheNextStart)
+{
+    std::vector<std::string> left;
+    {
+        zq::test::RunningCounter host(Options());
+        ASSERT_TRUE(host.WaitFor(kMenuEnd)) << host.Output();
+        host.Signal(SIGKILL);
+        host.Wait();
+        left = Installations();
+        ASSERT_EQ(left.size(), 1u);
+    }
+    zq::test::RunningCounter next(Options());
+    ASSERT_TRUE(next.WaitFor(kMenuEnd)) << next.Output();
+    const std::vector<std::string> now = Installations();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_NE(now[0], left[0]);
+    next.Signal(SIGTERM);
+    next.Wait();
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
+TEST_F(CounterHost, ASettingFileItCannotUseIsNamedWithTheReasonAndTheHostGoesOn)
+{
+    const std::string data = base_ + "/data";
+    fs::copy(zq::test::BinFolder() + "/zqcounter-data", data, fs::copy_options::recursive);
+    fs::remove(data + "/SysProp/MENU.INI");
+    fs::remove(data + "/SysProp/PATTERN.INI");
+    fs::create_directory(data + "/SysProp/PATTERN.INI");
+    CounterOptions options = Options("windows\n");
+    options.environment["ZQ_COUNTER_DATA"] = data;
+    const auto run = RunCounter(options);
+    EXPECT_EQ(run.out.substr(0, run.out.find(kMenu)),
+              "setting file MENU.INI refused (missing); the host goes on without its table\n"
+              "setting file PATTERN.INI refused (not a file); the host goes on without its table\n");
+    EXPECT_EQ(AfterMenu(run.out), "no window is open\n");
+    EXPECT_EQ(run.ExitCode(), 0);
+}
+
+// The whole session: the menu, the window as it opens and after each step, message boxes and a
+// modal window answered by the lines that follow them, the bank server's replies by field and by
+// page, a server error and a failed send, the close query; and the server's log of it.
+TEST_F(CounterHost, RunsAScriptedSessionOnAWindowAgainstTheBankServersReplies)
+{
+    CounterOptions options = WithTestWindow();
+    options.arguments.push_back("--script");
+    options.arguments.push_back(Fixtures() + "/session.script");
+    const auto run = RunCounter(options);
+    EXPECT_EQ(run.out, ReadAll(Fixtures() + "/session.expected"));
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(ReadAll(base_ + "/session.log"), ReadAll(Fixtures() + "/session-log.expected"));
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
+// Each refused line leaves the window as it was; a verb for a window that is gone says so.
+TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
+{
+    const std::string opened = Utf8(u8"TCounterTestFrm \"柜台测试\"\n"
+                                    u8"  TQJLabeledEdit EditClient \"\" [focused]\n"
+                                    u8"  TButton BtnQuery \"查询\"\n"
+                                    u8"  TQJBoundLabel SubLabel \"*\"\n"
+                                    u8"  TQJBoundLabel SubLabel \"客户号\"\n"
+                                    u8"  TListBox ListClients\n"
+                                    u8"  TButton BtnChoose \"选择\"\n"
+                                    u8"  TButton BtnDelete \"删除\"\n"
+                                    u8"  TQJStatusBar StatusBar \"\"\n");
+    const auto run = RunCounter(WithTestWindow(Utf8(u8"1\n"
+                                                    u8"click BtnNone\n"
+                                                    u8"type 😀\n"
+                                                    u8"select EditClient x\n"
+                                                    u8"press Hyper+X\n"
+                                                    u8"clickrow ListClients 0\n"
+                                                    u8"pick \"EditClient\n"
+                                                    u8"answer OK\n"
+                                                    u8"2\n"
+                                                    u8"show 1\n"
+                                                    u8"close\n"
+                                                    u8"click BtnQuery\n"
+                                                    u8"activate 柜台测试\n")));
+    // Outside the assertion, whose text is kept in the code page that lacks the emoji.
+    const std::string expected =
+              opened + Utf8(u8"line 2: Click \"BtnNone\": no control \"BtnNone\" in \n"
+                            u8"line 3: \"😀\" has a character the code page of the windows lacks\n"
+                            u8"line 4: \"x\" is no number of a position\n"
+                            u8"line 5: \"Hyper\" is no modifier: Shift, Ctrl or Alt\n"
+                            u8"line 6: \"0\" is no number of a row\n"
+                            u8"line 7: a quoted word without its closing \"\n"
+                            u8"line 8: no box waits for an answer\n"
+                            u8"line 9: command 2 opened no window\n") +
+                  opened +
+                  Utf8(u8"closed: TCounterTestFrm \"柜台测试\"\n"
+                       u8"line 12: Click \"BtnQuery\": no form is shown\n"
+                       u8"line 13: no open window is named \"柜台测试\"\n");
+    EXPECT_EQ(AfterMenu(run.out), expected);
+    EXPECT_EQ(run.ExitCode(), 1);
+}
+
+// At the end of the input a modal window and the window under it go through their close paths;
+// nothing waits for an operator who is gone.
+TEST_F(CounterHost, TheEndOfTheInputClosesAModalWindowAndTheWindowsUnderIt)
+{
+    const auto run = RunCounter(WithTestWindow("1\nfocus EditClient\ntype 1001\nclick BtnQuery\nclick BtnChoose\n"));
+    const std::string shown = AfterMenu(run.out);
+    EXPECT_TRUE(shown.ends_with(Utf8(u8"closed: TCounterTestDlg \"选择客户\"\n"
+                                     u8"box \"确认\": 关闭窗口？\n"
+                                     u8"  buttons: OK* Cancel\n"
+                                     u8"  answered OK (the input has ended)\n"
+                                     u8"closed: TCounterTestFrm \"柜台测试\"\n")))
+        << shown;
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "formtest.h"
 
+#include "controls/input/tqjlabelededit.h"
+#include "controls/lists/tqjlistview.h"
 #include "platform/rtl/create.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/tfont.h"
@@ -38,6 +40,9 @@ std::unique_ptr<Made> Make(std::initializer_list<std::pair<const char*, const ch
     made->form.reset(Create<TAppearanceTestForm>(nullptr));
     return made;
 }
+
+// A list view as its class makes it.
+std::unique_ptr<TQJListView> DesignedList() { return std::unique_ptr<TQJListView>(Create<TQJListView>(nullptr)); }
 
 struct FontCase {
     const char* fontSize;
@@ -125,8 +130,8 @@ TEST(Appearance, APatternValueThatIsNoNumberKeepsTheDesignAndIsLoggedByName)
          [](const Made& m) { return m.Get("EditPlain")->Color() == clWindow; }},
         {Record({{"control", "TEdit"}, {"font.size", "big"}}), "font.size",
          [](const Made& m) { return m.FontOf("EditPlain")->Size() == 9; }},
-        {Record({{"control", "TTestLabeledBox"}, {"backcolor", "x1"}}), "backcolor",
-         [](const Made& m) { return m.Get<TTestLabeledBox>("Box")->BackColor() == clWhite; }},
+        {Record({{"control", "TQJListView"}, {"backcolor", "x1"}}), "backcolor",
+         [](const Made& m) { return m.Get<TQJListView>("Box")->BackColor() == DesignedList()->BackColor(); }},
     };
     for (const NoNumberCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.where.line());
@@ -146,10 +151,10 @@ TEST(Appearance, APatternValueThatIsNoNumberKeepsTheDesignAndIsLoggedByName)
 
 TEST(Appearance, ALowerCaseColourKeySetsTheColourPropertyOfThatName)
 {
-    auto m = Make({}, {Record({{"control", "TTestLabeledBox"}, {"backcolor", "77"}, {"FontColor", "88"}}),
+    auto m = Make({}, {Record({{"control", "TQJListView"}, {"backcolor", "77"}, {"FontColor", "88"}}),
                        Record({{"control", "TEdit"}, {"backcolor", "77"}})});
-    EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->BackColor(), 77);
-    EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->FontColor(), clBlack);
+    EXPECT_EQ(m->Get<TQJListView>("Box")->BackColor(), 77);
+    EXPECT_EQ(m->Get<TQJListView>("Box")->FontColor(), DesignedList()->FontColor());
 }
 
 TEST(Appearance, ApplyingColoursAgainReachesTheContainerAndWhatIsInsideItOnly)
@@ -194,8 +199,9 @@ TEST(Appearance, LabelAlignmentAndLanguageComeFromTheOperatorsSettings)
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.where.line());
         auto m = Make({{"UserInfo.Align", c.align}, {"UserInfo.Language", c.language}});
-        EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->LabelAlignment(), c.alignment);
-        EXPECT_EQ(m->Get<TTestLabeledBox>("Box")->Language(), c.languageType);
+        EXPECT_EQ(m->Get<TQJLabeledEdit>("EditLabeled")->LabelAlignment(), c.alignment);
+        EXPECT_EQ(m->Get<TQJLabeledEdit>("EditLabeled")->Language(), c.languageType);
+        EXPECT_EQ(m->Get<TQJListView>("Box")->Language(), c.languageType);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "controls/input/tqjlistbox.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpanel.h"
+#include "controls/lists/tqjlistview.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjstatusbar.h"
 #include "core/texception.h"
@@ -51,19 +52,6 @@ void TTemplateTestForm::AfterShowInit()
         throw TException(raiseInInit);
 }
 
-const TClassInfo& TTestLabeledBox::Info()
-{
-    static const auto info = TClassInfo::Make<TTestLabeledBox>("TTestLabeledBox", TWinControl::Info(), [](TPublisher& p) {
-        TControl::Publish(p, {"Enabled", "Visible"});
-        p.RegisterProperty<TTestLabeledBox>("BackColor", &TTestLabeledBox::BackColor, &TTestLabeledBox::SetBackColor);
-        p.RegisterProperty<TTestLabeledBox>("FontColor", &TTestLabeledBox::FontColor, &TTestLabeledBox::SetFontColor);
-        p.RegisterProperty<TTestLabeledBox>("LabelAlignment", &TTestLabeledBox::LabelAlignment,
-                                            &TTestLabeledBox::SetLabelAlignment);
-        p.RegisterProperty<TTestLabeledBox>("Language", &TTestLabeledBox::Language, &TTestLabeledBox::SetLanguage);
-    });
-    return *info;
-}
-
 const TClassInfo& TBindingTestForm::Info()
 {
     static const auto info = TClassInfo::Make<TBindingTestForm>("TBindingTestForm", TBaseTemplateFrm::Info());
@@ -90,7 +78,7 @@ const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
 const zq::RegisterClass<TQJPanel> panels;
 const zq::RegisterClass<TQJStatusBar> statusBars;
 const zq::RegisterClass<TBindingTestForm> bindingForm;
-const zq::RegisterClass<TTestLabeledBox> labeledBox;
+const zq::RegisterClass<TQJListView> listViews;
 }
 
 FormHost::FormHost() : config(HostFixture::kAppName, host.Library("QJCrypt.dll"))

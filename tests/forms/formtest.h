@@ -42,27 +42,6 @@ public:
     static const TClassInfo& Info();
 };
 
-// A labeled control with colours of its own and a language.
-class TTestLabeledBox : public TWinControl {
-public:
-    explicit TTestLabeledBox(TComponent* owner) : TWinControl(owner) { Claim(Info()); }
-    static const TClassInfo& Info();
-    TColor BackColor() const { return backColor_; }
-    void SetBackColor(TColor value) { backColor_ = value; }
-    TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor value) { fontColor_ = value; }
-    TAlignment LabelAlignment() const { return labelAlignment_; }
-    void SetLabelAlignment(TAlignment value) { labelAlignment_ = value; }
-    int Language() const { return language_; }
-    void SetLanguage(int value) { language_ = value; }
-
-private:
-    TColor backColor_ = clWhite;
-    TColor fontColor_ = clBlack;
-    TAlignment labelAlignment_ = taLeftJustify;
-    int language_ = 0;
-};
-
 class TAppearanceTestForm : public TBaseTemplateFrm {
 public:
     explicit TAppearanceTestForm(TComponent* owner) : TBaseTemplateFrm(owner) { Claim(Info()); }

@@ -2,9 +2,11 @@
 
 #include "formtest.h"
 
+#include "controls/input/tqjcombobox.h"
+#include "controls/input/tqjlabelededit.h"
+#include "controls/input/ttextformat.h"
 #include "core/texception.h"
 #include "platform/vcl/tapplication.h"
-#include "platform/vcl/tedit.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tpanel.h"
 #include "support/tdriver.h"
@@ -21,80 +23,6 @@
 namespace {
 
 using zq::test::TDriver;
-
-class TCheckFormat : public TPersistent {
-public:
-    TCheckFormat() { Claim(Info()); }
-    static const TClassInfo& Info()
-    {
-        static const auto info = TClassInfo::Make<TCheckFormat>("TCheckFormat", TPersistent::Info(), [](TPublisher& p) {
-            p.RegisterProperty<TCheckFormat>("MinLength", &TCheckFormat::MinLength, &TCheckFormat::SetMinLength);
-            p.RegisterProperty<TCheckFormat>("MaxLength", &TCheckFormat::MaxLength, &TCheckFormat::SetMaxLength);
-            p.RegisterProperty<TCheckFormat>("CanBeNegative", &TCheckFormat::CanBeNegative, &TCheckFormat::SetCanBeNegative);
-            p.RegisterProperty<TCheckFormat>("ContainsChinese", &TCheckFormat::ContainsChinese,
-                                             &TCheckFormat::SetContainsChinese);
-        });
-        return *info;
-    }
-    int MinLength() const { return min_; }
-    void SetMinLength(int v) { min_ = v; }
-    int MaxLength() const { return max_; }
-    void SetMaxLength(int v) { max_ = v; }
-    bool CanBeNegative() const { return negative_; }
-    void SetCanBeNegative(bool v) { negative_ = v; }
-    bool ContainsChinese() const { return chinese_; }
-    void SetContainsChinese(bool v) { chinese_ = v; }
-
-private:
-    int min_ = 0, max_ = 0;
-    bool negative_ = true, chinese_ = false;
-};
-
-// An edit that can be marked required, as the module's combo boxes are: no caption, no type.
-class TRequiredEdit : public TEdit {
-public:
-    explicit TRequiredEdit(TComponent* owner) : TEdit(owner) { Claim(Info()); }
-    static const TClassInfo& Info()
-    {
-        static const auto info = TClassInfo::Make<TRequiredEdit>("TRequiredEdit", TEdit::Info(), [](TPublisher& p) {
-            p.RegisterProperty<TRequiredEdit>("CanBeEmpty", &TRequiredEdit::CanBeEmpty, &TRequiredEdit::SetCanBeEmpty);
-        });
-        return *info;
-    }
-    bool CanBeEmpty() const { return canBeEmpty_; }
-    void SetCanBeEmpty(bool v) { canBeEmpty_ = v; }
-
-private:
-    bool canBeEmpty_ = true;
-};
-
-// A labeled, typed edit: its caption is its label's, apart from its text.
-class TCheckedEdit : public TRequiredEdit {
-public:
-    explicit TCheckedEdit(TComponent* owner) : TRequiredEdit(owner), format_(std::make_unique<TCheckFormat>())
-    {
-        Claim(Info());
-    }
-    static const TClassInfo& Info()
-    {
-        static const auto info = TClassInfo::Make<TCheckedEdit>("TCheckedEdit", TRequiredEdit::Info(), [](TPublisher& p) {
-            p.RegisterProperty<TCheckedEdit>("Caption", &TCheckedEdit::LabelCaption, &TCheckedEdit::SetLabelCaption);
-            p.RegisterProperty<TCheckedEdit>("TextType", &TCheckedEdit::TextType, &TCheckedEdit::SetTextType);
-            p.RegisterReadOnly<TCheckedEdit>("TextFormat", &TCheckedEdit::Format);
-        });
-        return *info;
-    }
-    AnsiString LabelCaption() const { return caption_; }
-    void SetLabelCaption(const AnsiString& v) { caption_ = v; }
-    int TextType() const { return type_; }
-    void SetTextType(int v) { type_ = v; }
-    TCheckFormat* Format() const { return format_.get(); }
-
-private:
-    AnsiString caption_;
-    int type_ = ttAny;
-    std::unique_ptr<TCheckFormat> format_;
-};
 
 struct Free {
     void operator()(TComponent* c) const { delete c; }
@@ -113,19 +41,19 @@ T* Add(TWinControl* parent, TComponent* owner, const char* name, int top)
 // A form with an edit outside the panel that is checked, and two fields inside it.
 struct CheckForm {
     std::unique_ptr<TForm, Free> form{Create<TForm>(nullptr)};
-    TCheckedEdit* outside;
+    TQJLabeledEdit* outside;
     TPanel* panel;
-    TCheckedEdit* first;
-    TCheckedEdit* second;
+    TQJLabeledEdit* first;
+    TQJLabeledEdit* second;
     CheckForm()
     {
         form->SetName("FormCheck");
         form->SetBounds(0, 0, 400, 300);
-        outside = Add<TCheckedEdit>(form.get(), form.get(), "EditOutside", 10);
+        outside = Add<TQJLabeledEdit>(form.get(), form.get(), "EditOutside", 10);
         panel = Add<TPanel>(form.get(), form.get(), "PanelQuery", 40);
         panel->SetBounds(0, 40, 300, 200);
-        first = Add<TCheckedEdit>(panel, form.get(), "EditFirst", 10);
-        second = Add<TCheckedEdit>(panel, form.get(), "EditSecond", 40);
+        first = Add<TQJLabeledEdit>(panel, form.get(), "EditFirst", 10);
+        second = Add<TQJLabeledEdit>(panel, form.get(), "EditSecond", 40);
     }
 };
 
@@ -145,7 +73,7 @@ TEST(InputChecks, ABlankRequiredFieldIsClearedFocusedAndNamedWithoutItsColon)
     CheckForm f;
     TDriver d(f.form.get());
     f.second->SetCanBeEmpty(false);
-    f.second->SetLabelCaption("金额::");
+    f.second->SetCaption("金额::");
     f.second->SetText("   ");
 
     EXPECT_EQ(Check([&] { return CheckContainerInputs(f.panel, true); }), "BLBTP01  ;金额");
@@ -157,7 +85,7 @@ TEST(InputChecks, ABlankRequiredFieldIsClearedFocusedAndNamedWithoutItsColon)
 TEST(InputChecks, ARequiredFieldWithoutCaptionIsNamedByNothing)
 {
     CheckForm f;
-    TRequiredEdit* plain = Add<TRequiredEdit>(f.panel, f.form.get(), "EditPlain", 70);
+    TQJComboBox* plain = Add<TQJComboBox>(f.panel, f.form.get(), "EditPlain", 70);
     TDriver d(f.form.get());
     plain->SetCanBeEmpty(false);
     plain->SetReadOnly(true);  // read-only is no reason to pass
@@ -185,14 +113,14 @@ TEST(InputChecks, RequiredFieldsComeBeforeFormatsAndTheFocusedFieldBeforeThePane
 {
     CheckForm f;
     TDriver d(f.form.get());
-    f.first->SetLabelCaption("日期");
+    f.first->SetCaption("日期");
     f.first->SetTextType(ttDate);
     f.first->SetText("20241340");
-    f.second->SetLabelCaption("币种");
+    f.second->SetCaption("币种");
     f.second->SetCanBeEmpty(false);
     EXPECT_EQ(Check([&] { return CheckContainerInputs(f.panel, true); }), "BLBTP01  ;币种");
 
-    f.outside->SetLabelCaption("客户");
+    f.outside->SetCaption("客户");
     f.outside->SetCanBeEmpty(false);
     d.Focus("EditOutside");
     EXPECT_EQ(Check([&] { return CheckContainerInputs(f.panel, true); }), "BLBTP01  ;客户");
@@ -245,12 +173,12 @@ TEST(InputChecks, TextsAreHeldToTheirLengthSignAndType)
         testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.text);
         CheckForm f;
         TDriver d(f.form.get());
-        f.first->SetLabelCaption("Field:");
-        f.first->SetTextType(c.type);
-        f.first->Format()->SetMinLength(c.minLength);
-        f.first->Format()->SetMaxLength(c.maxLength);
-        f.first->Format()->SetContainsChinese(c.chinese);
-        f.first->Format()->SetCanBeNegative(c.negative);
+        f.first->SetCaption("Field:");
+        f.first->SetTextType(static_cast<TTextType>(c.type));
+        f.first->TextFormat()->SetMinLength(c.minLength);
+        f.first->TextFormat()->SetMaxLength(c.maxLength);
+        f.first->TextFormat()->SetContainsChinese(c.chinese);
+        f.first->TextFormat()->SetCanBeNegative(c.negative);
         f.first->SetText(c.text);
 
         EXPECT_EQ(Check([&] { return CheckContainerInputs(f.panel, false); }), c.container);
@@ -265,10 +193,10 @@ TEST(InputChecks, TheBaseFormsChecksRefuseASignWhereNoneIsAllowed)
     auto* form = Create<zq::test::TBaseFrmTestForm>(Application);
     {
         TDriver d(form);
-        TCheckedEdit* amount = Add<TCheckedEdit>(form, form, "EditAmount", 100);
-        amount->SetLabelCaption("金额");
+        TQJLabeledEdit* amount = Add<TQJLabeledEdit>(form, form, "EditAmount", 100);
+        amount->SetCaption("金额");
         amount->SetTextType(ttCurrency);
-        amount->Format()->SetCanBeNegative(false);
+        amount->TextFormat()->SetCanBeNegative(false);
         amount->SetText("-5");
 
         EXPECT_EQ(Check([&] { return CheckContainerInputs(form, false); }), std::nullopt);

@@ -108,6 +108,8 @@ void TCustomQJComboBox::AddItems(const QJStringVector& items, const std::string&
 void TCustomQJComboBox::Init(const QJProperty& record)
 {
     ClearPairs();
+    keyItems_->SetCapacity(static_cast<int>(record.size()));
+    valueItems_->SetCapacity(static_cast<int>(record.size()));
     for (const auto& [key, value] : record)
         AddPair(key, value);
     Init();
@@ -165,6 +167,7 @@ void TCustomQJComboBox::Init()
     TStrings* shown = Items();
     shown->BeginUpdate();
     shown->Clear();
+    shown->SetCapacity(std::max(keyItems_->Count(), valueItems_->Count()));
     switch (showType_) {
     case stShowValue:
         shown->AddStrings(*valueItems_);

@@ -2,7 +2,7 @@
 
 const TClassInfo& TQJBoundLabel::Info()
 {
-    static const auto info = TClassInfo::Make<TQJBoundLabel>("TQJBoundLabel", TBoundLabel::Info());
+    static const auto info = TClassInfo::Make<TQJBoundLabel>("TQJBoundLabel", TCustomLabel::Info(), &TBoundLabel::PublishBound);
     return *info;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/typenames.h"
 #include "platform/vcl/accelerator.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/tcustomlabel.h"
 #include "platform/vcl/twincontrol.h"
 
 namespace zq {
@@ -55,8 +56,13 @@ TControl* TDriver::Find(std::string_view verb, std::string_view path) const
         const auto& parent = static_cast<const TWinControl&>(*at);
         std::vector<TControl*> found;
         Collect(parent, [&](const TControl& c) { return SameName(c.Name().View(), name); }, found);
-        if (found.empty())
+        if (found.empty()) {
             Collect(parent, [&](const TControl& c) { return Captioned(c, name); }, found);
+            // A caption label stands for the control it names, as its accelerator does.
+            for (TControl*& c : found)
+                if (auto* label = dynamic_cast<TCustomLabel*>(c); label && label->FocusControl())
+                    c = label->FocusControl();
+        }
         if (found.empty())
             Fail(verb, path, "no control \"" + name + "\" in " + form->Name().Std());
         if (found.size() > 1)

@@ -83,6 +83,12 @@ void TStringList::InsertItem(int index, const AnsiString& text)
     Changed();
 }
 
+void TStringList::SetCapacity(int capacity)
+{
+    if (capacity > Count())
+        items_.reserve(static_cast<size_t>(capacity));
+}
+
 void TStringList::Delete(int index)
 {
     CheckIndex(index);

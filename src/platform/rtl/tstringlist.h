@@ -25,6 +25,7 @@ public:
     void Clear() override;
     void Exchange(int a, int b) override;
     int IndexOf(const AnsiString& text) const override;
+    void SetCapacity(int capacity) override;
 
     // A sorted list's position of the text: true and its index when present, else false and
     // where it would go.

@@ -46,6 +46,9 @@ public:
     AnsiString Text() const;
     virtual void SetText(const AnsiString& text);
 
+    // Room for that many lines before the list grows again; a list that keeps no room ignores it.
+    virtual void SetCapacity(int /*capacity*/) {}
+
     // Change notifications are held while updates nest and sent once at the end.
     void BeginUpdate();
     void EndUpdate();

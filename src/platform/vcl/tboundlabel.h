@@ -9,4 +9,9 @@ class TBoundLabel : public TCustomLabel {
 public:
     explicit TBoundLabel(TComponent* owner);
     static const TClassInfo& Info();
+
+    // What a bound label publishes and how it starts, for a library's own bound labels that
+    // are no TBoundLabel (the control strings treat this class apart).
+    static void PublishBound(TPublisher& p);
+    static void StartBound(TCustomLabel& label, TComponent* owner);
 };

@@ -1,0 +1,157 @@
+#include "sessionlog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/texception.h"
+#include "platform/win/codepage.h"
+
+namespace zq::comm {
+
+namespace {
+
+constexpr const char* kSystemSection = "SYCOMREQX";
+
+std::string_view ProcedureName(std::int32_t ordinal)
+{
+    switch (ordinal) {
+    case 1: return "ComInit";
+    case 2: return "ComRelease";
+    case 3: return "ComSend";
+    case 5: return "ComLogin";
+    case 6: return "ComCertLogin";
+    case 7: return "ComLogoff";
+    case 8: return "ComDownloadAttach";
+    case 9: return "ComUploadAttach";
+    case 11: return "ComGetFile";
+    case 12: return "ComDownloadProp";
+    case 13: return "ComCheckUser";
+    case 14: return "ComInitThreadGlobalData";
+    case 15: return "ComRequestExt";
+    case 16: return "ComGetInfo";
+    case 17: return "ComTest";
+    case 18: return "ComCertLoginNew";
+    default: return "procedure";
+    }
+}
+
+bool IsTransaction(std::int32_t ordinal)
+{
+    return ordinal == 3 || ordinal == 5 || ordinal == 6 || ordinal == 7 || ordinal == 13 || ordinal == 18;
+}
+
+// One line a field list: line breaks and tabs of a value are shown, not followed.
+void AppendValue(std::string& out, std::string_view value)
+{
+    for (const char c : value) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+}
+
+std::string UpperAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsSecretField(std::string_view key)
+{
+    static const char* const kWords[] = {"PASS", "PWD", "PSW", "PIN", "SECRET", "TOKEN", "KEY", "CERT", "CRED"};
+    const std::string upper = UpperAscii(key);
+    for (const char* word : kWords)
+        if (upper.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+TSessionLog::~TSessionLog() { Close(); }
+
+void TSessionLog::Close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+void TSessionLog::Open(const std::string& path)
+{
+    Close();
+    entries_ = 0;
+    if (path.empty())
+        return;
+    // Never through a link someone else put there: the log holds what the windows sent.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0)
+        throw TException("cannot write the session log " + path + ": " + std::strerror(errno));
+}
+
+void TSessionLog::Write(const zq::abi::TComRequest& request, std::string_view answer)
+{
+    if (fd_ < 0)
+        return;
+    std::string entry = "#" + std::to_string(++entries_) + " " + std::string(ProcedureName(request.ordinal));
+    if (IsTransaction(request.ordinal)) {
+        entry += " " + request.trcode + "\n";
+        if (!request.readable)
+            entry += "  (the request is no readable packet)\n";
+        for (const auto& [section, records] : request.sections) {
+            if (section == kSystemSection)
+                continue;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                entry += "  " + section + "[" + std::to_string(i) + "]";
+                const char* separator = " ";
+                for (const auto& [key, value] : records[i]) {
+                    if (IsSecretField(key))
+                        continue;
+                    entry += separator + key + "=";
+                    AppendValue(entry, value);
+                    separator = " ;";
+                }
+                entry += "\n";
+            }
+        }
+    } else if (request.ordinal == 9 && !request.texts.empty()) {
+        entry += " " + request.texts[0] + " (" + std::to_string(request.texts.size() > 1 ? request.texts[1].size() : 0) +
+                 " bytes)\n";
+    } else if ((request.ordinal == 8 || request.ordinal == 11) && !request.texts.empty()) {
+        entry += " " + request.texts[0] + "\n";
+    } else {
+        entry += "\n";
+    }
+    entry += "  -> ";
+    AppendValue(entry, answer);
+    entry += "\n";
+    // The server speaks GB whatever the operator's character set.
+    if (!WriteAll(fd_, ToUtf8(entry, 936)))
+        Close();
+}
+
+}  // namespace zq::comm

@@ -1,0 +1,408 @@
+#include "session.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/texception.h"
+#include "counterhost.h"
+#include "platform/driver/tdriver.h"
+#include "platform/vcl/formrender.h"
+#include "platform/vcl/tapplication.h"
+#include "platform/vcl/tcustomform.h"
+#include "platform/vcl/tscreen.h"
+#include "platform/win/asciicase.h"
+#include "platform/win/codepage.h"
+#include "platform/win/dialogs.h"
+#include "verbs.h"
+
+namespace zq::counter {
+
+namespace {
+
+// Time that passes after each step, so that what a step starts (a window's deferred
+// initialisation) has run when its windows are shown.
+constexpr int kSettleMs = 200;
+
+constexpr std::string_view kHelpHead =
+    "A line is a menu number (opens that command's window) or a verb; verbs act on the active\n"
+    "window, controls are named by their name or caption (\"Panel/Name\" where a name repeats,\n"
+    "a word in double quotes may hold blanks):\n";
+constexpr std::string_view kHelpTail =
+    "  answer BUTTON               answers the message box on the screen (OK, Cancel, Yes, No, ...)\n"
+    "  windows                     the open windows\n"
+    "  show NAME                   one window, by its name, class, caption or number in the list\n"
+    "  activate NAME               brings a window to the front: the verbs act on it\n"
+    "  expect TEXT                 fails the session when what the last step showed lacks TEXT\n"
+    "  help                        this list\n"
+    "  q                           ends: the windows are closed and the module is unloaded\n"
+    "A line starting with \"#\" is a comment.\n";
+
+// The verb and what follows it.
+std::pair<std::string_view, std::string_view> SplitVerb(std::string_view line)
+{
+    const size_t blank = line.find_first_of(" \t");
+    if (blank == std::string_view::npos)
+        return {line, {}};
+    return {line.substr(0, blank), Trim(line.substr(blank))};
+}
+
+bool IsNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::vector<TCustomForm*> ShownForms()
+{
+    std::vector<TCustomForm*> forms;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i)->Visible())
+            forms.push_back(Screen->Forms(i));
+    return forms;
+}
+
+bool IsOpen(const TCustomForm* form)
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i) == form)
+            return true;
+    return false;
+}
+
+// The first line of a rendering: the window's class, name and caption.
+std::string Title(const std::string& rendering) { return rendering.substr(0, rendering.find('\n')); }
+
+std::string ErrorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const TException& e) {
+        return ToUtf8(e.Text());
+    } catch (...) {
+        return ToUtf8(zq::DescribeException(std::current_exception()));
+    }
+}
+
+}  // namespace
+
+// Message boxes are printed and wait for an "answer" line; once the input has ended they get
+// their default button, so that nothing waits for ever. File dialogs are cancelled. The driver
+// hands every box to it: it is the sink installed before the driver.
+class TSession::TBoxes final : public ScriptedUiSink {
+public:
+    explicit TBoxes(TSession& session) : session_(session), scope_(*this) {}
+
+    int MessageBox(const MessageBoxRequest& box) override
+    {
+        const std::vector<int> buttons = MessageBoxButtons(box.type);
+        const int fallback = DefaultAnswer(box.type);
+        std::string shown = "box \"" + ToUtf8(box.caption) + "\": " + ToUtf8(box.text) + "\n  buttons:";
+        for (const int button : buttons)
+            shown += " " + std::string(ButtonName(button)) + (button == fallback ? "*" : "");
+        session_.Say(shown + "\n");
+        Record(box);
+        while (!session_.ended_) {
+            std::string line;
+            if (!session_.ReadLine(line))
+                continue;
+            const auto [verb, rest] = SplitVerb(Trim(line));
+            if (verb.empty() || verb[0] == '#')
+                continue;
+            if (verb == "q" && rest.empty()) {
+                session_.ended_ = true;
+                break;
+            }
+            // What the box says can be expected before it is answered.
+            if (verb == "expect" && !rest.empty()) {
+                session_.Expect(rest);
+                continue;
+            }
+            if (verb == "answer")
+                for (const int button : buttons)
+                    if (EqualsIgnoringAsciiCase(rest, ButtonName(button)))
+                        return button;
+            session_.Refuse("a box waits for its answer: \"answer\" and one of its buttons");
+        }
+        session_.Say("  answered " + std::string(ButtonName(fallback)) + " (the input has ended)\n");
+        return fallback;
+    }
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override
+    {
+        session_.Say("file dialog \"" + ToUtf8(dialog.title) + "\": cancelled (the console chooses no files)\n");
+        return std::nullopt;
+    }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override
+    {
+        session_.Say("folder browser \"" + ToUtf8(browser.title) + "\": cancelled (the console chooses no folders)\n");
+        return std::nullopt;
+    }
+
+private:
+    TSession& session_;
+    ScopedUiSink scope_;
+};
+
+TSession::TSession(TConsole& console, TMode mode, TLineReader& input)
+    : console_(console), mode_(mode), input_(input), boxes_(std::make_unique<TBoxes>(*this))
+{
+}
+
+TSession::~TSession() = default;
+
+bool TSession::ReadLine(std::string& line)
+{
+    if (console_.Failed()) {
+        ended_ = true;
+        return false;
+    }
+    if (mode_ == TMode::Terminal)
+        console_.WriteUtf8("> ");
+    switch (input_.Next(line)) {
+    case TLineReader::TResult::End:
+        ended_ = true;
+        return false;
+    case TLineReader::TResult::TooLong:
+        Refuse("longer than 64 KiB, not run");
+        return false;
+    case TLineReader::TResult::NotText:
+        Refuse("not text (UTF-8 without NUL bytes), not run");
+        // A file that is no text is not run on: a line of it might read as a verb.
+        if (mode_ != TMode::Terminal) {
+            Say("the input is no text; it ends here\n");
+            ended_ = true;
+        }
+        return false;
+    case TLineReader::TResult::Line:
+        break;
+    }
+    if (mode_ == TMode::Script && !Trim(line).empty())
+        console_.WriteUtf8("> " + line + "\n");
+    return true;
+}
+
+bool TSession::Run(TCounterHost& host)
+{
+    host_ = &host;
+    menu_ = host.MenuCommands();
+    // One driver for the session: its names resolve in the active window.
+    driver_ = std::make_unique<TDriver>(nullptr);
+    while (!ended_) {
+        std::string line;
+        if (!ReadLine(line))
+            continue;
+        if (Trim(line) == "q")
+            break;
+        Step(line, *driver_, false);
+    }
+    CloseWindows();
+    driver_.reset();
+    return allActed_ && !console_.Failed();
+}
+
+void TSession::Step(std::string_view line, TDriver& driver, bool inModal)
+{
+    line = Trim(line);
+    if (line.empty() || line[0] == '#')
+        return;
+    const auto [verb, rest] = SplitVerb(line);
+    if (verb != "expect")
+        shown_.clear();
+    if (IsNumber(line)) {
+        if (inModal)
+            Refuse("a modal window is open: the lines act in it until it closes");
+        else
+            RunCommand(line, driver);
+    } else if (verb == "help" && rest.empty()) {
+        Say(std::string(kHelpHead) + std::string(DriverVerbsHelp()) + std::string(kHelpTail));
+    } else if (verb == "windows" && rest.empty()) {
+        ListWindows();
+    } else if (verb == "show" && !rest.empty()) {
+        ShowWindow(rest);
+    } else if (verb == "activate" && !rest.empty() && !inModal) {
+        ActivateWindow(rest);
+    } else if (verb == "expect" && !rest.empty()) {
+        Expect(rest);
+    } else if (verb == "answer") {
+        Refuse("no box waits for an answer");
+    } else {
+        RunVerb(verb, rest, driver);
+    }
+}
+
+void TSession::RunCommand(std::string_view number, TDriver& driver)
+{
+    const int command = std::stoi(std::string(number));
+    if (!menu_.count(command)) {
+        Refuse("command " + std::to_string(command) + " is no command of the menu");
+        return;
+    }
+    if (!host_->ModuleStarted()) {
+        Refuse("the module did not start: no command opens");
+        return;
+    }
+    const int before = Screen->FormCount();
+    driver.InNextModal([this](TDriver& modal) { RunModal(modal); });
+    try {
+        host_->Module().CallFunc(("COMMAND=" + std::to_string(command)).c_str(), 0);
+        driver.Wait(kSettleMs);
+        if (Screen->FormCount() == before)
+            Refuse("command " + std::to_string(command) + " opened no window");
+    } catch (...) {
+        Refuse("command " + std::to_string(command) + " failed: " + ErrorText(std::current_exception()));
+    }
+    driver.Disarm();
+    ShowChanges();
+}
+
+void TSession::RunVerb(std::string_view verb, std::string_view rest, TDriver& driver)
+{
+    driver.InNextModal([this](TDriver& modal) { RunModal(modal); });
+    try {
+        if (RunDriverVerb(driver, verb, rest))
+            driver.Wait(kSettleMs);
+        else
+            Refuse("\"" + std::string(verb.substr(0, 40)) + "\" is no verb; \"help\" lists them");
+    } catch (const TVerbError& e) {
+        Refuse(e.what());
+    } catch (const DriverError& e) {
+        Refuse(e.Reason());
+    } catch (...) {
+        Refuse(std::string(verb) + " failed: " + ErrorText(std::current_exception()));
+    }
+    driver.Disarm();
+    ShowChanges();
+}
+
+void TSession::RunModal(TDriver& modal)
+{
+    TCustomForm* form = modal.Form();
+    ShowChanges();
+    auto open = [form] { return IsOpen(form) && form->Visible() && form->ModalResult() == mrNone; };
+    while (!ended_ && open()) {
+        std::string line;
+        if (!ReadLine(line))
+            continue;
+        // The modal window is closed as its close box would, and the session ends after it.
+        if (Trim(line) == "q") {
+            ended_ = true;
+            break;
+        }
+        Step(line, modal, true);
+    }
+}
+
+void TSession::Expect(std::string_view text)
+{
+    if (shown_.find(text) == std::string::npos)
+        Refuse("expected \"" + std::string(text) + "\" in what the last step showed; it is not there");
+}
+
+void TSession::ListWindows()
+{
+    const std::vector<TCustomForm*> forms = ShownForms();
+    if (forms.empty())
+        Say("no window is open\n");
+    for (size_t i = 0; i < forms.size(); ++i)
+        Say(std::to_string(i + 1) + " " + Title(RenderControl(*forms[i])) + "\n");
+}
+
+TCustomForm* TSession::FindWindow(std::string_view name) const
+{
+    const std::vector<TCustomForm*> forms = ShownForms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        TCustomForm& form = *forms[i];
+        if (name == std::to_string(i + 1) || EqualsIgnoringAsciiCase(name, form.Name().View()) ||
+            EqualsIgnoringAsciiCase(name, form.ClassName()) || name == ToUtf8(form.Caption().View()))
+            return &form;
+    }
+    return nullptr;
+}
+
+void TSession::ShowWindow(std::string_view name)
+{
+    TCustomForm* form = FindWindow(name);
+    if (form == nullptr) {
+        Refuse("no open window is named \"" + std::string(name) + "\"");
+        return;
+    }
+    const std::string rendering = RenderControl(*form);
+    Say(rendering);
+    seen_[form] = {Title(rendering), rendering};
+}
+
+void TSession::ActivateWindow(std::string_view name)
+{
+    TCustomForm* form = FindWindow(name);
+    if (form == nullptr) {
+        Refuse("no open window is named \"" + std::string(name) + "\"");
+        return;
+    }
+    try {
+        form->Show();
+        driver_->Wait(0);
+    } catch (...) {
+        Refuse("activate failed: " + ErrorText(std::current_exception()));
+        return;
+    }
+    Say("active: " + Title(RenderControl(*form)) + "\n");
+}
+
+void TSession::ShowChanges()
+{
+    if (host_ != nullptr)
+        if (const std::string common = host_->CommonWindows(); !common.empty())
+            Say(ToUtf8(common));
+    for (auto it = seen_.begin(); it != seen_.end();) {
+        if (IsOpen(it->first) && it->first->Visible()) {
+            ++it;
+            continue;
+        }
+        Say("closed: " + it->second.title + "\n");
+        it = seen_.erase(it);
+    }
+    for (TCustomForm* form : ShownForms()) {
+        const std::string rendering = RenderControl(*form);
+        TSeen& seen = seen_[form];
+        if (seen.rendering != rendering)
+            Say(rendering);
+        seen = {Title(rendering), rendering};
+    }
+}
+
+// Each window through its close path, its close query included; what stays open after that
+// goes with the module all the same: its code is in the module.
+void TSession::CloseWindows()
+{
+    ended_ = true;
+    for (TCustomForm* form : ShownForms()) {
+        if (!IsOpen(form))
+            continue;
+        const std::string title = Title(RenderControl(*form));
+        try {
+            form->Close();
+            Application->ProcessMessages();
+        } catch (...) {
+            Say("closing " + title + " failed: " + ErrorText(std::current_exception()) + "\n");
+        }
+    }
+    ShowChanges();
+    while (Screen->FormCount() > 0)
+        delete Screen->Forms(Screen->FormCount() - 1);
+    seen_.clear();
+}
+
+void TSession::Refuse(const std::string& why)
+{
+    allActed_ = false;
+    Say("line " + std::to_string(input_.Number()) + ": " + why + "\n");
+}
+
+void TSession::Say(const std::string& text)
+{
+    shown_ += text;
+    console_.WriteUtf8(text);
+}
+
+}  // namespace zq::counter
