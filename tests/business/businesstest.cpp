@@ -1,7 +1,11 @@
 #include "business/businesstest.h"
 
+#include "controls/input/tqjstatusbar.h"
 #include "core/keyvaluetext.h"
+#include "forms/ttemplatefrm.h"
 #include "host/sc.h"
+#include "platform/rtl/create.h"
+#include "platform/vcl/tapplication.h"
 
 namespace zq::test {
 namespace {
@@ -58,6 +62,9 @@ constexpr char kDistrict[] =
     "PvcPvcCod=440000 ;PvcPvcNam=广东省\r\n"
     "[CTYCOD]\r\n"
     "CtyCtyCod=440100 ;CtyCtyNam=广州市\r\n";
+
+// The base form's status bar is named by its resource only, so linked from its library here.
+const zq::RegisterClass<TQJStatusBar> statusBars;
 
 LanguageData Texts()
 {
@@ -132,6 +139,24 @@ int BusinessTest::ErrorDetailsShown() const
     for (const QJIniPlus& packet : host_.CommonPackets())
         shown += packet.IsSectionExist("ERRMSG") ? 1 : 0;
     return shown;
+}
+
+std::vector<QJIniPlus> BusinessTest::ClientWindows() const
+{
+    std::vector<QJIniPlus> windows;
+    for (const QJIniPlus& packet : host_.CommonPackets())
+        if (packet.IsSectionExist("INITPARA") && packet.IsSectionExist("READONLY"))
+            windows.push_back(packet);
+    return windows;
+}
+
+int BusinessTest::RunModal(TCustomForm& form, std::function<void(TDriver&)> action)
+{
+    if (!opener_)
+        opener_.reset(Create<TTemplateFrm>(Application));
+    TDriver d(opener_.get());
+    d.InNextModal(std::move(action));
+    return form.ShowModal();
 }
 
 QJProperty Rec(const std::string& text)

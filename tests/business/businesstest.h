@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
 #include "host/qjcom_fixture.h"
+#include "support/tdriver.h"
+
+class TCustomForm;
+class TTemplateFrm;
 
 namespace zq::test {
 
@@ -39,8 +45,15 @@ protected:
     std::vector<std::string> BoxTexts() const;
     // Server errors go to the common module's error-detail window: its packets so far.
     int ErrorDetailsShown() const;
+    // The client-information windows opened so far: what each was given.
+    std::vector<QJIniPlus> ClientWindows() const;
+
+    // The opener's way with a modal window: shown from an opener window with the operator's
+    // action inside it (closed afterwards if still open); its modal result.
+    int RunModal(TCustomForm& form, std::function<void(TDriver&)> action);
 
     TSysProperty config_;
+    std::unique_ptr<TTemplateFrm> opener_;
 };
 
 // A record from key/value text ("CLTNBR=1001 ;CLTNAM=甲公司").

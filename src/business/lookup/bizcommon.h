@@ -4,6 +4,8 @@
 
 #include "core/qjtypes.h"
 
+class TCustomQJComboBox;
+
 // What the list, picker and entry windows share after a query and while they set up their inputs:
 // display names and display amounts written beside the fields of the reply rows.
 
@@ -27,3 +29,12 @@ void TranslateCodes(QJPropertyVector& rows, const std::string& target, const std
 // Writes into target of every row the display form (two decimals, thousands separators) of the
 // amount in source; target may be source itself.
 void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const std::string& source);
+
+// Fillings of a key/value combo box; what is shown of each entry is the combo box's own setting.
+// The currencies of the host table, all or those of status "A".
+void FillCurrencyCombo(TCustomQJComboBox* combo, bool all);
+// The branches of a level (every level when empty); skipClosed leaves out those flagged "N".
+void FillBranchCombo(TCustomQJComboBox* combo, const std::string& level, bool skipClosed);
+// The item codes the server lists for the criteria ("ACIMOTQU"), joined to their names by "-". A
+// failure is shown and leaves the combo box as it was.
+void FillItemCombo(TCustomQJComboBox* combo, const QJProperty& criteria);
