@@ -46,6 +46,19 @@ TEST(ListBox, AClickOrAnArrowChoosesARowAndClicksButItemIndexInCodeDoesNot)
     EXPECT_EQ(d.Rows("lbAttaches").size(), 7u);
 }
 
+TEST(ListBox, TheDriverClicksTheShownRows)
+{
+    ListForm<TListBox> f;
+    TDriver d(f.form.get());
+    d.ClickRow("lbAttaches", 1);
+    EXPECT_EQ(f.list->ItemIndex(), 1);
+    EXPECT_EQ(f.list->RowPoint(6), std::nullopt) << "a row below the list's height is out of view";
+    f.list->SetTopIndex(4);
+    d.ClickRow("lbAttaches", 6);
+    EXPECT_EQ(f.list->ItemIndex(), 6);
+    EXPECT_EQ(f.list->RowPoint(3), std::nullopt);
+}
+
 TEST(ListBox, RowsKeepTheirSelectionWhenOthersComeAndGo)
 {
     ListForm<TListBox> f;

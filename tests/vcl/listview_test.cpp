@@ -155,6 +155,24 @@ TEST(ListView, AHeaderClickReportsItsColumnAndLeavesRowsAndClicksAlone)
     EXPECT_THROW(d.ClickHeader("ListMain", 0), zq::test::DriverError);
 }
 
+TEST(ListView, AHeaderRightClickReportsItsColumnBeforeTheContextPopup)
+{
+    ListForm f{"A01", "B02"};
+    f.list->OnColumnRightClick = [&](TObject*, TListColumn* column, TPoint) {
+        f.log.push_back("OnColumnRightClick(" + column->Caption().Std() + ")");
+    };
+    f.list->OnContextPopup = [&](TObject*, TPoint, bool& handled) {
+        f.log.push_back("OnContextPopup");
+        handled = true;
+    };
+    TDriver d(f.form.get());
+    d.RightClickHeader("ListMain", 1);
+    EXPECT_EQ(f.log, (Lines{"OnColumnRightClick(Name)", "OnContextPopup"}));
+    f.log.clear();
+    d.RightClickRow("ListMain", 1);
+    EXPECT_EQ(f.log, (Lines{"OnContextPopup"}));
+}
+
 TEST(ListView, TheCheckBoxChangesOnAClickInItsBoxOrOnSpaceWithoutMovingTheSelection)
 {
     ListForm f{"A01", "B02", "C03"};

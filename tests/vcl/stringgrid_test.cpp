@@ -175,3 +175,74 @@ TEST(StringGrid, WithColumnSizingTheOperatorDragsAColumnsBorderInTheHeader)
     d.Drag("GridFees", border, {border.X - 200, border.Y});
     EXPECT_EQ(f.grid->ColWidths(1), 0);
 }
+
+TEST(StringGrid, WithoutEditingShiftOrADragSelectsABlockOfCellsThatPaintsSelected)
+{
+    GridForm f;
+    f.grid->SetColCount(4);
+    TDriver d(f.form.get());
+    d.ClickAt("GridFees", *f.grid->CellPoint(1, 1)).Press(VK_DOWN, {ssShift}).Press(VK_RIGHT, {ssShift});
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{1, 1, 2, 2}));
+    EXPECT_EQ(f.grid->Col(), 2);
+    EXPECT_EQ(f.grid->Row(), 2);
+    Lines selected;
+    f.grid->OnDrawCell = [&](TObject*, int col, int row, TRect, TGridDrawState state) {
+        if (state.Contains(gdSelected))
+            selected.push_back(std::to_string(col) + "," + std::to_string(row));
+    };
+    f.grid->Invalidate();
+    d.Wait(0);
+    EXPECT_EQ(selected, (Lines{"1,1", "2,1", "1,2", "2,2"}));
+
+    d.ClickAt("GridFees", *f.grid->CellPoint(3, 3), {ssShift});
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{1, 1, 3, 3}));
+    d.ClickAt("GridFees", *f.grid->CellPoint(3, 3));
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{3, 3, 3, 3}));
+    d.Drag("GridFees", *f.grid->CellPoint(2, 1), *f.grid->CellPoint(3, 2));
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{2, 1, 3, 2}));
+    f.grid->SetSelection({1, 2, 2, 3});
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{1, 2, 2, 3}));
+    EXPECT_THROW(f.grid->SetSelection({0, 1, 1, 1}), EInvalidOperation);
+
+    // An edited grid keeps one cell selected.
+    f.grid->SetOptions(f.grid->Options() << goEditing);
+    d.ClickAt("GridFees", *f.grid->CellPoint(1, 1)).Press(VK_DOWN, {ssShift});
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{1, 2, 1, 2}));
+}
+
+namespace {
+
+// A grid whose second column holds passwords.
+class TPasswordGrid : public TStringGrid {
+public:
+    using TStringGrid::TStringGrid;
+
+protected:
+    char CellPasswordChar(int col, int row) const override { return col == 2 && row >= FixedRows() ? '*' : 0; }
+};
+
+}  // namespace
+
+TEST(StringGrid, APasswordCellShowsAndEditsItsTextMasked)
+{
+    FormPtr form = MakeForm("FormPasswords");
+    auto* grid = new TPasswordGrid(form.get());
+    grid->SetName("GridUsers");
+    grid->SetParent(form.get());
+    grid->SetBounds(10, 10, 300, 200);
+    grid->SetColCount(3);
+    grid->SetRowCount(2);
+    grid->SetCells(2, 0, "Password");
+    grid->SetCells(2, 1, "1234");
+    grid->SetOptions(grid->Options() << goEditing << goAlwaysShowEditor);
+    TDriver d(form.get());
+    EXPECT_EQ(d.Rows("GridUsers"), (Lines{" |  | Password", " |  | ****"}));
+    d.ClickAt("GridUsers", *grid->CellPoint(2, 1)).Press(VK_F2).Type("5\xB0\xA1");
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    EXPECT_EQ(grid->InplaceEditor()->PasswordChar(), '*');
+    EXPECT_EQ(grid->InplaceEditor()->ShownText(), "******");
+    EXPECT_EQ(grid->Cells(2, 1), "12345\xB0\xA1");
+    EXPECT_EQ(d.Rows("GridUsers")[1], " |  | ******");
+    d.ClickAt("GridUsers", *grid->CellPoint(1, 1));
+    EXPECT_EQ(grid->InplaceEditor()->PasswordChar(), 0);
+}

@@ -1,6 +1,6 @@
 #include "controls/lists/tqjlistview.h"
 
-void TQJListView::PublishListView(TPublisher& p)
+void TQJListView::PublishListView(TPublisher& p, bool printSumInf)
 {
     Publish(p, {"Columns", "Font", "ParentFont", "ImeName", "Color", "Checkboxes", "TabOrder", "Items", "ViewStyle",
                 "ColumnClick", "ReadOnly", "ShowColumnHeaders", "Align", "Anchors", "HideSelection", "MultiSelect",
@@ -9,14 +9,19 @@ void TQJListView::PublishListView(TPublisher& p)
                 "OnCustomDraw", "OnCustomDrawItem", "OnCustomDrawSubItem", "OnExit", "OnCustomDrawItemEx",
                 "OddRowColor", "EvenRowColor", "BackColor", "FontColor", "Language", "SumIfZero", "SumIsShowAll",
                 "SumIsShowChecked", "SumColIndexs", "SumGroupBy", "SumFont", "SumBackColor", "RowHeight",
-                "TrimData", "PrintSumInf", "OnItemCheck"});
-    p.RegisterProperty<TQJListView>("EnableDefaultPopupMenu", &TQJListView::EnableDefaultPopupMenu,
-                                    &TQJListView::SetEnableDefaultPopupMenu);
+                "TrimData"});
+    if (printSumInf)
+        Publish(p, {"PrintSumInf"});
+    Publish(p, {"OnItemCheck"});
 }
 
 const TClassInfo& TQJListView::Info()
 {
-    static const auto info = TClassInfo::Make<TQJListView>("TQJListView", TCustomQJListView::Info(), &PublishListView);
+    static const auto info = TClassInfo::Make<TQJListView>("TQJListView", TCustomQJListView::Info(), [](TPublisher& p) {
+        PublishListView(p, true);
+        p.RegisterProperty<TQJListView>("EnableDefaultPopupMenu", &TQJListView::EnableDefaultPopupMenu,
+                                        &TQJListView::SetEnableDefaultPopupMenu);
+    });
     return *info;
 }
 

@@ -16,8 +16,9 @@ public:
 
     void KeyDown(WORD& key, TShiftState shift) override;
 
-    // The published properties of the class, for the classes that publish them again.
-    static void PublishListView(TPublisher& p);
+    // The published properties of the class but its own EnableDefaultPopupMenu, for the classes
+    // that publish them again; a list that prints no sum line leaves PrintSumInf out.
+    static void PublishListView(TPublisher& p, bool printSumInf);
 
 private:
     TQJListMenu menu_{*this};

@@ -235,6 +235,13 @@ int TCustomListBox::ItemAtPos(TPoint at, bool existing) const
     return index;
 }
 
+std::optional<TPoint> TCustomListBox::RowPoint(int row) const
+{
+    if (row < topIndex_ || row >= items_->Count() || (row - topIndex_ + 1) * itemHeight_ > ClientHeight())
+        return std::nullopt;
+    return TPoint{ClientWidth() / 2, (row - topIndex_) * itemHeight_ + itemHeight_ / 2};
+}
+
 void TCustomListBox::Choose(int index, TShiftState shift)
 {
     if (multiSelect_ && shift.Contains(ssCtrl)) {

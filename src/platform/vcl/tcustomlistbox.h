@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/vcl/twincontrol.h"
@@ -42,6 +43,8 @@ public:
     void SetItemHeight(int height) { itemHeight_ = height < 1 ? 1 : height; }
     // The row at a point of the client area; -1 below the last.
     int ItemAtPos(TPoint at, bool existing) const;
+    // The middle of a shown row, where an operator clicks it; nullopt for a row out of view.
+    std::optional<TPoint> RowPoint(int row) const override;
     void Clear();
     void ClearSelection();
     void SelectAll();

@@ -467,6 +467,12 @@ void TCustomListView::ColClick(TListColumn* column)
         OnColumnClick(this, column);
 }
 
+void TCustomListView::ColRightClick(TListColumn* column, TPoint point)
+{
+    if (OnColumnRightClick)
+        OnColumnRightClick(this, column, point);
+}
+
 void TCustomListView::Delete(TListItem*) {}
 
 void TCustomListView::Change(TListItem* item, TItemChange change)
@@ -744,6 +750,11 @@ void TCustomListView::WndProc(TMessage& message)
                 if (clicked && columnClick_)
                     ColClick(columns_->Items(column));
                 return;
+            }
+            if (message.Msg == WM_RBUTTONUP) {
+                int column = ColumnAt(at.X);
+                if (column >= 0)
+                    ColRightClick(columns_->Items(column), at);
             }
             if (message.Msg != WM_RBUTTONDOWN && message.Msg != WM_RBUTTONUP)
                 return;

@@ -20,6 +20,7 @@ enum TSortType { stNone, stData, stText, stBoth };
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
 using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
 using TLVColumnClickEvent = std::function<void(TObject* sender, TListColumn* column)>;
+using TLVColumnRClickEvent = std::function<void(TObject* sender, TListColumn* column, TPoint point)>;
 using TLVCompareEvent = std::function<void(TObject* sender, TListItem* item1, TListItem* item2, int data, int& compare)>;
 using TLVCustomDrawEvent = std::function<void(TCustomListView* sender, const TRect& rect, bool& defaultDraw)>;
 using TLVCustomDrawItemEvent = std::function<void(TCustomListView* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw)>;
@@ -117,6 +118,7 @@ public:
     TLVSelectItemEvent OnSelectItem;
     TLVChangeEvent OnChange;
     TLVColumnClickEvent OnColumnClick;
+    TLVColumnRClickEvent OnColumnRightClick;
     TLVCompareEvent OnCompare;
     TLVCustomDrawEvent OnCustomDraw;
     TLVCustomDrawItemEvent OnCustomDrawItem;
@@ -136,6 +138,9 @@ protected:
     std::optional<TPoint> RowPoint(int row) const override { return ItemPoint(row); }
     // A click on a column's header (with ColumnClick); fires OnColumnClick.
     virtual void ColClick(TListColumn* column);
+    // A right-click on a column's header, at a point of the list; fires OnColumnRightClick. It
+    // comes before the context popup of the same click.
+    virtual void ColRightClick(TListColumn* column, TPoint point);
     // An item is about to leave the list.
     virtual void Delete(TListItem* item);
     // An item's state or text changed; fires OnChange.

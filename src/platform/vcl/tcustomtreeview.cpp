@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/rtl/publishcatalog.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/win/codepage.h"
@@ -61,11 +62,10 @@ const TClassInfo& TCustomTreeView::Info()
 
 namespace {
 
-using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
 using T = TCustomTreeView;
 
 // The tree view's properties a derived class may re-publish, each under its own name.
-constexpr Entry kCatalog[] = {
+constexpr zq::PublishEntry kCatalog[] = {
     {"AutoExpand", [](TPublisher& p) { p.RegisterProperty<T>("AutoExpand", &T::AutoExpand, &T::SetAutoExpand); }},
     {"BorderStyle", [](TPublisher& p) { p.RegisterProperty<T>("BorderStyle", &T::BorderStyle, &T::SetBorderStyle); }},
     {"HideSelection", [](TPublisher& p) { p.RegisterProperty<T>("HideSelection", &T::HideSelection, &T::SetHideSelection); }},
@@ -93,13 +93,7 @@ constexpr Entry kCatalog[] = {
 
 void TCustomTreeView::Publish(TPublisher& p, std::initializer_list<std::string_view> names)
 {
-    for (std::string_view name : names) {
-        auto own = std::find_if(std::begin(kCatalog), std::end(kCatalog), [name](const Entry& e) { return e.first == name; });
-        if (own != std::end(kCatalog))
-            own->second(p);
-        else
-            TControl::Publish(p, {name});
-    }
+    zq::PublishNamed(p, kCatalog, names, &TControl::Publish);
 }
 
 TCustomTreeView::TCustomTreeView(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TTreeNodes>(this))

@@ -8,6 +8,7 @@ const TClassInfo& TListColumn::Info()
         p.RegisterProperty<TListColumn>("Alignment", &TListColumn::Alignment, &TListColumn::SetAlignment);
         p.RegisterProperty<TListColumn>("AutoSize", &TListColumn::AutoSize, &TListColumn::SetAutoSize);
         p.RegisterProperty<TListColumn>("Caption", &TListColumn::Caption, &TListColumn::SetCaption);
+        p.RegisterProperty<TListColumn>("ImageIndex", &TListColumn::ImageIndex, &TListColumn::SetImageIndex);
         p.RegisterProperty<TListColumn>("MaxWidth", &TListColumn::MaxWidth, &TListColumn::SetMaxWidth);
         p.RegisterProperty<TListColumn>("MinWidth", &TListColumn::MinWidth, &TListColumn::SetMinWidth);
         p.RegisterProperty<TListColumn>("Tag", &TListColumn::Tag, &TListColumn::SetTag);
@@ -34,6 +35,12 @@ void TListColumn::Changed()
 void TListColumn::SetCaption(const AnsiString& caption)
 {
     caption_ = caption;
+    Changed();
+}
+
+void TListColumn::SetImageIndex(int index)
+{
+    imageIndex_ = index;
     Changed();
 }
 
@@ -75,6 +82,7 @@ void TListColumn::Assign(const TPersistent* source)
     caption_ = other->caption_;
     alignment_ = other->alignment_;
     tag_ = other->tag_;
+    imageIndex_ = other->imageIndex_;
     autoSize_ = other->autoSize_;
     minWidth_ = other->minWidth_;
     maxWidth_ = other->maxWidth_;

@@ -19,6 +19,9 @@ public:
     void SetWidth(int width);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
+    // The header's image, -1 for none.
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
     bool AutoSize() const { return autoSize_; }
@@ -36,6 +39,7 @@ private:
     int width_ = 50;
     TAlignment alignment_ = taLeftJustify;
     int tag_ = 0;
+    int imageIndex_ = -1;
     bool autoSize_ = false;
     int minWidth_ = 0;
     int maxWidth_ = 0;

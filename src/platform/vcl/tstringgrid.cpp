@@ -4,6 +4,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/inputmessages.h"
+#include "platform/vcl/messageloop.h"
 #include "platform/win/codepage.h"
 #include "platform/win/commctrl.h"
 #include "platform/win/keys.h"
@@ -28,7 +29,18 @@ int NextCharEnd(const std::string& text, int caret)
     return caret + (IsDBCSLeadByte(static_cast<BYTE>(text[static_cast<size_t>(caret)])) && caret + 1 < static_cast<int>(text.size()) ? 2 : 1);
 }
 
+// One mask character for each character of the text, a double-byte one included.
+AnsiString Masked(const std::string& text, char mask)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += IsDBCSLeadByte(static_cast<BYTE>(text[i])) && i + 1 < text.size() ? 2 : 1)
+        out += mask;
+    return AnsiString(out);
+}
+
 }  // namespace
+
+AnsiString TInplaceEdit::ShownText() const { return passwordChar_ ? Masked(text_.Std(), passwordChar_) : text_; }
 
 const zq::TEnumNames& zq::EnumNamesOf<TGridOption>::Get()
 {
@@ -92,6 +104,8 @@ void TStringGrid::ResizeCells(int cols, int rows)
     rowHeights_.resize(static_cast<size_t>(rows), defaultRowHeight_);
     col_ = std::clamp(col_, std::min(fixedCols_, cols - 1), std::max(0, cols - 1));
     row_ = std::clamp(row_, std::min(fixedRows_, rows - 1), std::max(0, rows - 1));
+    anchorCol_ = std::clamp(anchorCol_, std::min(fixedCols_, cols - 1), std::max(0, cols - 1));
+    anchorRow_ = std::clamp(anchorRow_, std::min(fixedRows_, rows - 1), std::max(0, rows - 1));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, rows - 1));
     leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, cols - 1));
     if (editing_)
@@ -277,16 +291,60 @@ bool TStringGrid::SelectCell(int col, int row)
     return canSelect;
 }
 
-void TStringGrid::MoveCurrent(int col, int row)
+bool TStringGrid::CanSelectRange() const
+{
+    // An edited grid selects one cell: the block would take no typing.
+    return options_.Contains(goRangeSelect) && !options_.Contains(goEditing);
+}
+
+TGridRect TStringGrid::Selection() const
+{
+    TGridRect r{std::min(anchorCol_, col_), std::min(anchorRow_, row_), std::max(anchorCol_, col_),
+                std::max(anchorRow_, row_)};
+    if (options_.Contains(goRowSelect)) {
+        r.Left = fixedCols_;
+        r.Right = colCount_ - 1;
+    }
+    return r;
+}
+
+void TStringGrid::SetSelection(const TGridRect& rect)
+{
+    if (rect.Left < fixedCols_ || rect.Top < fixedRows_ || rect.Right >= colCount_ || rect.Bottom >= rowCount_ ||
+        rect.Left > rect.Right || rect.Top > rect.Bottom)
+        throw EInvalidOperation("Grid index out of range");
+    int col = col_, row = row_;
+    MoveCurrent(rect.Right, rect.Bottom);
+    if (col_ == rect.Right && row_ == rect.Bottom && CanSelectRange()) {
+        anchorCol_ = rect.Left;
+        anchorRow_ = rect.Top;
+    } else if (col_ == col && row_ == row) {
+        return;
+    }
+    Invalidate();
+}
+
+void TStringGrid::MoveCurrent(int col, int row, bool extend)
 {
     if (col < fixedCols_ || row < fixedRows_ || col >= colCount_ || row >= rowCount_)
         throw EInvalidOperation("Grid index out of range");
-    if (col == col_ && row == row_)
+    bool keepAnchor = extend && CanSelectRange();
+    if (col == col_ && row == row_) {
+        if (!keepAnchor && (anchorCol_ != col_ || anchorRow_ != row_)) {
+            anchorCol_ = col_;
+            anchorRow_ = row_;
+            Invalidate();
+        }
         return;
+    }
     if (!SelectCell(col, row))
         return;
     col_ = col;
     row_ = row;
+    if (!keepAnchor) {
+        anchorCol_ = col;
+        anchorRow_ = row;
+    }
     if (row_ < topRow_)
         topRow_ = row_;
     while (row_ >= topRow_ + std::max(1, VisibleRowCount()) && topRow_ < row_)
@@ -308,6 +366,7 @@ void TStringGrid::ShowEditor()
         return;
     editing_ = true;
     editor_.text_ = Cells(col_, row_);
+    editor_.passwordChar_ = CellPasswordChar(col_, row_);
     editor_.selStart_ = 0;
     editor_.selLength_ = static_cast<int>(editor_.text_.Std().size());
     Invalidate();
@@ -345,21 +404,22 @@ void TStringGrid::HandleKey(WORD& key, TShiftState shift)
 {
     std::string text = editor_.text_.Std();
     int caret = editor_.selStart_;
+    bool extend = shift.Contains(ssShift);
     switch (key) {
     case VK_UP:
         if (row_ > fixedRows_)
-            MoveCurrent(col_, row_ - 1);
+            MoveCurrent(col_, row_ - 1, extend);
         break;
     case VK_DOWN:
         if (row_ + 1 < rowCount_)
-            MoveCurrent(col_, row_ + 1);
+            MoveCurrent(col_, row_ + 1, extend);
         break;
     case VK_LEFT:
         if (editing_ && (caret > 0 || editor_.selLength_ > 0)) {
             editor_.selStart_ = editor_.selLength_ > 0 ? caret : PreviousCharStart(text, caret);
             editor_.selLength_ = 0;
         } else if (col_ > fixedCols_) {
-            MoveCurrent(col_ - 1, row_);
+            MoveCurrent(col_ - 1, row_, extend);
         }
         break;
     case VK_RIGHT:
@@ -367,7 +427,7 @@ void TStringGrid::HandleKey(WORD& key, TShiftState shift)
             editor_.selStart_ = editor_.selLength_ > 0 ? caret + editor_.selLength_ : NextCharEnd(text, caret);
             editor_.selLength_ = 0;
         } else if (col_ + 1 < colCount_) {
-            MoveCurrent(col_ + 1, row_);
+            MoveCurrent(col_ + 1, row_, extend);
         }
         break;
     case VK_HOME:
@@ -477,6 +537,13 @@ void TStringGrid::WndProc(TMessage& message)
             return;
         }
     }
+    if (message.Msg == WM_LBUTTONUP)
+        selecting_ = false;
+    if (message.Msg == WM_MOUSEMOVE && selecting_) {
+        int col = 0, row = 0;
+        if (MouseToCell(point.X, point.Y, col, row) && col >= fixedCols_ && row >= fixedRows_)
+            MoveCurrent(col, row, true);
+    }
     switch (message.Msg) {
     case WM_VSCROLL: {
         auto request = LOWORD(message.WParam);
@@ -499,8 +566,10 @@ void TStringGrid::WndProc(TMessage& message)
         }
         TPoint at = PointFromLParam(message.LParam);
         int col = 0, row = 0;
-        if (MouseToCell(at.X, at.Y, col, row) && col >= fixedCols_ && row >= fixedRows_)
-            MoveCurrent(col, row);
+        if (MouseToCell(at.X, at.Y, col, row) && col >= fixedCols_ && row >= fixedRows_) {
+            MoveCurrent(col, row, zq::InputShift().Contains(ssShift));
+            selecting_ = message.Msg == WM_LBUTTONDOWN;
+        }
         if (options_.Contains(goEditing) && options_.Contains(goAlwaysShowEditor) && !editing_)
             ShowEditor();
         break;
@@ -520,16 +589,26 @@ void TStringGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state)
     canvas_.Brush()->Color = fixed ? fixedColor_ : (selected ? clHighlight : Color());
     if (defaultDrawing_) {
         canvas_.FillRect(rect);
-        canvas_.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
+        canvas_.TextRect(rect, rect.Left + 2, rect.Top + 2, ShownText(col, row));
     }
     if (OnDrawCell)
         OnDrawCell(this, col, row, rect, state);
+}
+
+AnsiString TStringGrid::ShownText(int col, int row) const
+{
+    if (editing_ && col == col_ && row == row_)
+        return editor_.ShownText();
+    AnsiString text = Cells(col, row);
+    char mask = CellPasswordChar(col, row);
+    return mask ? Masked(text.Std(), mask) : text;
 }
 
 void TStringGrid::PaintNow()
 {
     canvas_.BeginPaint();
     canvas_.Font()->Assign(Font());
+    const TGridRect selection = Selection();
     for (int r = 0; r < rowCount_; ++r) {
         for (int c = 0; c < colCount_; ++c) {
             TRect rect = CellRect(c, r);
@@ -538,10 +617,10 @@ void TStringGrid::PaintNow()
             TGridDrawState state;
             if (c < fixedCols_ || r < fixedRows_)
                 state << gdFixed;
-            else if (r == row_ && (c == col_ || options_.Contains(goRowSelect))) {
-                if (!(editing_ && c == col_))
+            else if (selection.Contains(c, r)) {
+                if (!(editing_ && c == col_ && r == row_))
                     state << gdSelected;
-                if (c == col_ && Focused())
+                if (c == col_ && r == row_ && Focused())
                     state << gdFocused;
             }
             DrawCell(c, r, rect, state);
@@ -554,7 +633,7 @@ void TStringGrid::ViewContent(zq::TControlView& view) const
     for (int r = 0; r < RowCount(); ++r) {
         std::string row;
         for (int c = 0; c < ColCount(); ++c)
-            row += (c ? " | " : "") + Cells(c, r).Std();
+            row += (c ? " | " : "") + ShownText(c, r).Std();
         view.rows.push_back(AnsiString(row));
     }
     view.selectedRow = Row();

@@ -19,24 +19,37 @@ using TSelectCellEvent = std::function<void(TObject* sender, int col, int row, b
 using TDrawCellEvent = std::function<void(TObject* sender, int col, int row, TRect rect, TGridDrawState state)>;
 using TSetEditEvent = std::function<void(TObject* sender, int col, int row, const AnsiString& value)>;
 
+// A block of cells, its corners included.
+struct TGridRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Contains(int col, int row) const { return col >= Left && col <= Right && row >= Top && row <= Bottom; }
+    bool operator==(const TGridRect&) const = default;
+};
+
 // What the grid's in-place editor holds while the current cell is edited: the cell's text, the
-// caret and the selection, in bytes.
+// caret and the selection, in bytes. A password cell's editor shows each character as its mask.
 class TInplaceEdit {
 public:
     AnsiString Text() const { return text_; }
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
+    char PasswordChar() const { return passwordChar_; }
+    // What the operator sees in it.
+    AnsiString ShownText() const;
 
 private:
     friend class TStringGrid;
     AnsiString text_;
     int selStart_ = 0;
     int selLength_ = 0;
+    char passwordChar_ = 0;
 };
 
 // A grid of text cells addressed as column, row from 0; the first FixedRows rows and FixedCols
 // columns are headers the current cell never enters. With goEditing the operator types into the
-// current cell through the in-place editor; each change is the cell's text at once.
+// current cell through the in-place editor; each change is the cell's text at once. Without
+// goEditing, goRangeSelect lets the operator select a block of cells from the current one by
+// Shift with the arrows or a click, or by dragging.
 class TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(TComponent* owner);
@@ -76,6 +89,11 @@ public:
     void SetCol(int col) { MoveCurrent(col, row_); }
     int Row() const { return row_; }
     void SetRow(int row) { MoveCurrent(col_, row); }
+    // The selected block: the current cell alone unless a range was selected.
+    TGridRect Selection() const;
+    // Makes the block's bottom right corner the current cell (through SelectCell) and its top
+    // left the anchor.
+    void SetSelection(const TGridRect& rect);
     int TopRow() const { return topRow_; }
     void SetTopRow(int row);
     int LeftCol() const { return leftCol_; }
@@ -84,6 +102,9 @@ public:
     TInplaceEdit* InplaceEditor() { return editing_ ? &editor_ : nullptr; }
     bool EditorMode() const { return editing_; }
     void SetEditorMode(bool on);
+
+    // What the cell shows: its text, a password cell's masked.
+    virtual AnsiString ShownText(int col, int row) const;
 
     TRect CellRect(int col, int row) const;
     // The cell at a client point; false outside every cell.
@@ -107,13 +128,17 @@ protected:
     virtual bool SelectCell(int col, int row);
     // Paints one cell; the base fills it, writes its text and fires OnDrawCell.
     virtual void DrawCell(int col, int row, TRect rect, TGridDrawState state);
+    // The mask of a cell whose text is a password, 0 for a plain cell; its editor takes it too.
+    virtual char CellPasswordChar(int /*col*/, int /*row*/) const { return 0; }
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
     void HandleChar(char key) override;
 
 private:
-    void MoveCurrent(int col, int row);
+    // extend keeps the anchor of a range selection, where one may be made.
+    void MoveCurrent(int col, int row, bool extend = false);
+    bool CanSelectRange() const;
     void ShowEditor();
     void ResizeCells(int cols, int rows);
     // The column whose right border lies at x in a fixed row, -1 for none.
@@ -130,6 +155,9 @@ private:
     TColor fixedColor_ = clBtnFace;
     bool defaultDrawing_ = true;
     int col_ = 1, row_ = 1;
+    int anchorCol_ = 1, anchorRow_ = 1;
+    // The left button is down on a data cell: moving it extends the selection.
+    bool selecting_ = false;
     int topRow_ = 1, leftCol_ = 1;
     bool editing_ = false;
     TInplaceEdit editor_;
