@@ -25,6 +25,18 @@ public:
     static const TClassInfo& Info();
 };
 
+class TMemoTestForm : public TForm {
+public:
+    explicit TMemoTestForm(TComponent* owner) : TForm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
+class TDateTestForm : public TForm {
+public:
+    explicit TDateTestForm(TComponent* owner) : TForm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
 struct FreeComponent {
     void operator()(TComponent* c) const { delete c; }
 };

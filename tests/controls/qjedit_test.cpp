@@ -8,6 +8,7 @@
 #include "controls/input/msgpool.h"
 #include "controls/input/tqjedit.h"
 #include "platform/rtl/typinfo.h"
+#include "platform/vcl/inputmessages.h"
 #include "platform/win/dialogs.h"
 #include "support/tdriver.h"
 
@@ -226,3 +227,19 @@ TEST(QJEdit, TheRenderingShowsTheValueAsShown)
 }
 
 }  // namespace
+
+TEST(QJEdit, ItsWindowTakesTheStylesOfItsAlignmentAndLines)
+{
+    auto form = MakeTestForm<TEditsTestForm>();
+    TDriver d(form.get());
+    auto& amount = Control<TQJEdit>(*form, "EditAmount");
+    auto& name = Control<TQJEdit>(*form, "EditName");
+    EXPECT_TRUE(amount.WindowStyle() & ES_RIGHT);
+    EXPECT_TRUE(name.WindowStyle() & ES_AUTOHSCROLL);
+    name.SetAlignment(taCenter);
+    name.SetMultiLine(true);
+    EXPECT_TRUE(name.WindowStyle() & ES_CENTER);
+    EXPECT_TRUE(name.WindowStyle() & ES_MULTILINE);
+    EXPECT_TRUE(name.WindowStyle() & WS_VSCROLL);
+    EXPECT_FALSE(name.WindowStyle() & ES_AUTOHSCROLL);
+}

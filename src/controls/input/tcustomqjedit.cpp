@@ -1,5 +1,6 @@
 #include "controls/input/tcustomqjedit.h"
 
+#include "controls/input/inputfilter.h"
 #include "controls/input/msgpool.h"
 #include "controls/input/qjfunc.h"
 #include "core/stringhelpers.h"
@@ -7,7 +8,6 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/win/codepage.h"
-#include "platform/win/dialogs.h"
 #include "util/amountconvert.h"
 
 namespace {
@@ -123,25 +123,9 @@ void TCustomQJEdit::CreateParams(TCreateParams& params)
 
 void TCustomQJEdit::WndProc(TMessage& message)
 {
-    switch (message.Msg) {
-    case WM_PASTE:
-        if (!CheckAllType(AnsiString(zq::GetClipboardText()), textType_))
+    if (message.Msg == WM_CHAR || message.Msg == WM_PASTE)
+        if (zq::input::DropsInput(*this, message, textType_, *format_, Input()))
             return;
-        break;
-    case WM_CHAR: {
-        const int key = static_cast<unsigned char>(message.WParam);
-        if (!zq::input::CheckTypedKey(key, textType_, *format_, Input())) {
-            // A refused double-byte character goes whole: its second byte is dropped with it.
-            MSG trail;
-            if (IsDBCSLeadByte(static_cast<BYTE>(key)) && HandleAllocated())
-                PeekMessageA(&trail, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
-            return;
-        }
-        break;
-    }
-    default:
-        break;
-    }
     TCustomEdit::WndProc(message);
 }
 

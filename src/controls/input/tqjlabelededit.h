@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/input/tcustomqjlabelededit.h"
-#include "platform/vcl/tspeedbutton.h"
+#include "controls/input/tqjspeedbutton.h"
 
 // The labeled edit the forms place, the most used field of the windows. F3, or Ctrl+F, clicks
 // its search button when it has an enabled one.
@@ -10,8 +10,8 @@ public:
     explicit TQJLabeledEdit(TComponent* owner) : TCustomQJLabeledEdit(owner) { Claim(Info()); }
     static const TClassInfo& Info();
 
-    TSpeedButton* SpeedButton() const { return speedButton_; }
-    void SetSpeedButton(TSpeedButton* button) { ReferTo(speedButton_, button); }
+    TQJSpeedButton* SpeedButton() const { return speedButton_; }
+    void SetSpeedButton(TQJSpeedButton* button) { ReferTo(speedButton_, button); }
 
     void KeyDown(WORD& key, TShiftState shift) override;
 
@@ -19,5 +19,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TSpeedButton* speedButton_ = nullptr;
+    TQJSpeedButton* speedButton_ = nullptr;
 };

@@ -251,6 +251,8 @@ void TCustomForm::WndProc(TMessage& message)
     switch (message.Msg) {
     case CM_VISIBLECHANGED:
         if (Visible()) {
+            // The show handler finds every window made, as forms fill their controls there.
+            CreateHandles();
             DoShow();
             Activated();
         } else {

@@ -6,6 +6,7 @@ const TClassInfo& TSpeedButton::Info()
         TControl::Publish(p, {"Anchors", "Caption", "Enabled", "Font", "ParentFont", "ParentShowHint", "ShowHint",
                               "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
         p.RegisterProperty<TSpeedButton>("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat);
+        p.RegisterReadOnly<TSpeedButton>("Glyph", &TSpeedButton::Glyph);
     });
     return *info;
 }
@@ -19,5 +20,7 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner)
     Claim(Info());
     SetBounds(0, 0, 23, 22);
 }
+
+TSpeedButton::~TSpeedButton() = default;
 
 void TSpeedButton::ViewContent(zq::TControlView& view) const { view.text = Caption(); }

@@ -1,0 +1,240 @@
+// The two association-list and account-search fills of 10,000 rows, from the scripted server's
+// pages to the filled list, beside the bare work in them: reading the same pages and adding their
+// rows to the same list.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "business/lookup/tfrmbmaucorrmainsfrc.h"
+#include "business/lookup/tsearchaccountabfrm.h"
+#include "config/sysproperty.h"
+#include "controls/input/tqjstatusbar.h"
+#include "controls/lists/tqjlistview.h"
+#include "controls/lists/tqjpanellist.h"
+#include "host/qjcomabi.h"
+#include "host/sc.h"
+#include "host/tqjcom.h"
+#include "host/xmlpacket.h"
+#include "platform/rtl/create.h"
+#include "platform/vcl/tapplication.h"
+#include "support/hostfixture.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kPages = 10;
+constexpr char kAssociationColumns[] = "CERNUM; BAKSTR; BAKNAM; SAVDAT; FEERAT";
+constexpr char kAccountColumns[] = "ACTNBR; CLTNBR; ACTNAM; BRNNBRCNM; CCYNBRCNM; ITMCOD; ITMNAM";
+
+// The base form's status bar is named by its resource only.
+const zq::RegisterClass<TQJStatusBar> statusBars;
+
+// The stand-in libraries lie beside the benchmark's folder.
+std::string LibraryFolder()
+{
+    if (const char* lib = std::getenv("ZQ_LIB"); lib && *lib)
+        return lib;
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string exe = length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string(".");
+    exe = exe.substr(0, exe.find_last_of('/'));
+    return exe + "/../lib";
+}
+
+// The host with its libraries, the configuration over a small set of tables and the request client
+// bound to the scripted server.
+struct BenchHost {
+    static zq::test::HostFixture& Fixture()
+    {
+        setenv("ZQ_LIB", LibraryFolder().c_str(), 0);
+        static zq::test::HostFixture fixture;
+        return fixture;
+    }
+
+    BenchHost()
+        : host(Fixture()),
+          config(zq::test::HostFixture::kAppName, host.Library("QJCrypt.dll")),
+          com(reinterpret_cast<void*>(host.Library("QJCom.dll")), zq::test::HostFixture::kAppName),
+          server(*host.Procedure<zq::abi::IComServer*()>("QJCom.dll", zq::abi::kComServerSymbol)())
+    {
+        zq::SysProperty = &config;
+        zq::QJCom = &com;
+        host.SetSetting("LoginInfo.BrnNbr", "0101");
+        SetHostTable("SysProp::SysParam",
+                     "[APOPTCOD]\r\n"
+                     "PamPamSub=APOPTCOD ;PamPamFat=APOPTCOD ;PamPamPre=0 ;PamPamNam=账户类型\r\n"
+                     "PamPamSub=QY ;PamPamFat=APOPTCOD ;PamPamPre=1 ;PamPamNam=企业账户\r\n"
+                     "[ACCRYNUM]\r\n"
+                     "PamPamSub=ACCRYNUM ;PamPamFat=ACCRYNUM ;PamPamPre=0 ;PamPamNam=币种\r\n"
+                     "PamPamSub=10 ;PamPamFat=ACCRYNUM ;PamPamPre=1 ;PamPamNam=人民币\r\n");
+        SetHostTable("SysProp::PubParam",
+                     "[SYCYNO]\r\n"
+                     "CcyCcyNbr=10 ;CcyCcyNam=人民币 ;CcySgnCod=￥ ;CcyStsCod=A\r\n"
+                     "CcyCcyNbr=32 ;CcyCcyNam=美元 ;CcySgnCod=$ ;CcyStsCod=A\r\n"
+                     "[SYBRNNO]\r\n"
+                     "BrnBrnNbr=0101 ;BrnBrnNam=营业部 ;BrnBrnLvl=30 ;BrnCurFlg=Y\r\n"
+                     "BrnBrnNbr=0102 ;BrnBrnNam=东区营业部 ;BrnBrnLvl=30 ;BrnCurFlg=Y\r\n");
+    }
+
+    // The pages, each answered once, in order.
+    void Serve(const std::string& trcode, const std::vector<std::string>& pages)
+    {
+        server.Reset();
+        for (const std::string& page : pages)
+            server.AddReply(trcode, "", "", {zq::abi::TComReply::TKind::Xml, page});
+    }
+
+    zq::test::HostFixture& host;
+    TSysProperty config;
+    TQJCom com;
+    zq::abi::IComServer& server;
+};
+
+BenchHost& Host()
+{
+    static BenchHost host;
+    return host;
+}
+
+std::string Packet(QJIniPlus table)
+{
+    table.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
+    return IniPlusToXml(table);
+}
+
+// Ten pages of a thousand rows, each but the last asking for the next.
+const std::vector<std::string>& AssociationPages()
+{
+    static const std::vector<std::string> pages = [] {
+        std::vector<std::string> out;
+        for (int p = 0; p < kPages; ++p) {
+            QJIniPlus page;
+            QJPropertyVector& rows = page["LCBAKQRYY"];
+            for (int i = 0; i < kRows / kPages; ++i) {
+                const std::string n = std::to_string(p * (kRows / kPages) + i);
+                QJProperty row;
+                row["CERNUM"] = "B" + n;
+                row["BAKSTR"] = "9" + n;
+                row["BAKNAM"] = "开户银行" + n;
+                row["SAVDAT"] = std::to_string(1 + i % 36);
+                row["FEERAT"] = "0." + std::to_string(i % 10);
+                rows.push_back(std::move(row));
+            }
+            if (p + 1 < kPages)
+                page.SetValue("SYCONTRSY", "NXTPAG", std::to_string(p + 2), 0);
+            out.push_back(Packet(page));
+        }
+        return out;
+    }();
+    return pages;
+}
+
+// Every account in one reply: the query does not page.
+const std::vector<std::string>& AccountPages()
+{
+    static const std::vector<std::string> pages = [] {
+        QJIniPlus reply;
+        QJPropertyVector& rows = reply["ACBAISQYZ"];
+        for (int i = 0; i < kRows; ++i) {
+            const std::string n = std::to_string(i);
+            QJProperty row;
+            row["ACTNBR"] = "6" + std::string(8 - n.size(), '0') + n;
+            row["CLTNBR"] = "1001";
+            row["ACTNAM"] = "客户公司" + n;
+            row["BRNNBR"] = i % 2 ? "0101" : "0102";
+            row["CCYNBR"] = i % 3 ? "10" : "32";
+            row["ITMCOD"] = "22201";
+            row["ITMNAM"] = "活期存款";
+            row["AVLBAL"] = n + ".50";
+            rows.push_back(std::move(row));
+        }
+        return std::vector<std::string>{Packet(reply)};
+    }();
+    return pages;
+}
+
+// The bare work: each page read and its rows added.
+void ReadAndAdd(TCustomQJListView& list, const std::vector<std::string>& pages, const std::string& section,
+                const char* columns)
+{
+    list.Clear();
+    for (const std::string& page : pages) {
+        QJIniPlus table;
+        XmlToIniPlus(page, table);
+        list.Add(table[section], columns);
+    }
+}
+
+void Check(benchmark::State& state, const TCustomQJListView& list)
+{
+    if (list.Items()->Count() != kRows)
+        state.SkipWithError("the list does not hold every row");
+}
+
+void BM_AssociationListQuery(benchmark::State& state)
+{
+    BenchHost& host = Host();
+    std::unique_ptr<TfrmBMauCorrMainsfrc> form(Create<TfrmBMauCorrMainsfrc>(Application, true, true));
+    form->Show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.Serve("LCBAKQRY", AssociationPages());
+        state.ResumeTiming();
+        form->btnQueryClick(nullptr);
+    }
+    Check(state, *form->plResult);
+}
+
+void BM_AssociationListBaseline(benchmark::State& state)
+{
+    Host();
+    std::unique_ptr<TfrmBMauCorrMainsfrc> form(Create<TfrmBMauCorrMainsfrc>(Application, true, true));
+    for (auto _ : state)
+        ReadAndAdd(*form->plResult, AssociationPages(), "LCBAKQRYY", kAssociationColumns);
+    Check(state, *form->plResult);
+}
+
+std::unique_ptr<TSearchAccountABFrm> AccountSearch()
+{
+    QJProperty filter;
+    filter["OPTTYP"] = "QY";
+    std::unique_ptr<TSearchAccountABFrm> form(Create<TSearchAccountABFrm>(Application, filter, "1", false));
+    Host().Serve("ACIMOTQU", {Packet(QJIniPlus())});
+    form->Show();
+    return form;
+}
+
+void BM_AccountSearchQuery(benchmark::State& state)
+{
+    BenchHost& host = Host();
+    std::unique_ptr<TSearchAccountABFrm> form = AccountSearch();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.Serve("ACBAISQY", AccountPages());
+        state.ResumeTiming();
+        form->btnQueryClick(nullptr);
+    }
+    Check(state, *form->lvAccountList);
+}
+
+void BM_AccountSearchBaseline(benchmark::State& state)
+{
+    std::unique_ptr<TSearchAccountABFrm> form = AccountSearch();
+    for (auto _ : state)
+        ReadAndAdd(*form->lvAccountList, AccountPages(), "ACBAISQYZ", kAccountColumns);
+    Check(state, *form->lvAccountList);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AssociationListQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssociationListBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountSearchQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountSearchBaseline)->Unit(benchmark::kMillisecond);

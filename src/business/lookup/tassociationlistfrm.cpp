@@ -1,0 +1,163 @@
+#include "business/lookup/tassociationlistfrm.h"
+
+#include <memory>
+
+#include "business/lookup/tassociationeditfrm.h"
+#include "business/lookup/tassociationlistfrm.form.h"
+#include "controls/input/tqjbitbtn.h"
+#include "controls/input/tqjpanel.h"
+#include "controls/input/tqjtitle.h"
+#include "controls/lists/tqjpanellist.h"
+#include "core/texception.h"
+#include "forms/commpaged.h"
+#include "forms/controlscommon.h"
+#include "host/messages.h"
+#include "platform/vcl/tapplication.h"
+
+const TClassInfo& TAssociationListFrm::Info()
+{
+    static const auto info =
+        TClassInfo::Make<TAssociationListFrm>("TAssociationListFrm", TTemplateFrm::Info(), [](TPublisher& p) {
+            using F = TAssociationListFrm;
+            p.RegisterField("pnl1Body", &F::pnl1Body);
+            p.RegisterField("QJTitle1", &F::QJTitle1);
+            p.RegisterField("btnQuery", &F::btnQuery);
+            p.RegisterField("pnl2Result", &F::pnl2Result);
+            p.RegisterField("qjtltl2", &F::qjtltl2);
+            p.RegisterField("plResult", &F::plResult);
+            p.RegisterField("pnlzBottom", &F::pnlzBottom);
+            p.RegisterField("btnAdd", &F::btnAdd);
+            p.RegisterField("btnRenMod", &F::btnRenMod);
+            p.RegisterField("btnOper", &F::btnOper);
+            p.RegisterField("btnExit", &F::btnExit);
+            p.RegisterHandler("btnQueryClick", &F::btnQueryClick);
+            p.RegisterHandler("btnAddClick", &F::btnAddClick);
+            p.RegisterHandler("btnRenModClick", &F::btnRenModClick);
+            p.RegisterHandler("plResultDblClick", &F::plResultDblClick);
+            p.RegisterHandler("btnOperClick", &F::btnOperClick);
+            p.RegisterHandler("btnExitClick", &F::btnExitClick);
+            p.Constructed(&F::Constructed);
+        });
+    return *info;
+}
+
+TAssociationListFrm::TAssociationListFrm(TComponent* owner, const TAssociationListTwin& twin,
+                                         std::vector<TValue> values, bool maintain, bool choose)
+    : TTemplateFrm(owner), m_bMaintain(maintain), m_bChoose(choose), twin_(twin), values_(std::move(values))
+{
+    Claim(Info());
+}
+
+void TAssociationListFrm::Constructed()
+{
+    if (m_bMaintain && !m_bChoose)
+        return;
+    if (m_bMaintain) {
+        btnOper->SetVisible(false);
+        btnAdd->SetVisible(true);
+        btnRenMod->SetVisible(true);
+        btnRenMod->SetEnabled(false);
+        return;
+    }
+    btnOper->SetVisible(true);
+    btnAdd->SetVisible(false);
+    btnRenMod->SetVisible(false);
+    plResult->SetCheckboxes(!m_bChoose);
+}
+
+void TAssociationListFrm::btnQueryClick(TObject*)
+{
+    try {
+        CheckInputs(pnl1Body, false);
+    } catch (const TException& e) {
+        ShowError(e.Text(), "");
+        return;
+    }
+    plResult->Clear();
+    QJProperty filter;
+    if (!ReadControlsToRecord(pnl1Body, filter, true))
+        return;
+    const std::string code = twin_.trcode;
+    QueryAndFill(code, code + "X", filter, code + "Y");
+}
+
+void TAssociationListFrm::QueryAndFill(const std::string& trcode, const std::string& requestSection,
+                                       const QJProperty& filter, const std::string& replySection)
+{
+    QJIniPlus request;
+    request.SetProperty(requestSection, filter, 0);
+    SetStatusText(twin_.busyText);
+    QJIniPlus reply;
+    if (!CommStringPaged(trcode, request, reply, "SYCONTRSY", false, false)) {
+        SetStatusText(twin_.failedText);
+        return;
+    }
+    QJPropertyVector rows;
+    reply.GetSection(rows, replySection);
+    if (rows.empty()) {
+        SetStatusText(twin_.emptyText);
+        return;
+    }
+    plResult->Add(rows, twin_.columnKeys);
+    SetStatusText(twin_.foundText);
+}
+
+void TAssociationListFrm::btnAddClick(TObject* sender)
+{
+    bool saved = false;
+    {
+        const std::unique_ptr<TAssociationEditFrm> dialog(twin_.makeAdd(Application));
+        dialog->ShowModal();
+        saved = dialog->m_bSaved;
+    }
+    if (saved)
+        btnQueryClick(sender);
+}
+
+void TAssociationListFrm::btnRenModClick(TObject* sender)
+{
+    if (plResult->SelCount() != 1) {
+        ShowInfo("请选择一条记录", "");
+        return;
+    }
+    QJProperty row;
+    plResult->GetData(row, plResult->Selected());
+    {
+        const std::unique_ptr<TAssociationEditFrm> dialog(twin_.makeModify(Application, row));
+        dialog->ShowModal();
+    }
+    // The server may have changed the row whatever the dialog ended with.
+    btnQueryClick(sender);
+}
+
+void TAssociationListFrm::plResultDblClick(TObject*) { Choose(); }
+
+void TAssociationListFrm::btnOperClick(TObject*) { Choose(); }
+
+void TAssociationListFrm::Choose()
+{
+    if (!m_bChoose)
+        return;
+    try {
+        if (plResult->SelCount() == 1) {
+            QJProperty row;
+            plResult->GetData(row, plResult->Selected());
+            for (const auto& [key, value] : values_)
+                *value = AnsiString(row.GetValue(key));
+            m_bChosen = true;
+            SetModalResult(mrOk);
+        } else {
+            ShowInfo("FX00143", "");
+        }
+    } catch (const TException& e) {
+        ShowError(e.Text(), "");
+    }
+    SetStatusText("");
+}
+
+void TAssociationListFrm::SelectItem(TObject*, TListItem*, bool)
+{
+    btnRenMod->SetEnabled(plResult->SelCount() == 1);
+}
+
+void TAssociationListFrm::btnExitClick(TObject*) { Close(); }

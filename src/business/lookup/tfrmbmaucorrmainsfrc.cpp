@@ -1,0 +1,46 @@
+#include "business/lookup/tfrmbmaucorrmainsfrc.h"
+
+#include "business/lookup/tfrmaddbankfper.h"
+#include "business/lookup/tfrmbmaucorrmainsfrc.form.h"
+#include "controls/input/tqjlabelededit.h"
+#include "platform/rtl/create.h"
+
+namespace {
+
+const TAssociationListTwin kBankTerms = {
+    "LCBAKQRY",
+    "银行存期数据查询中...",
+    "银行存期数据查询失败",
+    "银行存期查询成功",
+    "银行存期查询成功,暂无数据",
+    "CERNUM; BAKSTR; BAKNAM; SAVDAT; FEERAT",
+    [](TComponent* owner) -> TAssociationEditFrm* { return Create<TfrmAddBankFPer>(owner, "Add"); },
+    [](TComponent* owner, const QJProperty& row) -> TAssociationEditFrm* {
+        return Create<TfrmAddBankFPer>(owner, row, "Modify");
+    },
+};
+
+}  // namespace
+
+const TClassInfo& TfrmBMauCorrMainsfrc::Info()
+{
+    static const auto info =
+        TClassInfo::Make<TfrmBMauCorrMainsfrc>("TfrmBMauCorrMainsfrc", TAssociationListFrm::Info(), [](TPublisher& p) {
+            p.RegisterField("edBankStr", &TfrmBMauCorrMainsfrc::edBankStr);
+            p.RegisterField("edBankName", &TfrmBMauCorrMainsfrc::edBankName);
+            p.RegisterHandler("plResultSelectItem", &TfrmBMauCorrMainsfrc::SelectItem);
+        });
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TfrmBMauCorrMainsfrc> registered;
+}
+
+TfrmBMauCorrMainsfrc::TfrmBMauCorrMainsfrc(TComponent* owner, bool maintain, bool choose)
+    : TAssociationListFrm(owner, kBankTerms,
+                          {{"CERNUM", &m_CERNUM}, {"SAVDAT", &m_SAVDAT}, {"FEERAT", &m_FEERAT}, {"BAKNAM", &m_BAKNAM}},
+                          maintain, choose)
+{
+    Claim(Info());
+}

@@ -1,0 +1,45 @@
+#include "business/lookup/tfrmtyperelmains.h"
+
+#include "business/lookup/tfrmaddcartypeass.h"
+#include "business/lookup/tfrmtyperelmains.form.h"
+#include "controls/input/tqjlabelededit.h"
+#include "platform/rtl/create.h"
+
+namespace {
+
+const TAssociationListTwin kBeneficiaries = {
+    "LCFODQRY",
+    "受益人数据查询中...",
+    "受益人数据查询失败",
+    "受益人查询成功",
+    "受益人查询成功,暂无数据",
+    "TRSNUM; FODUSR; FODADR",
+    [](TComponent* owner) -> TAssociationEditFrm* { return Create<TfrmAddCarTypeAss>(owner, "Add"); },
+    [](TComponent* owner, const QJProperty& row) -> TAssociationEditFrm* {
+        return Create<TfrmAddCarTypeAss>(owner, row, "Modify");
+    },
+};
+
+}  // namespace
+
+const TClassInfo& TfrmTypeRelMains::Info()
+{
+    static const auto info =
+        TClassInfo::Make<TfrmTypeRelMains>("TfrmTypeRelMains", TAssociationListFrm::Info(), [](TPublisher& p) {
+            p.RegisterField("edTrsNum", &TfrmTypeRelMains::edTrsNum);
+            p.RegisterField("edFodTyp", &TfrmTypeRelMains::edFodTyp);
+            p.RegisterHandler("lvResultAssSelectItem", &TfrmTypeRelMains::SelectItem);
+        });
+    return *info;
+}
+
+namespace {
+const zq::RegisterClass<TfrmTypeRelMains> registered;
+}
+
+TfrmTypeRelMains::TfrmTypeRelMains(TComponent* owner, bool maintain, bool choose)
+    : TAssociationListFrm(owner, kBeneficiaries, {{"TRSNUM", &m_TRSNUM}, {"FODUSR", &m_FODUSR}, {"FODADR", &m_FODADR}},
+                          maintain, choose)
+{
+    Claim(Info());
+}
