@@ -8,6 +8,8 @@ packages=(
   libpugixml-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libopencc-dev
   clang libclang-rt-14-dev
   locales unzip
+  libsdl2-dev libcairo2-dev libpango1.0-dev fonts-wqy-microhei
+  xvfb xdotool x11-xserver-utils
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The counter host: loads the host's libraries as the bank's counter application does, starts
 // the module, shows its menu and runs an operator's session on its windows, typed or from a
-// script. Texts inside are in the process code page; they become UTF-8 only on the way out.
+// script, or in windows on a screen where a display is named and neither --text nor a script is
+// given. Texts inside are in the process code page; they become UTF-8 only on the way out.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,8 +17,10 @@
 #include "core/texception.h"
 #include "counterhost.h"
 #include "platform/win/codepage.h"
+#include "platform/vcl/tapplication.h"
 #include "platform/win/settings.h"
 #include "session.h"
+#include "windowhost.h"
 
 namespace {
 
@@ -27,13 +30,15 @@ using zq::counter::TLineReader;
 using zq::counter::TSession;
 
 constexpr const char kUsage[] =
-    "usage: zqcounter [--script FILE] [--log FILE]\n"
+    "usage: zqcounter [--text] [--script FILE] [--log FILE]\n"
+    "  --text         the session on the console, also where a display is named\n"
     "  --script FILE  runs the session's lines from FILE instead of standard input\n"
     "  --log FILE     the bank server's session log (default: zqcounter-session.log in the build folder)\n";
 
 struct TArguments {
     std::optional<std::string> script;
     std::string log;
+    bool text = false;
 };
 
 std::optional<TArguments> ParseArguments(int argc, char** argv, const std::string& programFolder)
@@ -42,7 +47,9 @@ std::optional<TArguments> ParseArguments(int argc, char** argv, const std::strin
     arguments.log = programFolder + "/../zqcounter-session.log";
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--script" && i + 1 < argc)
+        if (option == "--text")
+            arguments.text = true;
+        else if (option == "--script" && i + 1 < argc)
             arguments.script = argv[++i];
         else if (option == "--log" && i + 1 < argc)
             arguments.log = argv[++i];
@@ -80,6 +87,18 @@ int Run(const TArguments& arguments, const std::string& programPath)
     for (size_t at; (at = menu.find("\r\n")) != std::string::npos;)
         menu.replace(at, 2, "\n");
     console.Write(menu);
+    if (!arguments.text && !arguments.script && zq::counter::WantsWindows()) {
+        std::string whyNot;
+        auto run = [&](const std::string& command) {
+            host.Module().CallFunc(("COMMAND=" + command).c_str(), 0);
+            Application->ProcessMessages();
+        };
+        if (zq::counter::RunInWindows(menu, run, whyNot)) {
+            host.UnloadModule();
+            return 0;
+        }
+        std::cerr << "zqcounter: no windows (" << whyNot << "); the session runs as text\n";
+    }
     const bool acted = session.Run(host);
     host.UnloadModule();
     if (console.Failed()) {

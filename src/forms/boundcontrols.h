@@ -21,7 +21,7 @@ class IFormattedTextControl {
 public:
     virtual ~IFormattedTextControl() = default;
     // The shown form; raises when the stored text is no value of the control's kind.
-    virtual AnsiString GetFormatText() const = 0;
+    virtual AnsiString GetFormatText() = 0;
     // Takes a shown form; raises when it cannot be read.
     virtual void SetFormatText(const AnsiString& text) = 0;
 };

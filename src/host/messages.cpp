@@ -3,6 +3,7 @@
 #include "core/texception.h"
 #include "host/commonmodule.h"
 #include "host/tdllwrapper.h"
+#include "platform/vcl/tapplication.h"
 #include "platform/win/dialogs.h"
 #include "util/amountconvert.h"
 
@@ -40,7 +41,7 @@ QJStringVector Lines(const std::string& text)
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
-    return MessageBoxA(0, text.c_str(), caption.c_str(), flags);
+    return MessageBoxA(Application->ActiveFormHandle(), text.c_str(), caption.c_str(), flags);
 }
 
 std::string GetMessageText(const std::string& text, bool option)

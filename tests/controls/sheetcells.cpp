@@ -60,7 +60,8 @@ std::map<std::string, ReadCell> ReadSheet(const std::string& file)
 
     std::map<std::string, ReadCell> cells;
     const std::string sheet = Unzip(file, "xl/worksheets/sheet1.xml");
-    const std::regex c("<c r=\"([A-Z]+[0-9]+)\"([^>]*?)(/>|>(.*?)</c>)");
+    // A cell's text may hold line breaks: [\s\S] where "." stops at them.
+    const std::regex c("<c r=\"([A-Z]+[0-9]+)\"([^>]*?)(/>|>([\\s\\S]*?)</c>)");
     const std::regex attr("(s|t)=\"([^\"]*)\"");
     for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), c);
          it != std::sregex_iterator(); ++it) {
@@ -77,7 +78,11 @@ std::map<std::string, ReadCell> ReadSheet(const std::string& file)
         const std::string body = (*it)[4];
         cell.formula = body.find("<f>") != std::string::npos;
         std::smatch v;
-        if (std::regex_search(body, v, std::regex("<v>([^<]*)</v>"))) {
+        // Strings are shared ("s", an index) or, as a constant-memory writer leaves them, inline.
+        if (type == "inlineStr" && std::regex_search(body, v, std::regex("<t[^>]*>([^<]*)</t>"))) {
+            cell.text = true;
+            cell.value = Unescape(v[1]);
+        } else if (std::regex_search(body, v, std::regex("<v>([^<]*)</v>"))) {
             cell.text = type == "s";
             cell.value = cell.text ? strings.at(std::stoul(v[1])) : std::string(v[1]);
         }

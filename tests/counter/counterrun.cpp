@@ -31,7 +31,9 @@ Spawned Spawn(const CounterOptions& options)
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (!options.environment.count(entry.substr(0, entry.find('='))))
+        const std::string name = entry.substr(0, entry.find('='));
+        // The console's host runs without a display, wherever the tests run.
+        if (!options.environment.count(name) && name != "DISPLAY" && name != "WAYLAND_DISPLAY")
             environment.push_back(entry);
     }
     for (const auto& [name, value] : options.environment)

@@ -2,11 +2,15 @@
 
 #include "core/texception.h"
 #include "host/tdllwrapper.h"
+#include "platform/vcl/tapplication.h"
+#include "platform/vcl/tform.h"
+#include "platform/rtl/create.h"
 #include "support/hostfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 
@@ -111,6 +115,23 @@ TEST(MessageBoxes, ReturnTheAnswerOfTheQuestion)
     host.Boxes().AnswerBox(2);
     EXPECT_EQ(AskConfirm("BLCOM02", ""), 1);
     EXPECT_EQ(AskConfirm("BLCOM02", ""), 2);
+}
+
+// A box stands over the form the operator works in, and over the host's window when none is shown.
+TEST(MessageBoxes, BelongToTheActiveFormElseToTheHostsWindow)
+{
+    HostFixture host;
+    const HWND before = Application->Handle();
+    Application->SetHandle(0x4711);
+    ShowInfo("BLCOM02", "");
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    form->Show();
+    ShowInfo("BLCOM02", "");
+    Application->SetHandle(before);
+    const auto& boxes = host.Boxes().Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].owner, 0x4711u);
+    EXPECT_EQ(boxes[1].owner, form->Handle());
 }
 
 TEST(ErrorBox, ShowsAnEmptyTextUnderTheErrorCaption)

@@ -15,7 +15,7 @@ struct Layer {
     std::string_view folder;  // below src/; a file belongs to the longest folder that holds it
     int level;                // layers of one level stand beside each other: neither includes the other
     // Layers below this one that it still may not include.
-    std::string_view without[2] = {};
+    std::string_view without[3] = {};
 };
 
 // Bottom first.
@@ -26,9 +26,11 @@ inline constexpr Layer kLayers[] = {
     {"platform/office", 2},
     {"platform/vcl", 3},
     {"platform/driver", 4},
+    // Windows on a screen: only the counter host and the display's own tests link it.
+    {"platform/display", 4},
     // The records and the conversions stand on the runtime, without the window classes.
-    {"core", 5, {"platform/vcl", "platform/driver"}},
-    {"util", 6, {"platform/vcl", "platform/driver"}},
+    {"core", 5, {"platform/vcl", "platform/driver", "platform/display"}},
+    {"util", 6, {"platform/vcl", "platform/driver", "platform/display"}},
     {"host", 7},
     {"config", 8},
     {"forms", 9},

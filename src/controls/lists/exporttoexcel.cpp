@@ -99,7 +99,7 @@ void ExportToExcel(const QJString& path, const QJStringVector2D& rows,
     }
     if (nCols > 0) {
         GetRange(*sheet, range, 1, 1, 1, nCols);
-        sheet->SetValue(range, header);
+        sheet->SetValue(range, std::move(header));
     }
 
     // One assignment per block of rows: the program is another process in the original setting.
@@ -116,7 +116,7 @@ void ExportToExcel(const QJString& path, const QJStringVector2D& rows,
             block.emplace_back(row.begin(), row.end());
         }
         GetRange(*sheet, range, first + 1, last + 1, 1, static_cast<int32_t>(width));
-        sheet->SetValue(range, block);
+        sheet->SetValue(range, std::move(block));
     }
 
     if (!password.empty())

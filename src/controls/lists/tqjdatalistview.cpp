@@ -157,12 +157,9 @@ TColumnKind TQJDataListView::KindOf(int column) const
     return ColumnKindOfTag(Column(column)->Tag(), kind_.wholeAmountColumns);
 }
 
-std::string TQJDataListView::Cell(const TListItem& item, int column) const
+const AnsiString& TQJDataListView::Cell(const TListItem& item, int column)
 {
-    if (column == 0)
-        return item.Caption().Std();
-    const TStrings* sub = item.SubItems();
-    return column > 0 && column - 1 < sub->Count() ? sub->Strings(column - 1).Std() : std::string();
+    return column == 0 ? item.Caption() : item.SubItemText(column - 1);
 }
 
 const QJProperty* TQJDataListView::RecordOf(const TListItem& item) const
@@ -175,18 +172,29 @@ TListItem* TQJDataListView::ItemAt(int index) const { return Items()->Item(index
 
 QJStringVector TQJDataListView::KeysOfText(const std::string& keys) { return SplitKeys(keys); }
 
+AnsiString TQJDataListView::Shown(int column, std::string_view value, bool trim) const
+{
+    if (trim) {
+        const size_t first = value.find_first_not_of(' ');
+        value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(' ') - first + 1);
+    }
+    const TColumnKind kind = KindOf(column);
+    if (kind == TColumnKind::Text || kind == TColumnKind::Whole)
+        return AnsiString(value);
+    return AnsiString(static_cast<std::string&&>(CellText(kind, std::string(value))));
+}
+
 void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim)
 {
-    auto shown = [&](size_t i) -> QJString {
+    auto shown = [&](size_t i) -> AnsiString {
         const QJString* value = i < keys.size() ? FieldOf(record, keys[i]) : nullptr;
-        if (!value)
-            return {};
-        return CellText(KindOf(static_cast<int>(i)), trim ? TrimString(*value) : *value);
+        return value ? Shown(static_cast<int>(i), *value, trim) : AnsiString();
     };
-    item.SetCaption(AnsiString(std::string(shown(0))));
+    item.SetCaption(shown(0));
     TStrings* sub = item.SubItems();
+    sub->SetCapacity(Columns()->Count() - 1);
     for (int i = 1; i < Columns()->Count(); ++i)
-        sub->Add(AnsiString(std::string(shown(static_cast<size_t>(i)))));
+        sub->Add(shown(static_cast<size_t>(i)));
 }
 
 TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim)
@@ -503,7 +511,7 @@ QJString TQJDataListView::GetListItemAt(int row, int column) const
         RaiseMessage("DEZAV51");
     if (column < 0 || column >= Columns()->Count())
         RaiseMessage("DEZAV52");
-    return Cell(*ItemAt(row), column);
+    return Cell(*ItemAt(row), column).Std();
 }
 
 TListItem* TQJDataListView::FindItem(const std::string& columns, const std::string& values) const
@@ -518,7 +526,7 @@ TListItem* TQJDataListView::FindItem(const std::string& columns, const std::stri
         bool matches = true;
         for (size_t j = 0; j < wantedColumns.size() && matches; ++j) {
             const int column = wantedColumns[j] == "0" ? 0 : static_cast<int>(StrToLong(wantedColumns[j]));
-            matches = (column > 0 || wantedColumns[j] == "0") && Cell(item, column) == wantedValues[j];
+            matches = (column > 0 || wantedColumns[j] == "0") && Cell(item, column).View() == wantedValues[j];
         }
         if (matches)
             return ItemAt(i);
@@ -551,7 +559,7 @@ void TQJDataListView::ColClick(TListColumn* column)
     data.keys.reserve(static_cast<size_t>(Items()->Count()));
     for (int i = 0; i < Items()->Count(); ++i) {
         TListItem* item = ItemAt(i);
-        data.keys.emplace(reinterpret_cast<LPARAM>(item), SortKeyOf(data.kind, Cell(*item, c)));
+        data.keys.emplace(reinterpret_cast<LPARAM>(item), SortKeyOf(data.kind, Cell(*item, c).View()));
     }
     CustomSort(&ListviewCompare, reinterpret_cast<LPARAM>(&data));
     backward = !backward;
@@ -702,7 +710,7 @@ void TQJDataListView::CopyCellUnderCursor(bool wholeRow) const
     for (int c = 0; c < Columns()->Count(); ++c) {
         right += Column(c)->Width();
         if (right > at.X) {
-            CopyToClipboard(Cell(*item, c));
+            CopyToClipboard(Cell(*item, c).Std());
             return;
         }
     }

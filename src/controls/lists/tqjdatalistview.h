@@ -208,11 +208,13 @@ private:
     };
 
     TColumnKind KindOf(int column) const;
-    std::string Cell(const TListItem& item, int column) const;
+    // The text shown in a cell; empty for a column the row lacks.
+    static const AnsiString& Cell(const TListItem& item, int column);
     const QJProperty* RecordOf(const TListItem& item) const;
     TListItem* ItemAt(int index) const;
     bool Chosen(const TListItem& item, TQJItemState state) const;
     // The item's cells from the record's fields of the keys; trim takes blanks off the values.
+    AnsiString Shown(int column, std::string_view value, bool trim) const;
     void FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim);
     TListItem* AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim);
     TListItem* InsertRecord(const QJProperty& record, const QJStringVector& keys, int index);

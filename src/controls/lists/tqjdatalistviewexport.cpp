@@ -8,6 +8,7 @@
 #include "controls/lists/printlist.h"
 #include "controls/lists/tqjdatalistview.h"
 #include "core/stringhelpers.h"
+#include "core/texception.h"
 #include "host/commonmodule.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/sysutils.h"
@@ -22,13 +23,13 @@ namespace {
 constexpr const char* kExportFilter =
     "Text files (*.txt)|*.txt|Excel 97-2003 files (*.xls)|*.xls|Excel files (*.xlsx)|*.xlsx";
 
-// Quoted only where it must be: most cells hold no separator, quote or line break.
-void AppendCsvField(std::string& out, const std::string& field)
+// Most cells hold no separator, quote or line break: they are written as they are.
+bool NeedsQuotes(std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        out += field;
-    else
-        out += CsvQuoteField(field);
+    for (char c : field)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
 }
 
 bool EndsWithXlsx(const std::string& path)
@@ -49,49 +50,47 @@ std::string TQJDataListView::ToString(TQJItemState state, const std::string& sep
 {
     std::string out;
     const int columns = Columns()->Count();
-    std::vector<bool> visible(static_cast<size_t>(columns));
-    std::vector<TColumnKind> kinds(static_cast<size_t>(columns));
+    std::vector<int> visible;
+    std::vector<TColumnKind> kinds;
     for (int c = 0; c < columns; ++c) {
-        visible[static_cast<size_t>(c)] = Column(c)->Width() > 0;
-        kinds[static_cast<size_t>(c)] = KindOf(c);
+        kinds.push_back(KindOf(c));
+        if (Column(c)->Width() > 0)
+            visible.push_back(c);
     }
+    auto append = [&](std::string_view text) {
+        if (csvQuoting && NeedsQuotes(text))
+            out += CsvQuoteField(std::string(text));
+        else
+            out += text;
+    };
     if (header) {
-        bool first = true;
-        for (int c = 0; c < columns; ++c) {
-            if (!visible[static_cast<size_t>(c)])
-                continue;
-            if (!first)
+        for (size_t v = 0; v < visible.size(); ++v) {
+            if (v)
                 out += separator;
-            first = false;
-            const std::string caption = Trim(Column(c)->Caption()).Std();
-            if (csvQuoting)
-                AppendCsvField(out, caption);
-            else
-                out += caption;
+            append(Trim(Column(visible[v])->Caption()).View());
         }
         out += lineEnd;
     }
+    // Room for a typical text at once: cells of about a dozen bytes.
+    out.reserve(out.size() + static_cast<size_t>(Items()->Count()) * (visible.size() * 12 + lineEnd.size()));
     std::string value;
     for (int i = 0; i < Items()->Count(); ++i) {
         const TListItem& item = *ItemAt(i);
         if (!Chosen(item, state))
             continue;
-        const TStrings* sub = item.SubItems();
-        bool first = true;
-        for (int c = 0; c < columns && (c == 0 || c - 1 < sub->Count()); ++c) {
-            if (!visible[static_cast<size_t>(c)])
-                continue;
-            if (!first)
+        const int cells = 1 + item.SubItems()->Count();
+        for (size_t v = 0; v < visible.size() && visible[v] < cells; ++v) {
+            if (v)
                 out += separator;
-            first = false;
-            const AnsiString shown = c == 0 ? item.Caption() : sub->Strings(c - 1);
-            if (csvQuoting) {
-                value.clear();
-                AppendExportValue(value, kinds[static_cast<size_t>(c)], shown.View());
-                AppendCsvField(out, value);
-            } else {
-                AppendExportValue(out, kinds[static_cast<size_t>(c)], shown.View());
+            const int c = visible[v];
+            const TColumnKind kind = kinds[static_cast<size_t>(c)];
+            if (kind == TColumnKind::Text || kind == TColumnKind::Whole) {
+                append(Cell(item, c).View());
+                continue;
             }
+            value.clear();
+            AppendExportValue(value, kind, Cell(item, c).View());
+            append(value);
         }
         out += lineEnd;
     }
@@ -114,13 +113,10 @@ QJStringVector2D TQJDataListView::ExportTable(TQJItemState state) const
         if (!Chosen(item, state))
             continue;
         QJStringVector& row = table.emplace_back();
-        const TStrings* sub = item.SubItems();
-        for (int c = 0; c < columns && (c == 0 || c - 1 < sub->Count()); ++c) {
-            if (Column(c)->Width() <= 0)
-                continue;
-            const AnsiString shown = c == 0 ? item.Caption() : sub->Strings(c - 1);
-            row.push_back(ExportValue(KindOf(c), shown.Std()));
-        }
+        const int cells = 1 + item.SubItems()->Count();
+        for (int c = 0; c < columns && c < cells; ++c)
+            if (Column(c)->Width() > 0)
+                AppendExportValue(row.emplace_back(), KindOf(c), Cell(item, c).View());
     }
     return table;
 }
@@ -162,6 +158,8 @@ void TQJDataListView::ToFile(TQJItemState state)
             saved = true;
         } catch (const Exception& e) {
             ShowMessage(e.Message());
+        } catch (const std::exception& e) {
+            ShowMessage(e.what());
         }
     } else {
         // Written as bytes: the line ends are already CR LF, also inside quoted cells.
@@ -239,7 +237,7 @@ void TQJDataListView::ToPrint(TQJItemState state)
             QJProperty& record = records.emplace_back();
             for (int c = 0; c < Columns()->Count() && (c == 0 || c - 1 < item.SubItems()->Count()); ++c)
                 if (Column(c)->Width() > 0)
-                    record.SetValue(PrintKey(c), Cell(item, c));
+                    record.SetValue(PrintKey(c), Cell(item, c).Std());
         }
         std::string fields;
         for (int c = 0; c < Columns()->Count(); ++c)
@@ -255,6 +253,8 @@ void TQJDataListView::ToPrint(TQJItemState state)
         PrintList(records, fields, Identifier(), "", foot);
     } catch (const Exception& e) {
         ShowMessage(e.Message());
+    } catch (const TException& e) {
+        ShowMessage(e.Text());
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }

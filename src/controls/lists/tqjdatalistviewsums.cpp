@@ -219,7 +219,7 @@ void TQJDataListView::CalSumResult(SumResults& out, bool checkedOnly) const
     TSumRows rows;
     rows.count = Items()->Count();
     rows.takesPart = [this, checkedOnly](int row) { return !checkedOnly || ItemAt(row)->Checked(); };
-    rows.cell = [this](int row, int column) { return Cell(*ItemAt(row), column); };
+    rows.cell = [this](int row, int column) { return Cell(*ItemAt(row), column).View(); };
     rows.caption = [this](int column) {
         return column < Columns()->Count() ? Column(column)->Caption().Std() : std::string();
     };

@@ -76,10 +76,12 @@ CellRange Worksheet::Range(const CellRange& a, const CellRange& b)
 CellRange Worksheet::LastCell() const
 {
     CellRange last{1, 1, 1, 1};
-    for (const auto& [at, cell] : cells_) {
-        last.firstRow = last.lastRow = std::max(last.lastRow, at.first);
-        last.firstColumn = last.lastColumn = std::max(last.lastColumn, at.second);
-    }
+    for (const auto& [row, cells] : rows_)
+        for (size_t c = 0; c < cells.size(); ++c)
+            if (cells[c]) {
+                last.firstRow = last.lastRow = std::max(last.lastRow, row);
+                last.firstColumn = last.lastColumn = std::max(last.lastColumn, static_cast<int32_t>(c) + 1);
+            }
     return last;
 }
 
@@ -87,19 +89,34 @@ template <class F>
 void Worksheet::ForEach(const CellRange& range, F&& apply)
 {
     const CellRange r = Normalised(range);
-    for (int32_t row = r.firstRow; row <= r.lastRow; ++row)
-        for (int32_t column = r.firstColumn; column <= r.lastColumn; ++column)
-            apply(cells_[{row, column}]);
+    // The rows of a range follow each other in the map: each is found from the one before.
+    auto at = rows_.lower_bound(r.firstRow);
+    for (int32_t row = r.firstRow; row <= r.lastRow; ++row, ++at) {
+        if (at == rows_.end() || at->first != row)
+            at = rows_.emplace_hint(at, row, Row());
+        Row& cells = at->second;
+        if (cells.size() < static_cast<size_t>(r.lastColumn))
+            cells.resize(static_cast<size_t>(r.lastColumn));
+        for (int32_t column = r.firstColumn; column <= r.lastColumn; ++column) {
+            std::optional<Cell>& cell = cells[static_cast<size_t>(column - 1)];
+            if (!cell)
+                cell.emplace();
+            apply(*cell);
+        }
+    }
 }
 
 void Worksheet::Delete(const CellRange& range)
 {
     const CellRange r = Normalised(range);
-    std::erase_if(cells_, [&](const auto& entry) {
-        const auto [row, column] = entry.first;
-        return row >= r.firstRow && row <= r.lastRow && column >= r.firstColumn &&
-               column <= r.lastColumn;
-    });
+    for (auto it = rows_.lower_bound(r.firstRow); it != rows_.end() && it->first <= r.lastRow;) {
+        Row& cells = it->second;
+        for (int32_t column = r.firstColumn; column <= r.lastColumn && column <= static_cast<int32_t>(cells.size()); ++column)
+            cells[static_cast<size_t>(column - 1)].reset();
+        while (!cells.empty() && !cells.back())
+            cells.pop_back();
+        it = cells.empty() ? rows_.erase(it) : std::next(it);
+    }
 }
 
 void Worksheet::SetHorizontalAlignment(const CellRange& range, int32_t alignment)
@@ -114,28 +131,35 @@ void Worksheet::SetNumberFormat(const CellRange& range, const std::string& forma
 
 void Worksheet::SetValue(const CellRange& range, const CellBlock& block)
 {
+    SetValue(range, CellBlock(block));
+}
+
+void Worksheet::SetValue(const CellRange& range, CellBlock&& block)
+{
     const CellRange r = Normalised(range);
-    for (int32_t row = r.firstRow; row <= r.lastRow; ++row) {
+    ForEach(r, [&, row = r.firstRow, column = r.firstColumn](Cell& cell) mutable {
         const size_t blockRow = static_cast<size_t>(row - r.firstRow);
-        for (int32_t column = r.firstColumn; column <= r.lastColumn; ++column) {
-            const size_t blockColumn = static_cast<size_t>(column - r.firstColumn);
-            Cell& cell = cells_[{row, column}];
-            cell.text.clear();
-            cell.number = false;
-            if (blockRow < block.size() && blockColumn < block[blockRow].size())
-                cell.text = block[blockRow][blockColumn];
-            if (!cell.numberFormat.empty() && cell.numberFormat != "@" &&
-                ReadNumber(cell.text, cell.value)) {
-                cell.number = true;
-            }
+        const size_t blockColumn = static_cast<size_t>(column - r.firstColumn);
+        cell.text.clear();
+        cell.number = false;
+        if (blockRow < block.size() && blockColumn < block[blockRow].size())
+            cell.text = std::move(block[blockRow][blockColumn]);
+        if (!cell.numberFormat.empty() && cell.numberFormat != "@" && ReadNumber(cell.text, cell.value))
+            cell.number = true;
+        if (++column > r.lastColumn) {
+            column = r.firstColumn;
+            ++row;
         }
-    }
+    });
 }
 
 const Cell* Worksheet::Find(int32_t row, int32_t column) const
 {
-    const auto it = cells_.find({row, column});
-    return it == cells_.end() ? nullptr : &it->second;
+    const auto it = rows_.find(row);
+    if (it == rows_.end() || column < 1 || column > static_cast<int32_t>(it->second.size()))
+        return nullptr;
+    const std::optional<Cell>& cell = it->second[static_cast<size_t>(column - 1)];
+    return cell ? &*cell : nullptr;
 }
 
 Workbook::Workbook()
@@ -173,21 +197,31 @@ void Workbook::SaveAs(const std::string& path)
 
 void Workbook::Write(const std::string& path) const
 {
-    lxw_workbook* book = workbook_new(path.c_str());
+    // Rows go out in order, so each is written and dropped: memory stays flat for long lists.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (book == nullptr)
         Fail("Workbook.SaveAs: cannot create " + path);
-    std::map<std::pair<int32_t, std::string>, lxw_format*> formats;
+    // Few formats, many cells: a short list searched in turn beats a map keyed by text.
+    struct Known {
+        int32_t alignment;
+        std::string numberFormat;
+        lxw_format* format;
+    };
+    std::vector<Known> formats;
     auto formatOf = [&](const Cell& cell) -> lxw_format* {
         if (cell.alignment == xlHAlignGeneral && cell.numberFormat.empty())
             return nullptr;
-        auto& format = formats[{cell.alignment, cell.numberFormat}];
-        if (format == nullptr) {
-            format = workbook_add_format(book);
-            if (cell.alignment != xlHAlignGeneral)
-                format_set_align(format, ToLxwAlignment(cell.alignment));
-            if (!cell.numberFormat.empty())
-                format_set_num_format(format, cell.numberFormat.c_str());
-        }
+        for (const Known& known : formats)
+            if (known.alignment == cell.alignment && known.numberFormat == cell.numberFormat)
+                return known.format;
+        lxw_format* format = workbook_add_format(book);
+        if (cell.alignment != xlHAlignGeneral)
+            format_set_align(format, ToLxwAlignment(cell.alignment));
+        if (!cell.numberFormat.empty())
+            format_set_num_format(format, cell.numberFormat.c_str());
+        formats.push_back({cell.alignment, cell.numberFormat, format});
         return format;
     };
     lxw_error error = LXW_NO_ERROR;
@@ -197,17 +231,22 @@ void Workbook::Write(const std::string& path) const
             error = LXW_ERROR_MEMORY_MALLOC_FAILED;
             break;
         }
-        for (const auto& [at, cell] : sheet.UsedCells()) {
-            const auto row = static_cast<lxw_row_t>(at.first - 1);
-            const auto column = static_cast<lxw_col_t>(at.second - 1);
-            lxw_format* format = formatOf(cell);
-            // Texts go in as strings, so that one beginning with "=" stays a text.
-            if (cell.number)
-                error = worksheet_write_number(out, row, column, cell.value, format);
-            else if (!cell.text.empty())
-                error = worksheet_write_string(out, row, column, ToUtf8(cell.text).c_str(), format);
-            else
-                error = worksheet_write_blank(out, row, column, format);
+        for (const auto& [rowNumber, cells] : sheet.UsedRows()) {
+            const auto row = static_cast<lxw_row_t>(rowNumber - 1);
+            for (size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c) {
+                if (!cells[c])
+                    continue;
+                const Cell& cell = *cells[c];
+                const auto column = static_cast<lxw_col_t>(c);
+                lxw_format* format = formatOf(cell);
+                // Texts go in as strings, so that one beginning with "=" stays a text.
+                if (cell.number)
+                    error = worksheet_write_number(out, row, column, cell.value, format);
+                else if (!cell.text.empty())
+                    error = worksheet_write_string(out, row, column, ToUtf8(cell.text).c_str(), format);
+                else
+                    error = worksheet_write_blank(out, row, column, format);
+            }
             if (error != LXW_NO_ERROR)
                 break;
         }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,9 +70,13 @@ public:
     // Value := block: the block's rows fill the range from its top left corner; a text under a
     // number format other than "@" that reads as a number is stored as that number.
     void SetValue(const CellRange& range, const CellBlock& block);
+    // The same, taking the block's texts over rather than copying them.
+    void SetValue(const CellRange& range, CellBlock&& block);
 
-    // Cells in row, then column order.
-    const std::map<std::pair<int32_t, int32_t>, Cell>& UsedCells() const { return cells_; }
+    // A row's cells by column (column 1 at index 0); a cell never used is empty.
+    using Row = std::vector<std::optional<Cell>>;
+    // The rows that hold used cells, in row order.
+    const std::map<int32_t, Row>& UsedRows() const { return rows_; }
     const Cell* Find(int32_t row, int32_t column) const;
 
 private:
@@ -79,7 +84,8 @@ private:
     void ForEach(const CellRange& range, F&& apply);
 
     std::string name_;
-    std::map<std::pair<int32_t, int32_t>, Cell> cells_;
+    // By row, then by column: a long list's cells are reached without a search per cell.
+    std::map<int32_t, Row> rows_;
 };
 
 class Workbook {

@@ -24,11 +24,8 @@ void TStringList::CheckIndex(int index) const
         zq::RaiseStringListIndex(index);
 }
 
-AnsiString TStringList::Strings(int index) const
-{
-    CheckIndex(index);
-    return items_[static_cast<size_t>(index)].text;
-}
+AnsiString TStringList::Strings(int index) const { return StringRef(index); }
+
 
 void TStringList::SetStrings(int index, const AnsiString& text)
 {

@@ -15,6 +15,13 @@ public:
 
     int Count() const override { return static_cast<int>(items_.size()); }
     AnsiString Strings(int index) const override;
+    // The same text without a copy, for walks over many lists; valid until the list changes.
+    const AnsiString& StringRef(int index) const
+    {
+        if (index < 0 || index >= static_cast<int>(items_.size()))
+            CheckIndex(index);
+        return items_[static_cast<size_t>(index)].text;
+    }
     void SetStrings(int index, const AnsiString& text) override;
     TObject* Objects(int index) const override;
     void SetObjects(int index, TObject* object) override;

@@ -22,7 +22,7 @@ const zq::TEnumNames& zq::EnumNamesOf<TMsgDlgBtn>::Get()
 
 void ShowMessage(const AnsiString& message)
 {
-    MessageBoxA(0, message.c_str(), Application->Title().c_str(), MB_OK);
+    MessageBoxA(Application->ActiveFormHandle(), message.c_str(), Application->Title().c_str(), MB_OK);
 }
 
 int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/)
@@ -72,5 +72,5 @@ int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons butto
         break;
     }
     // The box's answers (IDOK, IDYES...) are the modal results of the same buttons.
-    return MessageBoxA(0, message.c_str(), caption.c_str(), boxType);
+    return MessageBoxA(Application->ActiveFormHandle(), message.c_str(), caption.c_str(), boxType);
 }

@@ -7,8 +7,15 @@
 #include "platform/vcl/twincontrol.h"
 
 namespace zq {
+namespace {
 
-void PaintControl(TControl& control, bool atLoop)
+PaintObserver& Observer()
+{
+    static PaintObserver observer;
+    return observer;
+}
+
+void PaintTree(TControl& control, bool atLoop)
 {
     CancelPaint(control);
     if (!atLoop) {
@@ -27,8 +34,23 @@ void PaintControl(TControl& control, bool atLoop)
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* child = parent.Controls(i);
         if (child->Visible())
-            PaintControl(*child, atLoop);
+            PaintTree(*child, atLoop);
     }
+}
+
+}  // namespace
+
+PaintObserver SetPaintObserver(PaintObserver observer)
+{
+    std::swap(Observer(), observer);
+    return observer;
+}
+
+void PaintControl(TControl& control, bool atLoop)
+{
+    PaintTree(control, atLoop);
+    if (Observer())
+        Observer()(control);
 }
 
 void DropCoveredPaints(std::vector<TControl*>& paints)

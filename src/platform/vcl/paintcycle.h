@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class TControl;
@@ -12,6 +13,11 @@ namespace zq {
 // From code an error goes to the caller; at the loop each control's paint is a boundary of its
 // own, whose error Application shows before the next control paints.
 void PaintControl(TControl& control, bool atLoop = false);
+
+// Told after each paint of a control (the control with its children), so that a display back
+// end shows what was drawn; an empty function removes it. Gives the former observer.
+using PaintObserver = std::function<void(TControl& control)>;
+PaintObserver SetPaintObserver(PaintObserver observer);
 
 // Takes out of the paints waiting those that the paint of a waiting parent includes, so that a
 // control paints once a turn.

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/dialogs.h"
 
@@ -70,9 +71,15 @@ void TApplication::HandleException(TObject* sender)
 
 void TApplication::ShowException(const std::string& text)
 {
-    MessageBoxA(0, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxA(ActiveFormHandle(), text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }
 
 TCustomForm* TApplication::ActiveForm() const { return Screen->ActiveForm(); }
+
+HWND TApplication::ActiveFormHandle() const
+{
+    TCustomForm* form = ActiveForm();
+    return form ? form->Handle() : handle_;
+}
 
 void TApplication::ProcessMessages() { zq::ProcessMessages(); }

@@ -36,6 +36,9 @@ public:
     TCustomForm* MainForm() const { return mainForm_; }
     void SetMainForm(TCustomForm* form) { mainForm_ = form; }
     TCustomForm* ActiveForm() const;
+    // What message boxes stand over and block: the active form's window, else the host's main
+    // window.
+    HWND ActiveFormHandle() const;
     // Runs the waiting messages, then the paints and the timers that are due.
     void ProcessMessages();
 

@@ -19,6 +19,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 private:
     TBevelShape shape_ = bsBox;

@@ -47,6 +47,12 @@ int TCanvas::TextWidth(const AnsiString& text) const
 
 int TCanvas::TextHeight(const AnsiString&) const { return PixelHeight(*font_); }
 
+void TCanvas::Replay(TCanvasDevice& device) const
+{
+    for (const TCanvasOp& op : ops_)
+        device.Draw(op);
+}
+
 void TCanvas::Record(TCanvasOp op)
 {
     op.clip = Intersect(clip_, op.clip);

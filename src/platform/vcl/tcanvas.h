@@ -37,9 +37,18 @@ struct TCanvasOp {
     std::optional<TRect> clip;
 };
 
-// Draws nothing: it measures text deterministically (each byte half the font's pixel height wide,
-// so a double-byte character is square) and records what a paint drew, for tests and a display
-// back end.
+// What a canvas's operations land on. The canvas records each one; a display back end's real
+// canvas takes the same operations, replayed from the recording, in the control's client
+// coordinates.
+class TCanvasDevice {
+public:
+    virtual ~TCanvasDevice() = default;
+    virtual void Draw(const TCanvasOp& op) = 0;
+};
+
+// Draws nothing itself: it measures text deterministically (each byte half the font's pixel height
+// wide, so a double-byte character is square) and records what a paint drew, for tests and for a
+// display back end, which replays the recording on its device.
 class TCanvas {
 public:
     TCanvas();
@@ -78,6 +87,8 @@ public:
     std::optional<TRect> ClipRect() const { return clip_; }
 
     const std::vector<TCanvasOp>& Recording() const { return ops_; }
+    // The last paint's operations, in order, on another device.
+    void Replay(TCanvasDevice& device) const;
     // A new paint starts with an empty recording and the default tools.
     void BeginPaint();
 

@@ -14,6 +14,7 @@
 #include "platform/vcl/tsizeconstraints.h"
 #include "platform/vcl/vcltypes.h"
 
+class TCanvas;
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
@@ -140,6 +141,9 @@ public:
     void Refresh() { Repaint(); }
     // The loop's paint: the control draws itself on its canvas.
     virtual void PaintNow() {}
+    // The canvas PaintNow draws on, whose recording a display back end shows; none for a control
+    // whose look the back end draws from its state alone.
+    virtual const TCanvas* PaintCanvas() const { return nullptr; }
 
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);

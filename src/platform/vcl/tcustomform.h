@@ -120,6 +120,7 @@ protected:
     virtual void DoClose(TCloseAction& action);
     virtual void Paint();
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
     void CreateParams(TCreateParams& params) override;
     void Notification(TComponent* component, TOperation operation) override;
 

@@ -72,6 +72,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
     void WndProc(TMessage& message) override;
 
     int RowPixels() const;

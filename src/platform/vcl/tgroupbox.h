@@ -14,6 +14,8 @@ public:
     void SetParentBackground(bool value) { parentBackground_ = value; }
 
     void PaintNow() override;
+
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
     void WndProc(TMessage& message) override;
 
 protected:

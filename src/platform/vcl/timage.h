@@ -31,6 +31,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 protected:
     // With AutoSize, the picture's size.

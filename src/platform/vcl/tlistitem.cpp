@@ -96,6 +96,12 @@ void TListItem::SetImageIndex(int index)
     }
 }
 
+const AnsiString& TListItem::NoText()
+{
+    static const AnsiString none;
+    return none;
+}
+
 void TListItem::Delete() { delete this; }
 
 TRect TListItem::DisplayRect(TDisplayCode code) const

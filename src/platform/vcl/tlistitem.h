@@ -29,9 +29,15 @@ public:
     TCustomListView* ListView() const;
     int Index() const;
 
-    AnsiString Caption() const { return caption_; }
+    const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
     TStrings* SubItems() const { return subItems_.get(); }
+    // Sub-item texts without a copy, for walks over many rows; empty past the last.
+    const AnsiString& SubItemText(int index) const
+    {
+        // The list is a TStringList of the item's own: its count needs no virtual call.
+        return index >= 0 && index < subItems_->TStringList::Count() ? subItems_->StringRef(index) : NoText();
+    }
     intptr_t Data() const { return data_; }
     void SetData(intptr_t data) { data_ = data; }
     bool Checked() const { return checked_; }
@@ -52,6 +58,8 @@ public:
 private:
     friend class TListItems;
     friend class TCustomListView;
+
+    static const AnsiString& NoText();
 
     TListItems* owner_;
     AnsiString caption_;

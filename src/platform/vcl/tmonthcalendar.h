@@ -64,6 +64,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
 protected:

@@ -79,6 +79,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 protected:
     void ViewContent(zq::TControlView& view) const override;

@@ -10,6 +10,7 @@ public:
     static const TClassInfo& Info();
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
 
     TNotifyEvent OnPaint;
 

@@ -75,6 +75,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
 
 protected:
     void ViewContent(zq::TControlView& view) const override;

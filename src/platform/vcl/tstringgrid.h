@@ -114,6 +114,7 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
     void PaintNow() override;
+    const TCanvas* PaintCanvas() const override { return &canvas_; }
     void WndProc(TMessage& message) override;
 
     TSelectCellEvent OnSelectCell;

@@ -2,6 +2,7 @@
 
 #include "platform/win/lasterror.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -307,6 +308,9 @@ std::string Lenient(UINT from, UINT to, std::string_view text, std::string_view 
 
 std::string ToUtf8(std::string_view text, UINT codePage)
 {
+    // Every code page the module runs under keeps ASCII as it is: most texts need no converter.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     return Lenient(codePage, CP_UTF8, text, "\xEF\xBF\xBD");
 }
 

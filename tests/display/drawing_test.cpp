@@ -1,0 +1,139 @@
+// What each control draws on the real canvas, set beside what its paint recorded. No screen
+// is needed: the window's pixels are drawn as the display draws them, into memory.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "display/showcase.h"
+#include "platform/display/cairocanvas.h"
+#include "platform/display/formpainter.h"
+#include "platform/display/looks.h"
+#include "platform/display/surface.h"
+#include "platform/vcl/messageloop.h"
+#include "support/tdriver.h"
+
+namespace zq::test {
+namespace {
+
+using display::Surface;
+
+struct Drawn {
+    Showcase s = MakeShowcase();
+    std::unique_ptr<TDriver> driver = std::make_unique<TDriver>(s.form);
+    Surface surface{s.form->Width(), s.form->Height()};
+    std::vector<TCanvasOp> trace;
+
+    Drawn() { display::PaintWindow(surface, *s.form, {0, 0, s.form->Width(), s.form->Height()}, true, &trace); }
+    ~Drawn()
+    {
+        driver.reset();
+        delete s.form;
+    }
+    TPoint Origin(const TControl& c)
+    {
+        TRect r = display::WindowRect(c);
+        TPoint o = display::ClientOrigin(c);
+        return {r.Left + o.X, r.Top + o.Y};
+    }
+    uint32_t Pixel(TPoint p) { return surface.Pixel(p.X, p.Y); }
+};
+
+// Every control that paints on a canvas, in the order the window draws them.
+void Painting(const TControl& c, std::vector<const TControl*>& out)
+{
+    if (!c.Visible())
+        return;
+    if (c.PaintCanvas())
+        out.push_back(&c);
+    if (c.Is<TWinControl>())
+        for (int i = 0; i < static_cast<const TWinControl&>(c).ControlCount(); ++i)
+            Painting(*static_cast<const TWinControl&>(c).Controls(i), out);
+}
+
+TRect Moved(const TRect& r, TPoint by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
+
+TEST(Drawing, TheRealCanvasDrawsEachRecordedCallAtTheRecordedPlace)
+{
+    Drawn d;
+    std::vector<const TControl*> painting;
+    Painting(*d.s.form, painting);
+    ASSERT_GT(painting.size(), 8u);
+    size_t at = 0;
+    for (const TControl* c : painting) {
+        SCOPED_TRACE(c->Name().Std());
+        const std::vector<TCanvasOp>& recorded = c->PaintCanvas()->Recording();
+        TPoint origin = d.Origin(*c);
+        for (const TCanvasOp& op : recorded) {
+            ASSERT_LT(at, d.trace.size());
+            const TCanvasOp& drawn = d.trace[at++];
+            EXPECT_EQ(drawn.kind, op.kind);
+            EXPECT_EQ(drawn.rect, Moved(op.rect, origin));
+            EXPECT_EQ(drawn.text, op.text);
+            EXPECT_EQ(drawn.color, op.color);
+            EXPECT_EQ(drawn.clip.has_value(), op.clip.has_value());
+            if (op.clip && drawn.clip) {
+                EXPECT_EQ(*drawn.clip, Moved(*op.clip, origin));
+            }
+        }
+    }
+    EXPECT_EQ(at, d.trace.size()) << "the window drew calls no control recorded";
+}
+
+uint32_t Rgb(TColor color)
+{
+    int32_t rgb = ColorToRGB(color);
+    return static_cast<uint32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+TEST(Drawing, OwnerAndCustomDrawnPixelsAreTheirHandlersColours)
+{
+    Drawn d;
+    TPoint swatch = d.Origin(*d.s.paint);
+    EXPECT_EQ(d.Pixel({swatch.X + 20, swatch.Y + 20}), Rgb(clTeal));
+    EXPECT_EQ(d.Pixel({swatch.X + 150, swatch.Y + 10}), Rgb(clYellow));
+    EXPECT_EQ(d.Pixel({swatch.X + 60, swatch.Y + 89}), Rgb(clRed));
+    // The swatch's text: ink of its colour inside the box it recorded.
+    bool ink = false;
+    for (const TCanvasOp& op : d.s.paint->Canvas()->Recording()) {
+        if (op.kind != TCanvasOp::Text)
+            continue;
+        for (int y = op.rect.Top; y < op.rect.Bottom; ++y)
+            for (int x = op.rect.Left; x < op.rect.Right; ++x)
+                ink = ink || d.Pixel({swatch.X + x, swatch.Y + y}) != Rgb(clYellow);
+    }
+    EXPECT_TRUE(ink);
+    // Row 4 of the list is drawn in the colours its custom-draw handler chose.
+    std::optional<TPoint> row = d.s.view->ItemPoint(4);
+    ASSERT_TRUE(row);
+    TPoint list = d.Origin(*d.s.view);
+    EXPECT_EQ(d.Pixel({list.X + 300, list.Y + row->Y - 4}), Rgb(clCream));
+}
+
+// A control drawn from its state alone shows it: ink where its text is, a mark where it is checked.
+TEST(Drawing, ControlsWithoutACanvasShowTheirState)
+{
+    Drawn d;
+    auto inkIn = [&](const TControl& c, TRect part) {
+        TRect r = display::WindowRect(c);
+        uint32_t ground = d.Pixel({r.Left + part.Left, r.Top + part.Top});
+        for (int y = part.Top; y < part.Bottom; ++y)
+            for (int x = part.Left; x < part.Right; ++x)
+                if (d.Pixel({r.Left + x, r.Top + y}) != ground)
+                    return true;
+        return false;
+    };
+    TRect boxAt{3, (d.s.check->Height() - 13) / 2 + 3, 10, (d.s.check->Height() - 13) / 2 + 10};
+    EXPECT_FALSE(inkIn(*d.s.check, boxAt));
+    d.s.check->SetChecked(true);
+    d.s.edit->SetText("Amount");
+    ProcessMessages();
+    d.surface.Fill({0, 0, d.s.form->Width(), d.s.form->Height()}, clBlack);
+    display::PaintWindow(d.surface, *d.s.form, {0, 0, d.s.form->Width(), d.s.form->Height()}, true);
+    EXPECT_TRUE(inkIn(*d.s.check, boxAt));
+    EXPECT_TRUE(inkIn(*d.s.edit, {3, 3, d.s.edit->Width() - 3, d.s.edit->Height() - 3}));
+    EXPECT_TRUE(inkIn(*d.s.combo, {3, 3, d.s.combo->Width() - 20, d.s.combo->Height() - 3}));
+}
+
+}  // namespace
+}  // namespace zq::test
