@@ -124,7 +124,7 @@ void TCustomQJDateTimeEdit::Refuse(const char* code) const
     throw Exception(AnsiString(code) + " " + GetPoolMessage(code, Language()));
 }
 
-AnsiString TCustomQJDateTimeEdit::GetFormatText() const
+AnsiString TCustomQJDateTimeEdit::GetFormatText()
 {
     const AnsiString digits = Text();
     if (digits.IsEmpty() || digits == "0")

@@ -53,7 +53,7 @@ public:
     // The value in the display form; the empty text for an empty edit or "0". Raises
     // Exception("QJCOM54 ...", "QJCOM55 ...", "DEZAV16 ...") for digits of the wrong length,
     // and the class library's EConvertError for digits that are no date or time.
-    AnsiString GetFormatText() const override;
+    AnsiString GetFormatText() override;
     // The stored form of a display text; Exception("DEZAV16 ...") and the text unchanged when it
     // cannot be read.
     void SetFormatText(const AnsiString& text) override;

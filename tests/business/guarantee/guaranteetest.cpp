@@ -9,6 +9,7 @@
 #include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/codepage.h"
+#include "platform/win/keys.h"
 
 namespace zq::test {
 namespace {
@@ -36,7 +37,7 @@ std::string Parameters()
            Parameter("ACCRYNUM", {{"10", "人民币"}, {"32", "美元"}}) +
            Parameter("LOFIVCLS", {{"1", "正常"}, {"2", "关注"}}) +
            Parameter("LOGRTTYP", {{"1", "信用"}, {"2", "抵押"}}) +
-           Parameter("ACBZTYPE", {{"QY03", "活期保证金"}, {"QY12", "定期保证金"}}) +
+           Parameter("ACBZTYPE", {{"QY03", "活期保证金"}, {"QY05", "协定保证金"}, {"QY12", "定期保证金"}}) +
            Parameter("ACBZLESO", {{"22201", "活期保证金"}, {"22204", "其他保证金"}, {"22205", "一月保证金"},
                                   {"22501", "三月保证金"}, {"22502", "半年保证金"}, {"22503", "一年保证金"},
                                   {"22504", "两月保证金"}, {"24501", "两年保证金"}, {"24502", "三年保证金"},
@@ -50,6 +51,16 @@ std::string Parameters()
 }
 
 }  // namespace
+
+TDriver& Enter(TDriver& d, std::string_view path, std::string_view text)
+{
+    d.Focus(path).Press(VK_END).Press(VK_HOME, TShiftState{ssShift});
+    if (text.empty())
+        d.Press(VK_DELETE);
+    else
+        d.Type(text);
+    return d;
+}
 
 bool Renders(const TDriver& d, const std::string& text)
 {

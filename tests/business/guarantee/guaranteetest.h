@@ -12,6 +12,9 @@ class TTemplateFrm;
 
 namespace zq::test {
 
+// The operator's way of putting a text in place of a field's: the whole text selected, then typed.
+TDriver& Enter(TDriver& d, std::string_view path, std::string_view text);
+
 // Whether the form as the operator sees it holds the text (in the module's code page).
 bool Renders(const TDriver& d, const std::string& text);
 
