@@ -318,14 +318,23 @@ TEST_F(GuaranteeList, ApprovalAndReviewOpenOnTheSelectedRowAndTheListIsQueriedAg
 }
 
 // The re-handling and the detail window are not part of the module yet: the list is queried again.
-TEST_F(GuaranteeList, ReHandlingAndTheDetailOfARowQueryAgain)
+TEST_F(GuaranteeList, ReHandlingAndTheDetailOpenOnTheSelectedRowAndTheListIsQueriedAgain)
 {
     Reply("LGMNTQRY", kTwoRows);
     Reply("LGMNTQRY", kTwoRows);
+    Reply("LGMNTQRY", kTwoRows);
     TDriver& d = Queried("0");
+    std::vector<std::string> opened;
+    const auto look = [&](TDriver& m) {
+        m.Wait(100);
+        opened.push_back(std::string(m.Form()->ClassName()) + " " + m.Text("edJIAOYI"));
+        m.Click("btnExit");
+    };
     d.ClickRow("lvResult", 1);
-    d.Click("btnRenMod");
-    d.DoubleClickRow("lvResult", 1);
+    d.InNextModal(look).Click("btnRenMod");
+    d.ClickRow("lvResult", 0);
+    d.InNextModal(look).DoubleClickRow("lvResult", 0);
+    EXPECT_EQ(opened, (std::vector<std::string>{"TLetGuaraInfo G0002", "TZQLetDetail G0001"}));
     EXPECT_EQ(Records("LGMNTQRY").size(), 3u);
     EXPECT_TRUE(BoxTexts().empty());
 }

@@ -6,6 +6,8 @@
 #include "business/guarantee/issue/tletcheck.h"
 #include "business/guarantee/issue/ttletguaraman.form.h"
 #include "business/guarantee/issue/tzqletmaninfo.h"
+#include "business/guarantee/rehandle/tletguarainfo.h"
+#include "business/guarantee/rehandle/tzqletdetail.h"
 #include "business/lookup/bizcommon.h"
 #include "business/lookup/formrequests.h"
 #include "config/sysproperty.h"
@@ -66,21 +68,10 @@ TStateButtons ButtonsOf(const std::string& state)
     return {false, false, false};
 }
 
-// The re-handling and the detail window of a row. They are not part of the module yet, so there
-// is none to open; the list is still queried again.
-TCustomForm* MakeRehandleForm(TComponent* owner, const QJProperty& row)
-{
-    (void)owner;
-    (void)row;
-    return nullptr;
-}
+// The re-handling and the detail window of a row.
+TCustomForm* MakeRehandleForm(TComponent* owner, const QJProperty& row) { return Create<TLetGuaraInfo>(owner, row); }
 
-TCustomForm* MakeDetailForm(TComponent* owner, const QJProperty& row)
-{
-    (void)owner;
-    (void)row;
-    return nullptr;
-}
+TCustomForm* MakeDetailForm(TComponent* owner, const QJProperty& row) { return Create<TZQLetDetail>(owner, row); }
 
 std::string KeyOf(const TQJLabeledComboBox* combo) { return TrimString(combo->GetKey().Std()); }
 

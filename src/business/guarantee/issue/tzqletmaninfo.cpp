@@ -1,6 +1,6 @@
 #include "business/guarantee/issue/tzqletmaninfo.h"
 
-#include "business/guarantee/issue/entryfields.h"
+#include "business/guarantee/common/entryfields.h"
 #include "business/guarantee/issue/tzqletmaninfo.form.h"
 #include "config/sysproperty.h"
 #include "controls/input/tqjbevel.h"

@@ -1,5 +1,5 @@
 // The entry form's amount, rate and date handlers, and its clear and exit buttons.
-#include "business/guarantee/issue/entryfields.h"
+#include "business/guarantee/common/entryfields.h"
 #include "business/guarantee/issue/tzqletmaninfo.h"
 #include "config/sysproperty.h"
 #include "controls/input/tqjdatetimeedit.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "business/guarantee/issue/entryfields.h"
+#include "business/guarantee/common/entryfields.h"
 #include "business/guarantee/issue/tzqletmaninfo.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"

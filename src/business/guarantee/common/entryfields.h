@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "business/guarantee/issue/guaranteerules.h"
+#include "business/guarantee/common/guaranteerules.h"
 #include "controls/input/tcustomqjedit.h"
 #include "core/stringhelpers.h"
 

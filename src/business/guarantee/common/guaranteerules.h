@@ -20,6 +20,8 @@ std::string AmountForm(const Decimal& value);
 // Exactly `decimals` decimals, rounded half away from zero, without separators.
 std::string RatioForm(const Decimal& value, int decimals);
 
+// Every margin deposit term, as a list of keys.
+extern const char kDepositTerms[];
 // The months a margin deposit term adds to the margin deduction date; 0 for a key that is no term.
 int DepositTermMonths(const std::string& term);
 // The deposit term that goes with a margin subject: "" where the subject has none (the term is

@@ -1,4 +1,4 @@
-#include "business/guarantee/issue/guaranteerules.h"
+#include "business/guarantee/common/guaranteerules.h"
 
 #include "core/stringhelpers.h"
 #include "core/texception.h"
@@ -32,12 +32,14 @@ struct TTypeRule {
 };
 constexpr TTypeRule kMarginTypes[] = {
     {"QY03", {"22201", "22201", nullptr, nullptr}},
-    {"QY12", {"22205,22501,22502,22503,22504,24501,24502,24503", "22205", "201,202,203,206,301,302,303,305", "201"}},
+    {"QY12", {"22205,22501,22502,22503,22504,24501,24502,24503", "22205", kDepositTerms, "201"}},
 };
 
 constexpr int kSignificant = 15;
 
 }  // namespace
+
+const char kDepositTerms[] = "201,202,203,206,301,302,303,305";
 
 Decimal ReadNumber(const std::string& text) { return Decimal::ParseLeading(ReplaceAll(TrimString(text), ",", "")); }
 
