@@ -6,6 +6,7 @@
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
 #include "business/lookup/tquomanfrm.h"
+#include "business/lookup/tsearchaccountabfrm.h"
 #include "config/sysproperty.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabel.h"
@@ -16,6 +17,8 @@
 #include "core/recordfilters.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "forms/commpaged.h"
+#include "forms/controlscommon.h"
 #include "forms/ttemplatefrm.h"
 #include "host/commonmodule.h"
 #include "host/messages.h"
@@ -31,6 +34,7 @@ constexpr int kRateDecimals = 7;
 constexpr int kFeeDecimals = 2;
 constexpr std::size_t kDateDigits = 8;
 constexpr std::size_t kClientNumberLength = 4;
+constexpr std::size_t kLongestAccount = 20;
 constexpr char kFailed[] = "操作失败";
 constexpr char kNoApplicant[] = "申请人不能为空";
 
@@ -96,6 +100,15 @@ bool TGuaranteeEntry::ShowEquivalent()
         return false;
     edZHEMon->SetText(AnsiString(AmountForm(NumberOf(dtCONAMT) * NumberOf(edEXGRAT))));
     return true;
+}
+
+void TGuaranteeEntry::AmountChanged()
+{
+    if (!ShowEquivalent())
+        return;
+    ShowFee();
+    ShowMarginShare();
+    ShowCreditShare();
 }
 
 void TGuaranteeEntry::ShowFee()
@@ -251,6 +264,76 @@ std::string TGuaranteeEntry::DescribeAccount(const std::string& number, QJProper
     return QueryAccountInfo(number, account, "QY", "").Std() + pool;
 }
 
+void TGuaranteeEntry::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::initializer_list<TQJLabel*> labels,
+                                    std::initializer_list<TQJLabeledEdit*> fields, bool eachLabelAsks)
+{
+    if (deduction && ApplicantMissing()) {
+        ShowError(kNoApplicant, "");
+        return;
+    }
+    const std::string number = field->GetText().Std();
+    if (number.empty() || number.size() > kLongestAccount)
+        return;
+    try {
+        QJProperty account;
+        std::string text;
+        bool asked = false;
+        for (TQJLabel* label : labels) {
+            if (eachLabelAsks || !asked)
+                text = DescribeAccount(number, account, deduction);
+            asked = true;
+            label->SetCaption(AnsiString(text));
+        }
+        for (TQJLabeledEdit* written : fields)
+            written->SetText(AnsiString(account.GetValue("ACTNBR")));
+        for (TQJLabel* label : labels)
+            label->SetVisible(true);
+        if (deduction)
+            ShowCaption(monTpy, CurrencySuffix(TrimString(account.GetValue("CCYNBR"))));
+    } catch (const TException& e) {
+        ShowError(e.Text(), "");
+        ShowInfo(kFailed, "");
+    }
+}
+
+void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branch, bool boundOnly, bool showFeeBalance)
+{
+    if (ApplicantMissing()) {
+        ShowError(kNoApplicant, "");
+        return;
+    }
+    QJProperty criteria{{"OPTTYP", "QY"},
+                        {"CLTNBR", edCpyCltNbr->GetText().Std()},
+                        {"CCYNBR", cbxCryNum->GetKey().Std()},
+                        {"BRNNBR", branch},
+                        {"ACTTYP", "0"}};
+    if (boundOnly)
+        criteria["BNDFLG"] = "1";
+    const std::unique_ptr<TSearchAccountABFrm> search(
+        Create<TSearchAccountABFrm>(Application, criteria, std::string(margin ? "0" : "1"), true));
+    search->ShowModal();
+    if (!search->m_bChosen)
+        return;
+    if (margin) {
+        edDBNACT->SetText(search->m_AccountNo);
+        bhkMOE->SetCaption(search->m_AvailBalance);
+    } else if (showFeeBalance) {
+        strBal->SetCaption(search->m_AvailBalance);
+    }
+    edITCLTIAC->SetText(search->m_AccountNo);
+    ShowCaption(monTpy, search->m_CurrencySign.Std());
+    try {
+        QJProperty account;
+        if (margin && !Blank(edDBNACT))
+            ShowCaption(BHZCom, DescribeAccount(edDBNACT->GetText().Std(), account, true));
+        if (!Blank(edITCLTIAC))
+            ShowCaption(strInAct, DescribeAccount(edITCLTIAC->GetText().Std(), account, true));
+    } catch (const TException& e) {
+        ShowError(e.Text(), "");
+        form_.SetStatusText(kFailed);
+    }
+}
+
 void TGuaranteeEntry::PickOpeningBank()
 {
     try {
@@ -260,17 +343,22 @@ void TGuaranteeEntry::PickOpeningBank()
                             QJProperty{{"CLTTYP", "Y"}, {"MNGBRN", "Y"}}))
             return;
         edopnbnk->SetText(AnsiString(bank.GetValue("CLTNBR")));
-        if (edopnbnk->GetText().IsEmpty())
-            return;
-        const QJPropertyVector found = QueryClientData(form_, edopnbnk->GetText().Std());
-        if (found.empty())
-            return;
-        edCLT->SetVisible(true);
-        ShowCaption(nbropn, found.front().GetValue("CLTNAM"));
+        LookUpOpeningBank();
     } catch (const TException& e) {
         ShowError(e.Text(), "");
         form_.SetStatusText(kFailed);
     }
+}
+
+void TGuaranteeEntry::LookUpOpeningBank()
+{
+    if (edopnbnk->GetText().IsEmpty())
+        return;
+    const QJPropertyVector found = QueryClientData(form_, edopnbnk->GetText().Std());
+    if (found.empty())
+        return;
+    edCLT->SetVisible(true);
+    ShowCaption(nbropn, found.front().GetValue("CLTNAM"));
 }
 
 void TGuaranteeEntry::OpeningBankChanged()
@@ -449,6 +537,40 @@ bool TGuaranteeEntry::CheckRules(const TCreditLine& line, bool feeRequired)
     const Decimal margin = NumberOf(edUsdPps);
     const Decimal amount = NumberOf(dtCONAMT);
     return CheckMargin(used, margin, amount) && CheckCredit(line, used, amount, feeRequired) && CheckDates();
+}
+
+void TGuaranteeEntry::Submit(const TCreditLine& line, const TEntrySubmit& submit)
+{
+    try {
+        TWinControl* const panels[] = {QJ1, QJ2, QJ3, pnThird};
+        for (TWinControl* panel : panels)
+            form_.CheckInputs(panel, true);
+        QJProperty record;
+        for (TWinControl* panel : panels)
+            if (!ReadControlsToRecord(panel, record, true))
+                return;
+        // Both as the operator sees them; the rate also while its field is hidden.
+        record["CRLRAT"] = dtCreditRate->GetText().Std();
+        record["FEERAT"] = edQJRat->GetText().Std();
+        if (!CheckRules(line, submit.feeRequired))
+            return;
+        form_.SetStatusText(submit.sending);
+        const std::string trcode = submit.trcode;
+        QJPropertyVector reply;
+        if (!CommPropertyVector(trcode, trcode + "X", trcode + "Y", record, reply)) {
+            form_.SetStatusText(submit.refused);
+            return;
+        }
+        // A reply without a row is still the server's success; the serial number stays as it was.
+        if (!reply.empty())
+            edJIAOYI->SetText(AnsiString(reply.front().GetValue("SERNUM")));
+        form_.SetStatusText(submit.saved);
+        ShowInfo(submit.saved, "");
+        form_.SetModalResult(mrOk);
+    } catch (const TException& e) {
+        ShowError(e.Text(), "");
+        ShowInfo(kFailed, "");
+    }
 }
 
 }  // namespace zq::guarantee

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "core/qjtypes.h"
@@ -31,6 +32,15 @@ struct TCreditLine {
     std::string link;
     Decimal available;
     std::string currency;
+};
+
+// What a window's submit sends and says.
+struct TEntrySubmit {
+    const char* trcode;  // its request section is trcode + "X", its reply section trcode + "Y"
+    const char* sending;
+    const char* saved;
+    const char* refused;
+    bool feeRequired;  // the fee amount must be positive
 };
 
 // The fields and the handlers that every window entering or correcting a new guarantee has in
@@ -121,6 +131,8 @@ public:
     // amount is 0 for the shares).
     // The RMB equivalent of the guarantee amount; false when it could not be formed.
     bool ShowEquivalent();
+    // The guarantee amount changed: its equivalent, then the fee and the shares of it.
+    void AmountChanged();
     // The fee of the fee rate, a percentage of the guarantee amount.
     void ShowFee();
     void ShowMarginShare();
@@ -150,9 +162,23 @@ public:
     // capital-pool quota follows the text although the pool is asked first.
     static std::string DescribeAccount(const std::string& number, QJProperty& account, bool deduction);
 
+    // The account a field was left with, as the server holds it (a short code gives way to the
+    // number), written into fields and described in labels; a deduction account asks for the
+    // applicant first and shows its currency's sign. With eachLabelAsks every label's description
+    // is asked for itself.
+    void LookUpAccount(TQJLabeledEdit* field, bool deduction, std::initializer_list<TQJLabel*> labels,
+                       std::initializer_list<TQJLabeledEdit*> fields, bool eachLabelAsks);
+
+    // The fee account (or the margin account, which is the fee account too) from the account
+    // search among the applicant's accounts in the currency in branch; boundOnly narrows it to the
+    // accounts a margin may be deducted from, showFeeBalance shows a fee account's balance.
+    void PickDeductionAccount(bool margin, const std::string& branch, bool boundOnly, bool showFeeBalance);
+
     // The opening bank from the client window, named by its client record.
     void PickOpeningBank();
     void OpeningBankChanged();
+    // The opening bank's name beside its number; a failed look-up raises.
+    void LookUpOpeningBank();
 
     // The currency's rate and sign, and the fields chosen in the former currency reset; a currency
     // left without a key falls back on the first one, which then counts as chosen. False when the
@@ -164,9 +190,10 @@ public:
     // The line and its rate belong to the currency and entries they were picked for.
     void ForgetCreditLine(TCreditLine& line);
 
-    // The business rules of a submit after the input checks, in their order; false after the
-    // first failure was shown (its focus moved). feeRequired adds the positive fee amount.
-    bool CheckRules(const TCreditLine& line, bool feeRequired);
+    // The submit: the input checks, the record of the four panels with the credit and fee rates
+    // as shown, the business rules, the send; on success the serial number the server gives and
+    // the window closed with OK.
+    void Submit(const TCreditLine& line, const TEntrySubmit& submit);
 
 protected:
     TTemplateFrm& EntryForm() const { return form_; }
@@ -174,6 +201,9 @@ protected:
     static bool Refuse(const std::string& message, TWinControl* focus = nullptr);
 
 private:
+    // The business rules of a submit after the input checks, in their order; false after the
+    // first failure was shown (its focus moved).
+    bool CheckRules(const TCreditLine& line, bool feeRequired);
     bool CheckMargin(const Decimal& used, const Decimal& margin, const Decimal& amount);
     bool CheckCredit(const TCreditLine& line, const Decimal& used, const Decimal& amount, bool feeRequired);
     bool CheckDates();

@@ -15,8 +15,6 @@
 #include "controls/input/tqjpanel.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
-#include "forms/commpaged.h"
-#include "forms/controlscommon.h"
 #include "host/commonmodule.h"
 #include "host/messages.h"
 #include "platform/rtl/create.h"
@@ -26,10 +24,8 @@ using namespace zq::guarantee;
 
 namespace {
 
-constexpr std::size_t kLongestAccount = 20;
 constexpr char kFailed[] = "操作失败";
 constexpr char kNoApplicant[] = "申请人不能为空";
-constexpr char kSaved[] = "保函新增信息录入再经办成功!";
 
 }  // namespace
 
@@ -108,37 +104,11 @@ void TLetGuaraInfo::ShowShares()
     ShowCreditShare();
 }
 
+// The server decides the guarantee's new state: the window sends none.
 void TLetGuaraInfo::btnOprClick(TObject*)
 {
-    try {
-        TWinControl* const panels[] = {QJ1, QJ2, QJ3, pnThird};
-        for (TWinControl* panel : panels)
-            CheckInputs(panel, true);
-        QJProperty record;
-        for (TWinControl* panel : panels)
-            if (!ReadControlsToRecord(panel, record, true))
-                return;
-        // Both as the operator sees them; the rate also while its field is hidden.
-        record["CRLRAT"] = dtCreditRate->GetText().Std();
-        record["FEERAT"] = edQJRat->GetText().Std();
-        if (!CheckRules(creditLine_, true))
-            return;
-        SetStatusText("正在录入保函再经办信息...");
-        QJPropertyVector reply;
-        if (!CommPropertyVector("LGADDROP", "LGADDROPX", "LGADDROPY", record, reply)) {
-            SetStatusText("保函新增信息录入再经办失败!");
-            return;
-        }
-        // A reply without a row is still the server's success; the serial number stays as it was.
-        if (!reply.empty())
-            edJIAOYI->SetText(AnsiString(reply.front().GetValue("SERNUM")));
-        SetStatusText(kSaved);
-        ShowInfo(kSaved, "");
-        SetModalResult(mrOk);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(kFailed, "");
-    }
+    Submit(creditLine_, {"LGADDROP", "正在录入保函再经办信息...", "保函新增信息录入再经办成功!",
+                         "保函新增信息录入再经办失败!", true});
 }
 
 void TLetGuaraInfo::btnCpyCltNamClick(TObject*)
@@ -162,53 +132,28 @@ void TLetGuaraInfo::btnCpyCltNamClick(TObject*)
     }
 }
 
-void TLetGuaraInfo::SpeedButton7Click(TObject*) { PickAccount(TAccount::Fee); }
+void TLetGuaraInfo::SpeedButton7Click(TObject*) { PickDeductionAccount(false, applicantBranch_, false, false); }
 
-void TLetGuaraInfo::SpeedButton8Click(TObject*) { PickAccount(TAccount::Margin); }
+void TLetGuaraInfo::SpeedButton8Click(TObject*) { PickDeductionAccount(true, applicantBranch_, false, false); }
 
-void TLetGuaraInfo::btnCltHelpClick(TObject*) { PickAccount(TAccount::Bank); }
-
-// A margin account is the fee account too. The bank account keeps what it held until one is
-// chosen: its field may be sent empty.
-void TLetGuaraInfo::PickAccount(TAccount which)
+// The bank account keeps what it held until one is chosen: its field may be sent empty.
+void TLetGuaraInfo::btnCltHelpClick(TObject*)
 {
     if (ApplicantMissing()) {
         ShowError(kNoApplicant, "");
         return;
     }
-    const bool bank = which == TAccount::Bank;
-    const QJProperty criteria = bank ? QJProperty{{"OPTTYP", "YH"}}
-                                     : QJProperty{{"OPTTYP", "QY"},
-                                                  {"CLTNBR", edCpyCltNbr->GetText().Std()},
-                                                  {"CCYNBR", cbxCryNum->GetKey().Std()},
-                                                  {"BRNNBR", applicantBranch_},
-                                                  {"ACTTYP", "0"}};
-    const std::unique_ptr<TSearchAccountABFrm> search(Create<TSearchAccountABFrm>(
-        Application, criteria, std::string(which == TAccount::Margin ? "0" : "1"), true));
+    const std::unique_ptr<TSearchAccountABFrm> search(
+        Create<TSearchAccountABFrm>(Application, QJProperty{{"OPTTYP", "YH"}}, std::string("1"), true));
     search->ShowModal();
     if (!search->m_bChosen)
         return;
-    if (bank) {
-        edBNKACC->SetText(search->m_AccountNo);
-    } else {
-        if (which == TAccount::Margin) {
-            edDBNACT->SetText(search->m_AccountNo);
-            bhkMOE->SetCaption(search->m_AvailBalance);
-        }
-        edITCLTIAC->SetText(search->m_AccountNo);
-        ShowCaption(monTpy, search->m_CurrencySign.Std());
-    }
+    edBNKACC->SetText(search->m_AccountNo);
+    if (Blank(edBNKACC))
+        return;
     try {
         QJProperty account;
-        if (bank) {
-            if (!Blank(edBNKACC))
-                edbnk->SetCaption(AnsiString(DescribeAccount(Trimmed(edBNKACC), account, false)));
-            return;
-        }
-        if (which == TAccount::Margin && !Blank(edDBNACT))
-            ShowCaption(BHZCom, DescribeAccount(Trimmed(edDBNACT), account, true));
-        if (!Blank(edITCLTIAC))
-            ShowCaption(strInAct, DescribeAccount(Trimmed(edITCLTIAC), account, true));
+        edbnk->SetCaption(AnsiString(DescribeAccount(Trimmed(edBNKACC), account, false)));
     } catch (const TException& e) {
         ShowError(e.Text(), "");
         SetStatusText(kFailed);
@@ -219,14 +164,7 @@ void TLetGuaraInfo::btnQueryCrlClick(TObject*) { PickCreditLine(creditLine_); }
 
 void TLetGuaraInfo::btnopnbnkClick(TObject*) { PickOpeningBank(); }
 
-void TLetGuaraInfo::dtCONAMTChange(TObject*)
-{
-    if (!ShowEquivalent())
-        return;
-    ShowFee();
-    ShowMarginShare();
-    ShowCreditShare();
-}
+void TLetGuaraInfo::dtCONAMTChange(TObject*) { AmountChanged(); }
 
 void TLetGuaraInfo::edQJRatChange(TObject*) { ShowFee(); }
 
@@ -271,53 +209,11 @@ void TLetGuaraInfo::cbxItmCodChange(TObject*) { FollowSubject(); }
 
 void TLetGuaraInfo::edCpyCltNbrChange(TObject*) { ApplicantNumberChanged(applicantBranch_); }
 
-// The account as the server holds it replaces what was typed (a short code among others).
-void TLetGuaraInfo::LookUpDeductionAccount(TQJLabeledEdit* field, bool margin)
-{
-    if (ApplicantMissing()) {
-        ShowError(kNoApplicant, "");
-        return;
-    }
-    const std::string number = field->GetText().Std();
-    if (number.empty() || number.size() > kLongestAccount)
-        return;
-    try {
-        QJProperty account;
-        const std::string text = DescribeAccount(number, account, true);
-        strInAct->SetCaption(AnsiString(text));
-        if (margin)
-            BHZCom->SetCaption(AnsiString(text));
-        edITCLTIAC->SetText(AnsiString(account.GetValue("ACTNBR")));
-        if (margin)
-            edDBNACT->SetText(AnsiString(account.GetValue("ACTNBR")));
-        strInAct->SetVisible(true);
-        if (margin)
-            BHZCom->SetVisible(true);
-        ShowCaption(monTpy, CurrencySuffix(TrimString(account.GetValue("CCYNBR"))));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(kFailed, "");
-    }
-}
+// One description serves both accounts, the margin account being the fee account too.
+void TLetGuaraInfo::edDBNACTExit(TObject*) { LookUpAccount(edDBNACT, true, {strInAct, BHZCom}, {edITCLTIAC, edDBNACT}, false); }
 
-void TLetGuaraInfo::edDBNACTExit(TObject*) { LookUpDeductionAccount(edDBNACT, true); }
+void TLetGuaraInfo::edITCLTIACExit(TObject*) { LookUpAccount(edITCLTIAC, true, {strInAct}, {edITCLTIAC}, false); }
 
-void TLetGuaraInfo::edITCLTIACExit(TObject*) { LookUpDeductionAccount(edITCLTIAC, false); }
-
-void TLetGuaraInfo::edBNKACCExit(TObject*)
-{
-    const std::string number = edBNKACC->GetText().Std();
-    if (number.empty() || number.size() > kLongestAccount)
-        return;
-    try {
-        QJProperty account;
-        edbnk->SetCaption(AnsiString(DescribeAccount(number, account, false)));
-        edBNKACC->SetText(AnsiString(account.GetValue("ACTNBR")));
-        edbnk->SetVisible(true);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(kFailed, "");
-    }
-}
+void TLetGuaraInfo::edBNKACCExit(TObject*) { LookUpAccount(edBNKACC, false, {edbnk}, {edBNKACC}, false); }
 
 void TLetGuaraInfo::edopnbnkChange(TObject*) { OpeningBankChanged(); }

@@ -57,12 +57,6 @@ protected:
     void ShowShares() override;
 
 private:
-    enum class TAccount { Fee, Margin, Bank };
-    void PickAccount(TAccount which);
-    // The account a deduction field was left with, described beside the fee account (and the
-    // margin account) and written into them as the server holds it.
-    void LookUpDeductionAccount(TQJLabeledEdit* field, bool margin);
-
     // The applicant's branch: the accounts of the fee and margin pickers are searched in it.
     std::string applicantBranch_;
     // The line loaded for the stored link number or picked since.

@@ -167,13 +167,7 @@ void TLetGuaraRecordFrm::LoadApplicantAndBankAccount()
 void TLetGuaraRecordFrm::LoadOpeningBank()
 {
     try {
-        if (edopnbnk->GetText().IsEmpty())
-            return;
-        const QJPropertyVector found = QueryClientData(*this, edopnbnk->GetText().Std());
-        if (found.empty())
-            return;
-        edCLT->SetVisible(true);
-        ShowCaption(nbropn, found.front().GetValue("CLTNAM"));
+        LookUpOpeningBank();
     } catch (const TException& e) {
         ShowError(e.Text(), "");
         SetStatusText("操作失败");
