@@ -370,7 +370,7 @@ void TGuaranteeEntry::OpeningBankChanged()
     nbropn->SetVisible(false);
 }
 
-bool TGuaranteeEntry::ChangeCurrency()
+bool TGuaranteeEntry::ChangeCurrency(bool failureBox)
 {
     if (TrimString(cbxCryNum->GetKey().Std()).empty()) {
         ShowError("币种不能为空!", "");
@@ -387,7 +387,10 @@ bool TGuaranteeEntry::ChangeCurrency()
             edEXGRAT->SetText(AnsiString(rates.front().GetValue("EXGRAT")));
     } catch (const TException& e) {
         ShowError(e.Text(), "");
-        form_.SetStatusText(kFailed);
+        if (failureBox)
+            ShowInfo(kFailed, "");
+        else
+            form_.SetStatusText(kFailed);
         return false;
     }
     strEdu->SetCaption(AnsiString(CurrencySuffix(currency)));

@@ -182,8 +182,9 @@ public:
 
     // The currency's rate and sign, and the fields chosen in the former currency reset; a currency
     // left without a key falls back on the first one, which then counts as chosen. False when the
-    // rate could not be asked (nothing further changed).
-    bool ChangeCurrency();
+    // rate could not be asked (nothing further changed), the failure told in a box after the error
+    // (failureBox) or in the status line.
+    bool ChangeCurrency(bool failureBox);
     // A credit line picked for the applicant and the currency, with the rate of the guarantee's
     // currency; the line is remembered in line.
     void PickCreditLine(TCreditLine& line);

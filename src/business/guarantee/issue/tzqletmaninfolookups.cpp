@@ -75,7 +75,7 @@ void TZQLetManInfo::cbxItmCodChange(TObject*) { FollowSubject(); }
 
 void TZQLetManInfo::cbxCryNumChange(TObject*)
 {
-    if (ChangeCurrency())
+    if (ChangeCurrency(false))
         ForgetCreditLine(creditLine_);
 }
 

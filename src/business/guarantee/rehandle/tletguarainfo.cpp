@@ -196,7 +196,7 @@ void TLetGuaraInfo::edBUSCTGChange(TObject*) { FollowSubCategory(); }
 // The RMB equivalent follows the new rate; without one it is not known.
 void TLetGuaraInfo::cbxCryNumChange(TObject*)
 {
-    if (!ChangeCurrency())
+    if (!ChangeCurrency(true))
         return;
     ForgetCreditLine(creditLine_);
     if (!ShowEquivalent())
