@@ -87,7 +87,7 @@ struct ColDynForm {
         for (int i = 0; i < rows; ++i)
             records.push_back(Record({{"CLTNBR", i ? "A02" : "A01"}, {"CLTNAM", i ? "Jones" : "Smith"},
                                       {"TRNAMT", i ? "2.5" : "1000"}}));
-        f.list->Add(records, keys);
+        f.list->Add(std::move(records), keys);
     }
 };
 
@@ -173,7 +173,8 @@ TEST(ListViewColDyn, AChoiceIsAppliedOnceUnlessForcedAndTheRowsComeBackInOrderUn
     EXPECT_EQ(d.Rows("ListMain"), (Lines{"[ ] Smith | 1,000.00", "[ ] Jones | 2.50", "[ ] Jones | 2.50"}));
     QJPropertyVector records;
     t.f.list->GetDataVector(records, 0);
-    EXPECT_EQ(records.size(), 3u) << "the rows are re-added into an emptied store";
+    ASSERT_EQ(records.size(), 3u) << "the rows are re-added into an emptied store";
+    EXPECT_EQ(records[1], Record({{"CLTNBR", "A02"}, {"CLTNAM", "Jones"}, {"TRNAMT", "2.5"}}));
 
     // Applied once: a changed file waits for a forced apply.
     t.Store("CLTNBR", "70");
@@ -249,6 +250,24 @@ TEST(ListViewColDyn, BeforeItsFullColumnListNothingSumsAndTheCheckedStripNamesIt
     std::string checked = Plain("DEZAV31");
     checked.replace(checked.find("%d"), 2, "1");
     EXPECT_EQ(d.Caption("ListMain/SumCheckedPanel/SumLabel"), checked);
+}
+
+TEST(ListViewColDyn, AStripWithoutFiguresStillOpensItsDetailWindowAndShowsNoMoreButton)
+{
+    SumForm s;
+    s.FillSums();
+    TDriver d(s.f.form.get());
+    d.Wait(0);
+    EXPECT_FALSE(d.IsVisible("ListMain/SumAllPanel/SumDetailButton"));
+    bool opened = false;
+    Lines rows{"not read"};
+    d.InNextModal([&](TDriver& m) {
+        opened = true;
+        rows = m.Rows("lvDetail");
+    });
+    d.DoubleClick("ListMain/SumAllPanel");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(rows.empty());
 }
 
 TEST(ListViewColDyn, ATag6ColumnIsTextAndPrintedKeysKeepTheirColumnOrderPastTen)

@@ -277,15 +277,12 @@ void TCustomQJListViewColDyn::AddNewCol(int position)
 
 void TCustomQJListViewColDyn::ReAddListViewData()
 {
-    QJPropertyVector records;
-    GetDataVector(records, 0);
-    if (records.empty())
+    if (Items()->Count() == 0)
         return;
     std::string keys;
     GetConfigPreferTitles(keys);
-    // The rows come back as new copies: the superseded records go with the old rows.
-    Clear();
-    Add(records, keys);
+    // The records move into an emptied store with their new rows; none is copied.
+    Add(TakeRecords(), keys);
 }
 
 QJStringVector TCustomQJListViewColDyn::KeysOfText(const std::string& keys)

@@ -1,6 +1,7 @@
 #include "controls/lists/tqjdatalistview.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -197,11 +198,11 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
         sub->Add(shown(static_cast<size_t>(i)));
 }
 
-TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim)
+TListItem* TQJDataListView::ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim)
 {
+    const QJProperty& record = rows_[position];
     TListItem* item = Items()->Add();
-    rows_.push_back(record);
-    item->SetData(static_cast<intptr_t>(rows_.size()));
+    item->SetData(static_cast<intptr_t>(position + 1));
     // Keys with blanks at their ends are found by their trimmed names: that needs a trimmed copy.
     if (trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
         QJProperty trimmed = record;
@@ -214,15 +215,22 @@ TListItem* TQJDataListView::AppendRecord(const QJProperty& record, const QJStrin
     return item;
 }
 
-void TQJDataListView::Add(const QJPropertyVector& records, const std::string& keys)
+template <class Records>
+void TQJDataListView::AppendRecords(Records&& records, const std::string& keys)
 {
     const QJStringVector split = KeysOfText(keys);
     SetAllocBy(static_cast<int>(records.size()));
-    rows_.reserve(rows_.size() + records.size());
+    // The stored copies first, then the rows: each row's cells then lie beside the next row's,
+    // which the walks over the rows (export, sums) read in turn. Records handed over move in.
+    const size_t first = rows_.size();
+    if constexpr (std::is_rvalue_reference_v<Records&&>)
+        rows_.insert(rows_.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    else
+        rows_.insert(rows_.end(), records.begin(), records.end());
     Items()->BeginUpdate();
     try {
-        for (const QJProperty& record : records)
-            AppendRecord(record, split, trimData_);
+        for (size_t i = 0; i < records.size(); ++i)
+            ShowStoredRecord(first + i, split, trimData_);
     } catch (...) {
         Items()->EndUpdate();
         throw;
@@ -230,6 +238,10 @@ void TQJDataListView::Add(const QJPropertyVector& records, const std::string& ke
     Items()->EndUpdate();
     dataChanged_ = true;
 }
+
+void TQJDataListView::Add(const QJPropertyVector& records, const std::string& keys) { AppendRecords(records, keys); }
+
+void TQJDataListView::Add(QJPropertyVector&& records, const std::string& keys) { AppendRecords(std::move(records), keys); }
 
 TListItem* TQJDataListView::Add(QJProperty& record, const QJStringVector& keys)
 {
@@ -456,6 +468,19 @@ void TQJDataListView::GetDataVector(QJPropertyVector& out, int choice) const
         const QJProperty* record = RecordOf(item);
         out.push_back(record ? *record : QJProperty());
     }
+}
+
+QJPropertyVector TQJDataListView::TakeRecords()
+{
+    QJPropertyVector out;
+    out.reserve(static_cast<size_t>(Items()->Count()));
+    for (int i = 0; i < Items()->Count(); ++i) {
+        const intptr_t data = ItemAt(i)->Data();
+        const bool stored = data >= 1 && static_cast<size_t>(data) <= rows_.size();
+        out.push_back(stored ? std::move(rows_[static_cast<size_t>(data - 1)]) : QJProperty());
+    }
+    Clear();
+    return out;
 }
 
 void TQJDataListView::Get(QJProperty& out, const QJStringVector& keys, TListItem* item) const

@@ -48,6 +48,8 @@ public:
     // ---- rows ----
     // Keys as one text are split at each "; ".
     void Add(const QJPropertyVector& records, const std::string& keys);
+    // The same, taking the records over.
+    void Add(QJPropertyVector&& records, const std::string& keys);
     TListItem* Add(QJProperty& record, const QJStringVector& keys);
     TListItem* Add(QJProperty& record, const std::string& keys);
     void Add(const QJStringVector& texts, const QJProperty& record);
@@ -184,6 +186,10 @@ protected:
     // The keys a fill by key text shows.
     virtual QJStringVector KeysOfText(const std::string& keys);
 
+    // Every row's record in list order, as GetDataVector gives them, taken out of the store; the
+    // rows are cleared.
+    QJPropertyVector TakeRecords();
+
     bool IsCheckAllUpdating() const { return checkAllUpdating_; }
     bool PrintSumInf() const { return printSumInf_; }
     void SetPrintSumInf(bool print) { printSumInf_ = print; }
@@ -216,7 +222,10 @@ private:
     // The item's cells from the record's fields of the keys; trim takes blanks off the values.
     AnsiString Shown(int column, std::string_view value, bool trim) const;
     void FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim);
-    TListItem* AppendRecord(const QJProperty& record, const QJStringVector& keys, bool trim);
+    // A new row for the record already stored at that position.
+    TListItem* ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim);
+    template <class Records>
+    void AppendRecords(Records&& records, const std::string& keys);
     TListItem* InsertRecord(const QJProperty& record, const QJStringVector& keys, int index);
     void ModifyItem(const QJProperty& record, const QJStringVector& keys, TListItem& item);
     [[noreturn]] void RaiseMessage(const char* code) const;

@@ -487,10 +487,9 @@ void TCustomListView::ItemAdded()
     Changed();
 }
 
-void TCustomListView::ItemRemoving(TListItem* item)
+void TCustomListView::ItemRemoving(TListItem* item, int index)
 {
     Delete(item);
-    int index = item->Index();
     vertRange_.reset();
     if (anchor_ >= index && anchor_ > 0)
         --anchor_;

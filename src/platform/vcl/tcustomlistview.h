@@ -156,7 +156,8 @@ private:
     friend class TListItems;
 
     void ItemAdded();
-    void ItemRemoving(TListItem* item);
+    // index: the place the item leaves, which its destructor has just found.
+    void ItemRemoving(TListItem* item, int index);
     void SelectionChanging(TListItem* item, bool selected);
     void SelectionChanged(TListItem* item, bool selected);
     void FocusChanging(TListItem* item);

@@ -21,16 +21,21 @@ TListItem::TListItem(TListItems* owner) : owner_(owner), subItems_(std::make_uni
 
 TListItem::~TListItem()
 {
-    // An item freed on its own leaves its list first, as Delete does.
-    if (owner_ && !owner_->clearing_ && owner_->IndexOf(this) >= 0) {
-        TCustomListView* view = owner_->owner_;
-        if (view)
-            view->ItemRemoving(this);
-        auto& items = owner_->items_;
-        items.erase(std::find(items.begin(), items.end(), this));
-        if (view)
-            view->Changed();
-    }
+    // An item freed on its own leaves its list first, as Delete does. It is looked for from the
+    // end: a list empties itself last item first.
+    if (!owner_ || owner_->clearing_)
+        return;
+    auto& items = owner_->items_;
+    auto at = std::find(items.rbegin(), items.rend(), this);
+    if (at == items.rend())
+        return;
+    TCustomListView* view = owner_->owner_;
+    if (view)
+        view->ItemRemoving(this, static_cast<int>(items.rend() - at) - 1);
+    // The removal's events may have moved the items: the place is found again.
+    items.erase(std::find(items.rbegin(), items.rend(), this).base() - 1);
+    if (view)
+        view->Changed();
 }
 
 TCustomListView* TListItem::ListView() const { return owner_ ? owner_->Owner() : nullptr; }

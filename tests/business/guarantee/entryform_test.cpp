@@ -332,8 +332,9 @@ TEST_F(EntryForm, TheCreditCheckConvertsByTheCreditRate)
             d.Click("btnExit");
         });
         EXPECT_EQ(boxes, std::vector<std::string>{c.box});
-        if (c.box != kSaved)
+        if (c.box != kSaved) {
             EXPECT_EQ(focus, "dtENTAMT");
+        }
         server_.Reset();
         Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=甲公司\r\n");
         Reply("LGADDOPR", "[LGADDOPRY]\r\nSERNUM=G1\r\n");

@@ -320,8 +320,9 @@ TEST_F(EntryLookUps, TheCreditLinePickerShowsTheLineAndFetchesTheGuaranteesRate)
             EXPECT_TRUE(d.Shows("lbConTrt", "HT-2026-001"));
             EXPECT_TRUE(d.IsVisible("pnCrl"));
             EXPECT_EQ(d.IsVisible("dtCreditRate"), c.rateShown);
-            if (c.rateShown)
+            if (c.rateShown) {
                 EXPECT_TRUE(d.Shows("dtCreditRate", c.rate));
+            }
             EXPECT_EQ(d.StatusText(), "授信汇率查询成功");
             d.Click("btnExit");
         });

@@ -45,7 +45,7 @@ void TDecisionFrm::Decide(bool pass)
     try {
         QJProperty record;
         record["SERNUM"] = edJIAOYI->GetText().Std();
-        record["ACKFLG"] = pass ? "Y" : "N";
+        record["ACKFLG"] = QJString(1, pass ? 'Y' : 'N');
         record[decision->remarkField] = edRemarks->GetText().Std();
         const QJPropertyVector rows = QueryRecords(*this, decision->trcode, record, decision->sending,
                                                    pass ? decision->donePass : decision->doneRefuse);

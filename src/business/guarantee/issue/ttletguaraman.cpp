@@ -1,6 +1,8 @@
 #include "business/guarantee/issue/ttletguaraman.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "business/guarantee/issue/tapproval.h"
 #include "business/guarantee/issue/tletcheck.h"
@@ -41,15 +43,20 @@ constexpr char kBankColumns[] =
 constexpr int kBySerialNumber = 1;
 
 // The code fields of a row and the parameters that name them, in the order they are decoded.
-struct TDecoded {
-    const char* code;
-    const char* parameter;
-};
-constexpr TDecoded kDecoded[] = {
-    {"STATUS", "ACTRSSTS"}, {"BUSCTG", "ACBHADDT"}, {"NATURE", "ACBHNATU"}, {"BUSTYP", "ACBHBUST"},
-    {"CRYNUM", "ACCRYNUM"}, {"FIVCLS", "LOFIVCLS"}, {"OPTTYP", "ACBZTYPE"}, {"ITMCOD", "ACBZLESO"},
-    {"PODCOD", "ACBHPODC"}, {"GRTTYP", "LOGRTTYP"},
-};
+const std::vector<TCodeField>& DecodedFields()
+{
+    static const std::vector<TCodeField> fields = [] {
+        std::vector<TCodeField> out;
+        for (const auto& [code, parameter] : {std::pair{"STATUS", "ACTRSSTS"}, {"BUSCTG", "ACBHADDT"},
+                                              {"NATURE", "ACBHNATU"}, {"BUSTYP", "ACBHBUST"},
+                                              {"CRYNUM", "ACCRYNUM"}, {"FIVCLS", "LOFIVCLS"},
+                                              {"OPTTYP", "ACBZTYPE"}, {"ITMCOD", "ACBZLESO"},
+                                              {"PODCOD", "ACBHPODC"}, {"GRTTYP", "LOGRTTYP"}})
+            out.push_back({std::string("C_") + code, code, parameter, ctSysParam});
+        return out;
+    }();
+    return fields;
+}
 
 // What a row's state allows: approval, review, re-handling.
 struct TStateButtons {
@@ -152,11 +159,12 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
     record["OPRTYP"] = "0";
     try {
         SetStatusText("交易数据查询中");
-        const QJIniPlus reply = SendRecord("LGMNTQRY", record);
-        reply.GetSection(rows_, "LGMNTQRYY");
+        QJIniPlus reply = SendRecord("LGMNTQRY", record);
+        // The reply's rows are taken, not copied: a query can bring tens of thousands.
+        if (const auto rows = reply.find("LGMNTQRYY"); rows != reply.end())
+            rows_ = std::move(rows->second);
         SetStatusText(rows_.empty() ? "查询成功,暂无数据" : "查询成功");
-        for (const TDecoded& d : kDecoded)
-            TranslateCodes(rows_, std::string("C_") + d.code, d.code, d.parameter, ctSysParam, false);
+        TranslateCodes(rows_, DecodedFields(), false);
         const std::string category = KeyOf(cbxCtg);
         TQJPanelList* shown = nullptr;
         const char* columns = kBankColumns;
