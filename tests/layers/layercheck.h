@@ -14,9 +14,17 @@ namespace zq::layers {
 struct Layer {
     std::string_view folder;  // below src/; a file belongs to the longest folder that holds it
     int level;                // layers of one level stand beside each other: neither includes the other
-    // Layers below this one that it still may not include.
-    std::string_view without[3] = {};
+    // Folders below this one that it still may not include: a layer, or a folder of layers.
+    std::string_view without[6] = {};
 };
+
+// Business windows reach the platform through the forms, the controls and the request client;
+// of the platform they name only the runtime's values (strings, dates, errors, Create).
+constexpr Layer BusinessLayer(std::string_view folder, int level)
+{
+    return {folder, level,
+            {"platform/win", "platform/xml", "platform/office", "platform/vcl", "platform/driver", "platform/display"}};
+}
 
 // Bottom first.
 inline constexpr Layer kLayers[] = {
@@ -38,9 +46,9 @@ inline constexpr Layer kLayers[] = {
     // The lists use the input controls (the money edit's formats); the shell controls may too.
     {"controls/lists", 11},
     {"controls/shell", 11},
-    {"business/lookup", 12},
-    {"business/guarantee", 13},
-    {"business/credit", 14},
+    BusinessLayer("business/lookup", 12),
+    BusinessLayer("business/guarantee", 13),
+    BusinessLayer("business/credit", 14),
     {"exported", 15},
     {"module", 16},
 };

@@ -78,6 +78,13 @@ const IncludeCase kIncludes[] = {
     Row("business/guarantee/issue/a.cpp", "#include \"business/credit/issue/b.h\"",
         "src/business/guarantee/issue/a.cpp:2: includes \"business/credit/issue/b.h\": layer business/guarantee "
         "may not include layer business/credit"),
+    Row("business/lookup/a.cpp", "#include \"platform/rtl/ansistring.h\"", ""),
+    Row("business/lookup/a.cpp", "#include \"platform/vcl/tapplication.h\"",
+        "src/business/lookup/a.cpp:2: includes \"platform/vcl/tapplication.h\": layer business/lookup may not "
+        "include layer platform/vcl"),
+    Row("business/credit/arrival/a.h", "#include \"platform/win/windows.h\"",
+        "src/business/credit/arrival/a.h:2: includes \"platform/win/windows.h\": layer business/credit may not "
+        "include layer platform/win"),
     Row("exported/a.cpp", "#include <module/zqmodule.h>",
         "src/exported/a.cpp:2: includes \"module/zqmodule.h\": layer exported may not include layer module"),
     Row("host/sc.cpp", "#include \"support/hostfixture.h\"",

@@ -12,7 +12,6 @@
 #include "forms/commpaged.h"
 #include "forms/controlscommon.h"
 #include "host/messages.h"
-#include "platform/vcl/tapplication.h"
 
 const TClassInfo& TAssociationListFrm::Info()
 {
@@ -106,7 +105,7 @@ void TAssociationListFrm::btnAddClick(TObject* sender)
 {
     bool saved = false;
     {
-        const std::unique_ptr<TAssociationEditFrm> dialog(twin_.makeAdd(Application));
+        const std::unique_ptr<TAssociationEditFrm> dialog(twin_.makeAdd());
         dialog->ShowModal();
         saved = dialog->m_bSaved;
     }
@@ -123,7 +122,7 @@ void TAssociationListFrm::btnRenModClick(TObject* sender)
     QJProperty row;
     plResult->GetData(row, plResult->Selected());
     {
-        const std::unique_ptr<TAssociationEditFrm> dialog(twin_.makeModify(Application, row));
+        const std::unique_ptr<TAssociationEditFrm> dialog(twin_.makeModify(row));
         dialog->ShowModal();
     }
     // The server may have changed the row whatever the dialog ended with.

@@ -24,8 +24,8 @@ struct TAssociationListTwin {
     const char* emptyText;
     const char* columnKeys;
     // The table's add and modify dialogs.
-    TAssociationEditFrm* (*makeAdd)(TComponent* owner);
-    TAssociationEditFrm* (*makeModify)(TComponent* owner, const QJProperty& row);
+    TAssociationEditFrm* (*makeAdd)();
+    TAssociationEditFrm* (*makeModify)(const QJProperty& row);
 };
 
 // The list of an association table: queried on demand with the filters of its top panel, rows

@@ -3,7 +3,7 @@
 #include "business/lookup/tfrmaddbankfper.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.form.h"
 #include "controls/input/tqjlabelededit.h"
-#include "platform/rtl/create.h"
+#include "forms/createform.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ const TAssociationListTwin kBankTerms = {
     "银行存期查询成功",
     "银行存期查询成功,暂无数据",
     "CERNUM; BAKSTR; BAKNAM; SAVDAT; FEERAT",
-    [](TComponent* owner) -> TAssociationEditFrm* { return Create<TfrmAddBankFPer>(owner, "Add"); },
-    [](TComponent* owner, const QJProperty& row) -> TAssociationEditFrm* {
-        return Create<TfrmAddBankFPer>(owner, row, "Modify");
+    []() -> TAssociationEditFrm* { return CreateForm<TfrmAddBankFPer>("Add"); },
+    [](const QJProperty& row) -> TAssociationEditFrm* {
+        return CreateForm<TfrmAddBankFPer>(row, "Modify");
     },
 };
 

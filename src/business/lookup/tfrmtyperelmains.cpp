@@ -3,7 +3,7 @@
 #include "business/lookup/tfrmaddcartypeass.h"
 #include "business/lookup/tfrmtyperelmains.form.h"
 #include "controls/input/tqjlabelededit.h"
-#include "platform/rtl/create.h"
+#include "forms/createform.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ const TAssociationListTwin kBeneficiaries = {
     "受益人查询成功",
     "受益人查询成功,暂无数据",
     "TRSNUM; FODUSR; FODADR",
-    [](TComponent* owner) -> TAssociationEditFrm* { return Create<TfrmAddCarTypeAss>(owner, "Add"); },
-    [](TComponent* owner, const QJProperty& row) -> TAssociationEditFrm* {
-        return Create<TfrmAddCarTypeAss>(owner, row, "Modify");
+    []() -> TAssociationEditFrm* { return CreateForm<TfrmAddCarTypeAss>("Add"); },
+    [](const QJProperty& row) -> TAssociationEditFrm* {
+        return CreateForm<TfrmAddCarTypeAss>(row, "Modify");
     },
 };
 
