@@ -39,18 +39,15 @@ QJStringVector Lines(const std::string& text)
 
 // The class library shows what no handler caught; the module's own error shows its text, resolved
 // as an error box resolves it, in place of an unknown exception.
-const bool moduleErrorsDescribed = [] {
-    zq::AddExceptionText([](std::exception_ptr error) -> std::optional<std::string> {
-        try {
-            std::rethrow_exception(error);
-        } catch (const TException& e) {
-            return ResolveMessageCode(e.Text(), false);
-        } catch (...) {
-            return std::nullopt;
-        }
-    });
-    return true;
-}();
+const zq::ExceptionTextRegistration moduleErrorsDescribed([](std::exception_ptr error) -> std::optional<std::string> {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TException& e) {
+        return ResolveMessageCode(e.Text(), false);
+    } catch (...) {
+        return std::nullopt;
+    }
+});
 
 }  // namespace
 

@@ -24,7 +24,7 @@
 #include "host/messages.h"
 #include "platform/rtl/create.h"
 #include "platform/rtl/tstrings.h"
-#include "platform/vcl/tapplication.h"
+#include "forms/createform.h"
 #include "util/amountconvert.h"
 
 namespace zq::guarantee {
@@ -310,7 +310,7 @@ void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branc
     if (boundOnly)
         criteria["BNDFLG"] = "1";
     const std::unique_ptr<TSearchAccountABFrm> search(
-        Create<TSearchAccountABFrm>(Application, criteria, std::string(margin ? "0" : "1"), true));
+        CreateForm<TSearchAccountABFrm>(criteria, std::string(margin ? "0" : "1"), true));
     search->ShowModal();
     if (!search->m_bChosen)
         return;
@@ -426,7 +426,7 @@ void TGuaranteeEntry::PickCreditLine(TCreditLine& line)
     const std::string currency = cbxCryNum->GetKey().Std();
     const QJProperty criteria{
         {"CRLTYP", "C"}, {"CRYNUM", currency}, {"CLTNBR", edCpyCltNbr->GetText().Std()}, {"BUSTYP", "0030"}};
-    const std::unique_ptr<TQuoManFrm> picker(Create<TQuoManFrm>(Application, criteria));
+    const std::unique_ptr<TQuoManFrm> picker(CreateForm<TQuoManFrm>(criteria));
     picker->ShowModal();
     if (!picker->Chosen)
         return;

@@ -27,7 +27,7 @@
 #include "host/commonmodule.h"
 #include "host/messages.h"
 #include "platform/rtl/create.h"
-#include "platform/vcl/tapplication.h"
+#include "forms/createform.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ TStateButtons ButtonsOf(const std::string& state)
 }
 
 // The re-handling and the detail window of a row.
-TCustomForm* MakeRehandleForm(TComponent* owner, const QJProperty& row) { return Create<TLetGuaraInfo>(owner, row); }
+TCustomForm* MakeRehandleForm(const QJProperty& row) { return CreateForm<TLetGuaraInfo>(row); }
 
-TCustomForm* MakeDetailForm(TComponent* owner, const QJProperty& row) { return Create<TZQLetDetail>(owner, row); }
+TCustomForm* MakeDetailForm(const QJProperty& row) { return CreateForm<TZQLetDetail>(row); }
 
 std::string KeyOf(const TQJLabeledComboBox* combo) { return TrimString(combo->GetKey().Std()); }
 
@@ -256,42 +256,42 @@ void TTLetGuaraMan::ShowForRow(TCustomForm* made)
 
 void TTLetGuaraMan::btnAddClick(TObject*)
 {
-    ShowForRow(Create<TZQLetManInfo>(Application, cbxCtg->GetKey().Std()));
+    ShowForRow(CreateForm<TZQLetManInfo>(cbxCtg->GetKey().Std()));
 }
 
 void TTLetGuaraMan::btnApproveClick(TObject*)
 {
     QJProperty row;
     if (SelectedRow(row, true))
-        ShowForRow(Create<TAppRoval>(Application, row));
+        ShowForRow(CreateForm<TAppRoval>(row));
 }
 
 void TTLetGuaraMan::btnOKClick(TObject*)
 {
     QJProperty row;
     if (SelectedRow(row, true))
-        ShowForRow(Create<TLetCheck>(Application, row, QJString("Add")));
+        ShowForRow(CreateForm<TLetCheck>(row, QJString("Add")));
 }
 
 void TTLetGuaraMan::btnRenModClick(TObject*)
 {
     QJProperty row;
     if (SelectedRow(row, true))
-        ShowForRow(MakeRehandleForm(Application, row));
+        ShowForRow(MakeRehandleForm(row));
 }
 
 void TTLetGuaraMan::lvResult2DblClick(TObject*)
 {
     QJProperty row;
     if (SelectedRow(row, true))
-        ShowForRow(MakeDetailForm(Application, row));
+        ShowForRow(MakeDetailForm(row));
 }
 
 void TTLetGuaraMan::lvResultDblClick(TObject*)
 {
     QJProperty row;
     if (SelectedRow(row, false))
-        ShowForRow(MakeDetailForm(Application, row));
+        ShowForRow(MakeDetailForm(row));
 }
 
 void TTLetGuaraMan::PickClient(TQJLabeledEdit* edit, const QJProperty& initial, const QJProperty& readOnly)

@@ -13,7 +13,7 @@
 #include "host/commonmodule.h"
 #include "host/messages.h"
 #include "platform/rtl/create.h"
-#include "platform/vcl/tapplication.h"
+#include "forms/createform.h"
 
 using namespace zq::guarantee;
 
@@ -49,8 +49,8 @@ void TZQLetManInfo::btnCpyCltNamClick(TObject*)
 void TZQLetManInfo::btnCltHelpClick(TObject*)
 {
     edBNKACC->SetText("");
-    const std::unique_ptr<TSearchAccountABFrm> search(Create<TSearchAccountABFrm>(
-        Application, QJProperty{{"OPTTYP", "YH"}, {"CCYNBR", cbxCryNum->GetKey().Std()}}, std::string("1"), true));
+    const std::unique_ptr<TSearchAccountABFrm> search(CreateForm<TSearchAccountABFrm>(
+        QJProperty{{"OPTTYP", "YH"}, {"CCYNBR", cbxCryNum->GetKey().Std()}}, std::string("1"), true));
     search->ShowModal();
     if (!search->m_bChosen)
         return;

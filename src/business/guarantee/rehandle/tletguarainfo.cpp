@@ -18,7 +18,7 @@
 #include "host/commonmodule.h"
 #include "host/messages.h"
 #include "platform/rtl/create.h"
-#include "platform/vcl/tapplication.h"
+#include "forms/createform.h"
 
 using namespace zq::guarantee;
 
@@ -144,7 +144,7 @@ void TLetGuaraInfo::btnCltHelpClick(TObject*)
         return;
     }
     const std::unique_ptr<TSearchAccountABFrm> search(
-        Create<TSearchAccountABFrm>(Application, QJProperty{{"OPTTYP", "YH"}}, std::string("1"), true));
+        CreateForm<TSearchAccountABFrm>(QJProperty{{"OPTTYP", "YH"}}, std::string("1"), true));
     search->ShowModal();
     if (!search->m_bChosen)
         return;
