@@ -302,7 +302,7 @@ TEST_F(RehandlingHandlers, EveryPickerOfTheApplicantsAccountsAndLinesAsksForTheA
         d.Click("btnExit");
     });
     EXPECT_TRUE(Records("ACBAISQY").empty());
-    EXPECT_TRUE(Records("LOCRLVQY").size() == 1u);
+    EXPECT_EQ(Records("LOCRLVQY").size(), 1u);
 }
 
 struct AccountPickerCase {
