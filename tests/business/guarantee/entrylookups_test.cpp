@@ -114,6 +114,59 @@ TEST_F(EntryLookUps, TheApplicantPickerTakesTheChosenClientAndItsBranch)
     EXPECT_EQ(Records("ACBAISQY").at(0).GetValue("BRNNBR"), "0102");
 }
 
+TEST_F(EntryLookUps, AFailedApplicantPickIsShownAndSaidInTheStatusLine)
+{
+    // A number of another length is not the field's to look up: the picker's request is the only one.
+    ChooseClient("CLTNBR=100123 ;MNGBRN=0102");
+    FailSend("LGCLTQRY", "busy");
+    InEntry("0", [&](TDriver& d) {
+        d.Click("btnCpyCltNam");
+        EXPECT_TRUE(d.Shows("edCpyCltNbr", "100123"));
+        EXPECT_TRUE(d.Shows("edAppName", ""));
+        EXPECT_EQ(d.StatusText(), "操作失败");
+    });
+    EXPECT_EQ(Records("LGCLTQRY"), QJPropertyVector{Rec("CLTNBR=100123")});
+    EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+TEST_F(EntryLookUps, TheBankAccountPickerFillsAndDescribesTheAccountOrLeavesItCleared)
+{
+    server_.Reset();
+    Reply("ACBAISQY", kAccounts);
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000002 ;ACTNAM=工商银行 ;OPTTYP=YH01 ;CCYNBR=32\r\n");
+    InEntry("1", [&](TDriver& d) {
+        d.InNextModal([](TDriver& search) { search.DoubleClickRow("lvAccountList", 0); });
+        d.Click("btnCltHelp");
+        EXPECT_TRUE(d.Shows("edBNKACC", "601010000002"));
+        EXPECT_TRUE(d.IsVisible("edbnk"));
+        EXPECT_TRUE(d.Shows("edbnk", "工商银行 可用余额:($)0.00"));
+        // Closed without a choice: the field stays cleared, the description as it was.
+        d.InNextModal([](TDriver& search) { search.Click("btnExit"); });
+        d.Click("btnCltHelp");
+        EXPECT_TRUE(d.Shows("edBNKACC", ""));
+        EXPECT_TRUE(d.Shows("edbnk", "工商银行 可用余额:($)0.00"));
+    });
+    const QJPropertyVector searched = Records("ACBAISQY");
+    ASSERT_FALSE(searched.empty());
+    EXPECT_EQ(searched[0].GetValue("OPTTYP"), "YH");
+    EXPECT_EQ(searched[0].GetValue("CCYNBR"), "10");
+    EXPECT_EQ(Records("ACBAIQUY"), QJPropertyVector{Rec("ACTNBR=601010000002 ;CHKAUT=0")});
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(EntryLookUps, ABankAccountTheQueryRefusesIsShownAndSaidInTheStatusLine)
+{
+    Reply("ACBAISQY", kAccounts);
+    InEntry("1", [&](TDriver& d) {
+        d.InNextModal([](TDriver& search) { search.DoubleClickRow("lvAccountList", 0); });
+        d.Click("btnCltHelp");
+        EXPECT_TRUE(d.Shows("edBNKACC", "601010000002"));
+        EXPECT_FALSE(d.IsVisible("edbnk"));
+        EXPECT_EQ(d.StatusText(), "操作失败");
+    });
+    EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
 TEST_F(EntryLookUps, TheDeductionPickersAskForTheApplicantFirst)
 {
     InEntry("0", [&](TDriver& d) {
@@ -197,6 +250,26 @@ TEST_F(EntryLookUps, LeavingTheMarginAccountLooksItUpTwiceAndWritesBothAccounts)
     EXPECT_EQ(Codes(), (std::vector<std::string>{"LGCLTQRY", "CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY"}));
     EXPECT_EQ(Records("ACBAIQUY").at(0), Rec("ACTMNO=00000001 ;CHKAUT=0"));
     EXPECT_EQ(Records("CPACCQRY").at(0), Rec("CPAMNO=00000001 ;CPAQTY=B"));
+}
+
+TEST_F(EntryLookUps, AnAccountTheQueryRefusesOnLeavingKeepsTheFieldAndTheLabels)
+{
+    server_.Reset();
+    Reply("LGCLTQRY", kClient);
+    Reply("CPACCQRY", kPool);
+    Reply("ACBAIQUY", kAccount);
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\n");
+    InEntry("0", [&](TDriver& d) {
+        d.Focus("edCpyCltNbr").Type("1001");
+        d.Focus("edITCLTIAC").Type("00000001").Focus("dtFeDate");
+        EXPECT_TRUE(d.Shows("strInAct", kDescribed));
+        const size_t before = BoxTexts().size();
+        Enter(d, "edITCLTIAC", "00000009").Focus("dtFeDate");
+        EXPECT_TRUE(d.Shows("edITCLTIAC", "00000009"));
+        EXPECT_TRUE(d.Shows("strInAct", kDescribed));
+        ASSERT_EQ(BoxTexts().size(), before + 2);
+        EXPECT_EQ(BoxTexts().back(), "操作失败");
+    });
 }
 
 TEST_F(EntryLookUps, LeavingTheFeeAccountLeavesTheMarginAccount)
@@ -284,6 +357,57 @@ TEST_F(EntryLookUps, ACurrencyWithoutRateOrWithAFailedQuery)
     EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
+TEST_F(EntryLookUps, ACurrencyLeftWithoutKeyFallsBackOnTheFirstAndAsksItsRate)
+{
+    Reply("LGEXRQRY", "[LGEXRQRYY]\r\nEXGRAT=1.0000000\r\n");
+    InEntry("0", [&](TDriver& d) {
+        Enter(d, "edUsdPps", "300");
+        d.AnswerNextBox(IDOK, "币种不能为空!");
+        Enter(d, "cbxCryNum", "");
+        EXPECT_TRUE(d.Shows("cbxCryNum", "10-人民币"));
+        EXPECT_TRUE(d.Shows("edEXGRAT", "1.0000000"));
+        EXPECT_TRUE(d.Shows("edUsdPps", ""));
+    });
+    EXPECT_EQ(Records("LGEXRQRY"), QJPropertyVector{Rec("CRYNUM=10")});
+}
+
+TEST_F(EntryLookUps, ACurrencyChangeForgetsTheCreditRateAlsoWhenItsRateFails)
+{
+    Reply("LGCLTQRY", kClient);
+    Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLNUM=ED002 ;CRLBUS=EDB2026002 ;CONTRT=HT-2026-002 ;CRYNUM=32 ;CRLAVE=650\r\n");
+    Reply("LGEXRQRY", "[LGEXRQRYY]\r\nEXGRAT=6.5\r\n");
+    FailSend("LGEXRQRY", "busy");
+    InEntry("0", [&](TDriver& d) {
+        d.Focus("edCpyCltNbr").Type("1001");
+        d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
+        d.Click("btnQueryCrl");
+        EXPECT_TRUE(d.Shows("dtCreditRate", "6.5"));
+        d.Pick("cbxCryNum", "32-美元");
+        EXPECT_EQ(d.StatusText(), "操作失败");
+        EXPECT_TRUE(d.Shows("edCrlEnt", "EDB2026002"));
+        EXPECT_TRUE(d.Shows("dtCreditRate", ""));
+    });
+}
+
+TEST_F(EntryLookUps, AFailedCreditRateKeepsTheLineShown)
+{
+    Reply("LGCLTQRY", kClient);
+    Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLNUM=ED002 ;CRLBUS=EDB2026002 ;CONTRT=HT-2026-002 ;CRYNUM=32 ;CRLAVE=650\r\n");
+    FailSend("LGEXRQRY", "busy");
+    InEntry("0", [&](TDriver& d) {
+        d.Focus("edCpyCltNbr").Type("1001");
+        d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
+        d.Click("btnQueryCrl");
+        EXPECT_EQ(d.StatusText(), "操作失败");
+        EXPECT_TRUE(d.Shows("edCrlEnt", "EDB2026002"));
+        EXPECT_TRUE(d.Shows("lbCrlAve", "650.00"));
+        EXPECT_TRUE(d.IsVisible("pnCrl"));
+        EXPECT_TRUE(d.IsVisible("dtCreditRate"));
+        EXPECT_TRUE(d.Shows("dtCreditRate", ""));
+    });
+    EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
 TEST_F(EntryLookUps, TheSubCategoryShowsTheBankPanel)
 {
     InEntry("0", [&](TDriver& d) {
@@ -353,6 +477,19 @@ TEST_F(EntryLookUps, TheOpeningBankIsPickedAndNamed)
     });
     EXPECT_EQ(ClientWindows().at(0), (std::pair{Rec("CLTTYP=BK ;MNGBRN=0000"), Rec("CLTTYP=Y ;MNGBRN=Y")}));
     EXPECT_EQ(Records("LGCLTQRY"), (QJPropertyVector{Rec("CLTNBR=9001"), Rec("CLTNBR=9002")}));
+}
+
+TEST_F(EntryLookUps, AFailedOpeningBankNameIsSaidInTheStatusLine)
+{
+    FailSend("LGCLTQRY", "busy");
+    ChooseClient("CLTNBR=9001 ;MNGBRN=0000");
+    InEntry("1", [&](TDriver& d) {
+        d.Click("btnopnbnk");
+        EXPECT_TRUE(d.Shows("edopnbnk", "9001"));
+        EXPECT_FALSE(d.IsVisible("nbropn"));
+        EXPECT_EQ(d.StatusText(), "操作失败");
+    });
+    EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
 }  // namespace

@@ -317,7 +317,6 @@ TEST_F(GuaranteeList, ApprovalAndReviewOpenOnTheSelectedRowAndTheListIsQueriedAg
     EXPECT_EQ(Records("LGMNTQRY").size(), 3u);
 }
 
-// The re-handling and the detail window are not part of the module yet: the list is queried again.
 TEST_F(GuaranteeList, ReHandlingAndTheDetailOpenOnTheSelectedRowAndTheListIsQueriedAgain)
 {
     Reply("LGMNTQRY", kTwoRows);

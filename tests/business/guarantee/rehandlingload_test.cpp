@@ -151,18 +151,28 @@ TEST_F(RehandlingLoad, ALineInAnotherCurrencyShowsTheGuaranteeCurrencysRateAndTh
     EXPECT_EQ(Records("LGEXRQRY"), QJPropertyVector{Rec("CRYNUM=32")});
 }
 
+// Both windows go on with the link number sent; only the re-handling asks the credit rate.
 TEST_F(RehandlingLoad, AFailedCreditLineLookUpGoesOnWithTheLinkNumberSent)
 {
-    AnswerFirst([&] { Refuse("LOCRLVQY", "CRLBUS", "EDB2024001"); });
-    InRehandling(With(kReturnedRow), [&](TDriver& d) {
-        EXPECT_TRUE(d.IsVisible("pnCrl"));
-        EXPECT_TRUE(d.Shows("lbCrlAve", "0.00"));
-        EXPECT_TRUE(d.Shows("lbConTrt", ""));
-        EXPECT_FALSE(d.IsVisible("dtCreditRate"));
-        d.Click("btnExit");
-    });
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"LOQTO01"});
-    EXPECT_EQ(Records("LGEXRQRY"), QJPropertyVector{Rec("CRYNUM=10")});
+    for (const bool detail : {false, true}) {
+        SCOPED_TRACE(detail ? "detail" : "re-handling");
+        AnswerFirst([&] { Refuse("LOCRLVQY", "CRLBUS", "EDB2024001"); });
+        const auto look = [&](TDriver& d) {
+            EXPECT_TRUE(d.IsVisible("pnCrl"));
+            EXPECT_TRUE(d.Shows("lbCrlAve", "0.00"));
+            EXPECT_TRUE(d.Shows("lbConTrt", ""));
+            EXPECT_FALSE(d.IsVisible("dtCreditRate"));
+            d.Click("btnExit");
+        };
+        const std::vector<std::string> boxes = BoxesOf([&] {
+            if (detail)
+                InDetail(With(kReturnedRow), look);
+            else
+                InRehandling(With(kReturnedRow), look);
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{"LOQTO01"});
+        EXPECT_EQ(Records("LGEXRQRY").size(), detail ? 0u : 1u);
+    }
 }
 
 TEST_F(RehandlingLoad, WithoutALinkNumberNoCreditLineIsAsked)

@@ -2,6 +2,7 @@
 
 #include "business/guarantee/rehandle/tletguarainfo.h"
 #include "business/guarantee/rehandle/tzqletdetail.h"
+#include "host/xmlpacket.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
 
@@ -66,6 +67,15 @@ int StoredGuaranteeTest::InDetail(const QJProperty& row, const std::function<voi
 void StoredGuaranteeTest::Refuse(const std::string& trcode, const std::string& key, const std::string& value)
 {
     Reply(trcode, "[SYCOMRETZ]\r\nERRCOD=LG00042 ;ERRMSG=拒绝 ;ERRDTL=\r\n", key, value);
+}
+
+void StoredGuaranteeTest::ReplyClientNamed(const std::string& number, const std::string& name)
+{
+    QJIniPlus reply;
+    reply.SetProperty("LGCLTQRYY", Rec("CNRNAM=中国 ;PVCNAM=广东省 ;CTYNAM=广州市 ;FATCLT=甲集团 ;BRNNBR=0101"), 0);
+    reply.SetValue("LGCLTQRYY", "CLTNAM", name, 0);
+    reply.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
+    CommFixture::Reply("LGCLTQRY", Kind::Xml, IniPlusToXml(reply), "CLTNBR", number);
 }
 
 std::vector<std::string> StoredGuaranteeTest::BoxesOf(const std::function<void()>& step) const

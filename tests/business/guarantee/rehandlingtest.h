@@ -35,6 +35,9 @@ protected:
     // A server error for the requests of the code that hold key=value, after the replies given
     // for them so far.
     void Refuse(const std::string& trcode, const std::string& key, const std::string& value);
+    // The client of the number, named with the blanks around its name that the key/value text
+    // would drop.
+    void ReplyClientNamed(const std::string& number, const std::string& name);
     // The boxes shown while step runs.
     std::vector<std::string> BoxesOf(const std::function<void()>& step) const;
 };

@@ -73,10 +73,11 @@ void TZQLetManInfo::SpeedButton8Click(TObject*) { PickDeductionAccount(true, app
 
 void TZQLetManInfo::cbxItmCodChange(TObject*) { FollowSubject(); }
 
+// The line was picked in the former currency: it goes also when the new rate could not be asked.
 void TZQLetManInfo::cbxCryNumChange(TObject*)
 {
-    if (ChangeCurrency(false))
-        ForgetCreditLine(creditLine_);
+    ChangeCurrency(false);
+    ForgetCreditLine(creditLine_);
 }
 
 void TZQLetManInfo::edBUSCTGChange(TObject*)

@@ -193,11 +193,11 @@ void TLetGuaraInfo::dtFeDateChange(TObject*) { FeeDateChanged(); }
 
 void TLetGuaraInfo::edBUSCTGChange(TObject*) { FollowSubCategory(); }
 
-// The RMB equivalent follows the new rate; without one it is not known.
+// The line was picked in the former currency, also when the new one's rate could not be asked;
+// the RMB equivalent follows the new rate, and without one it is not known.
 void TLetGuaraInfo::cbxCryNumChange(TObject*)
 {
-    if (!ChangeCurrency(true))
-        return;
+    ChangeCurrency(true);
     ForgetCreditLine(creditLine_);
     if (!ShowEquivalent())
         edZHEMon->SetText("");
