@@ -283,7 +283,7 @@ try {
 
 }  // extern "C"
 
-extern "C" __attribute__((visibility("default"))) const ZQOrdinalEntry zq_ordinal_table[] = {
+extern "C" ZQ_ORDINAL_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
     {1, "CmdSessionCounts"}, {2, "CmdDeleteValue"},  {3, "CmdGetValue"},     {4, "CmdSetValue"},
     {5, "CmdDeleteObject"},  {6, "CmdHasTable"},     {7, "CmdDeleteTable"},  {8, "CmdRecordCount"},
     {9, "CmdFreeBuffer"},    {10, "CmdHasValue"},    {11, "CmdGetObject"},   {12, "CmdSetObject"},

@@ -400,7 +400,7 @@ try {
 // How many buffers are handed out and not yet given back.
 CRYPT_EXPORT int32_t CryptOpenBuffers() noexcept { return static_cast<int32_t>(State().buffers.Out()); }
 
-CRYPT_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
+extern "C" ZQ_ORDINAL_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
     {1, "CryptSealBuffer"},   {2, "CryptOpenBuffer"},   {3, "CryptSha256Hex"},     {4, "CryptFreeBuffer"},
     {6, "CryptToHex"},        {8, "CryptFromHex"},      {9, "CryptToBase64"},      {10, "CryptFromBase64"},
     {13, "CryptSealFile"},    {14, "CryptOpenFile"},    {15, "CryptIsSealedFile"}, {16, "CryptResealFile"},

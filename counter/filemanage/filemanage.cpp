@@ -126,6 +126,6 @@ try {
 // How often ordinal 1 ran.
 FM_EXPORT int32_t FmInitCount() noexcept { return State().inits; }
 
-FM_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
+extern "C" ZQ_ORDINAL_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
     {1, "FmInitDll"},   {2, "FmFileExists"}, {3, "FmFileSize"},  {4, "FmReadFile"},   {5, "FmWriteFile"},
     {6, "FmDeleteFile"}, {7, "FmMakeFolder"}, {8, "FmAppName"},  {9, "FmFreeBuffer"}, {0, nullptr}};
