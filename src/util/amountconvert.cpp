@@ -98,30 +98,27 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field)
 
 } // namespace zq
 
+char* WriteUnformattedAmount(char* out, std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ',' || text[i] == '0'))
+        ++i;
+    if (i == text.size() || text[i] == '.')
+        *out++ = '0';
+    // Every byte is stored and the separators are then written over: no branch on the digits.
+    for (; i < text.size(); ++i) {
+        *out = text[i];
+        out += text[i] != ',';
+    }
+    return out;
+}
+
 std::string UnformatAmount(const std::string& text)
 {
-    // Written behind one free byte, so that a "0" in front costs no move; the result is then
-    // made in one go.
-    char local[64];
-    std::string large;
-    char* buffer = local;
-    if (text.size() + 1 > sizeof local) {
-        large.resize(text.size() + 1);
-        buffer = large.data();
-    }
-    char* const first = buffer + 1;
-    char* at = first;
-    bool leading = true; // the run of "0" at the start is dropped
-    for (char c : text) {
-        if (c == ',' || (leading && c == '0'))
-            continue;
-        leading = false;
-        *at++ = c;
-    }
-    char* from = first;
-    if (at == first || *first == '.')
-        *--from = '0';
-    return std::string(from, at);
+    // A short result stays within the string's own buffer: no allocation.
+    std::string out(text.size() + 1, '\0');
+    out.resize(static_cast<size_t>(WriteUnformattedAmount(out.data(), text) - out.data()));
+    return out;
 }
 
 double AmountTextToDouble(const std::string& text)
