@@ -4,27 +4,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "benchhost.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tsearchaccountabfrm.h"
-#include "config/sysproperty.h"
-#include "controls/input/tqjstatusbar.h"
 #include "controls/lists/tqjlistview.h"
 #include "controls/lists/tqjpanellist.h"
-#include "host/qjcomabi.h"
 #include "host/sc.h"
-#include "host/tqjcom.h"
 #include "host/xmlpacket.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
-#include "support/hostfixture.h"
 
 namespace {
 
@@ -33,80 +25,29 @@ constexpr int kPages = 10;
 constexpr char kAssociationColumns[] = "CERNUM; BAKSTR; BAKNAM; SAVDAT; FEERAT";
 constexpr char kAccountColumns[] = "ACTNBR; CLTNBR; ACTNAM; BRNNBRCNM; CCYNBRCNM; ITMCOD; ITMNAM";
 
-// The base form's status bar is named by its resource only.
-const zq::RegisterClass<TQJStatusBar> statusBars;
+using zq::bench::BenchHost;
+using zq::bench::Packet;
 
-// The stand-in libraries lie beside the benchmark's folder.
-std::string LibraryFolder()
-{
-    if (const char* lib = std::getenv("ZQ_LIB"); lib && *lib)
-        return lib;
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string exe = length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string(".");
-    exe = exe.substr(0, exe.find_last_of('/'));
-    return exe + "/../lib";
-}
-
-// The host with its libraries, the configuration over a small set of tables and the request client
-// bound to the scripted server.
-struct BenchHost {
-    static zq::test::HostFixture& Fixture()
-    {
-        setenv("ZQ_LIB", LibraryFolder().c_str(), 0);
-        static zq::test::HostFixture fixture;
-        return fixture;
-    }
-
-    BenchHost()
-        : host(Fixture()),
-          config(zq::test::HostFixture::kAppName, host.Library("QJCrypt.dll")),
-          com(reinterpret_cast<void*>(host.Library("QJCom.dll")), zq::test::HostFixture::kAppName),
-          server(*host.Procedure<zq::abi::IComServer*()>("QJCom.dll", zq::abi::kComServerSymbol)())
-    {
-        zq::SysProperty = &config;
-        zq::QJCom = &com;
-        host.SetSetting("LoginInfo.BrnNbr", "0101");
-        SetHostTable("SysProp::SysParam",
-                     "[APOPTCOD]\r\n"
-                     "PamPamSub=APOPTCOD ;PamPamFat=APOPTCOD ;PamPamPre=0 ;PamPamNam=账户类型\r\n"
-                     "PamPamSub=QY ;PamPamFat=APOPTCOD ;PamPamPre=1 ;PamPamNam=企业账户\r\n"
-                     "[ACCRYNUM]\r\n"
-                     "PamPamSub=ACCRYNUM ;PamPamFat=ACCRYNUM ;PamPamPre=0 ;PamPamNam=币种\r\n"
-                     "PamPamSub=10 ;PamPamFat=ACCRYNUM ;PamPamPre=1 ;PamPamNam=人民币\r\n");
-        SetHostTable("SysProp::PubParam",
-                     "[SYCYNO]\r\n"
-                     "CcyCcyNbr=10 ;CcyCcyNam=人民币 ;CcySgnCod=￥ ;CcyStsCod=A\r\n"
-                     "CcyCcyNbr=32 ;CcyCcyNam=美元 ;CcySgnCod=$ ;CcyStsCod=A\r\n"
-                     "[SYBRNNO]\r\n"
-                     "BrnBrnNbr=0101 ;BrnBrnNam=营业部 ;BrnBrnLvl=30 ;BrnCurFlg=Y\r\n"
-                     "BrnBrnNbr=0102 ;BrnBrnNam=东区营业部 ;BrnBrnLvl=30 ;BrnCurFlg=Y\r\n");
-    }
-
-    // The pages, each answered once, in order.
-    void Serve(const std::string& trcode, const std::vector<std::string>& pages)
-    {
-        server.Reset();
-        for (const std::string& page : pages)
-            server.AddReply(trcode, "", "", {zq::abi::TComReply::TKind::Xml, page});
-    }
-
-    zq::test::HostFixture& host;
-    TSysProperty config;
-    TQJCom com;
-    zq::abi::IComServer& server;
-};
-
+// The codes the two lists name, set before each run: other benchmarks set tables of their own.
 BenchHost& Host()
 {
-    static BenchHost host;
+    BenchHost& host = zq::bench::Host();
+    host.host.SetSetting("LoginInfo.BrnNbr", "0101");
+    SetHostTable("SysProp::SysParam",
+                 "[APOPTCOD]\r\n"
+                 "PamPamSub=APOPTCOD ;PamPamFat=APOPTCOD ;PamPamPre=0 ;PamPamNam=账户类型\r\n"
+                 "PamPamSub=QY ;PamPamFat=APOPTCOD ;PamPamPre=1 ;PamPamNam=企业账户\r\n"
+                 "[ACCRYNUM]\r\n"
+                 "PamPamSub=ACCRYNUM ;PamPamFat=ACCRYNUM ;PamPamPre=0 ;PamPamNam=币种\r\n"
+                 "PamPamSub=10 ;PamPamFat=ACCRYNUM ;PamPamPre=1 ;PamPamNam=人民币\r\n");
+    SetHostTable("SysProp::PubParam",
+                 "[SYCYNO]\r\n"
+                 "CcyCcyNbr=10 ;CcyCcyNam=人民币 ;CcySgnCod=￥ ;CcyStsCod=A\r\n"
+                 "CcyCcyNbr=32 ;CcyCcyNam=美元 ;CcySgnCod=$ ;CcyStsCod=A\r\n"
+                 "[SYBRNNO]\r\n"
+                 "BrnBrnNbr=0101 ;BrnBrnNam=营业部 ;BrnBrnLvl=30 ;BrnCurFlg=Y\r\n"
+                 "BrnBrnNbr=0102 ;BrnBrnNam=东区营业部 ;BrnBrnLvl=30 ;BrnCurFlg=Y\r\n");
     return host;
-}
-
-std::string Packet(QJIniPlus table)
-{
-    table.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
-    return IniPlusToXml(table);
 }
 
 // Ten pages of a thousand rows, each but the last asking for the next.

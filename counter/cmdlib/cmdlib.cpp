@@ -7,12 +7,12 @@
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
 #include "host/hostabi.h"
+#include "host/lentbuffers.h"
 #include "platform/win/library.h"
 
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ struct HostState {
     std::map<std::string, Handle> objects;
     std::map<std::string, QJIniPlus> tables;
     std::vector<std::string> log;
-    std::set<char*> buffers;  // handed out and not yet given back
+    zq::abi::LentBuffers buffers;  // handed out and not yet given back
     int32_t inits = 0;
     int32_t closes = 0;
 };
@@ -42,10 +42,7 @@ void HandOut(const std::string& text, char** buffer, int32_t* length)
 {
     if (!buffer || !length)
         return;
-    char* out = new char[text.size() + 1];
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = 0;
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(text);
     *buffer = out;
     *length = static_cast<int32_t>(text.size());
 }
@@ -111,8 +108,7 @@ try {
 // Ordinal 9.
 __attribute__((visibility("default"))) void CmdFreeBuffer(char* buffer)
 try {
-    if (State().buffers.erase(buffer))
-        delete[] buffer;
+    State().buffers.GiveBack(buffer);
 } catch (...) {
 }
 
@@ -198,7 +194,7 @@ try {
 }
 
 // Ordinal 22: the number of buffers handed out and not given back.
-__attribute__((visibility("default"))) int32_t CmdOpenBuffers() noexcept { return static_cast<int32_t>(State().buffers.size()); }
+__attribute__((visibility("default"))) int32_t CmdOpenBuffers() noexcept { return static_cast<int32_t>(State().buffers.Out()); }
 
 // Ordinal 10: 1 when a setting exists.
 __attribute__((visibility("default"))) int32_t CmdHasValue(int32_t command, const char* key)

@@ -359,24 +359,14 @@ std::optional<std::string> TScriptedServer::Call(std::int32_t ordinal, std::vect
     return reason;
 }
 
-char* TScriptedServer::HandOut(const std::string& bytes)
-{
-    char* buffer = new char[bytes.size() + 1];
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    buffer[bytes.size()] = 0;
-    buffers_.insert(buffer);
-    return buffer;
-}
+char* TScriptedServer::HandOut(const std::string& bytes) { return buffers_.Lend(bytes); }
 
 std::int32_t TScriptedServer::Free(char* buffer)
 {
-    const auto found = buffers_.find(buffer);
-    if (found == buffers_.end()) {
+    if (!buffers_.GiveBack(buffer)) {
         ++badFrees_;
         return -1;
     }
-    buffers_.erase(found);
-    delete[] buffer;
     return 0;
 }
 

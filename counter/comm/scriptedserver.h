@@ -4,10 +4,10 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "host/lentbuffers.h"
 #include "host/qjcomabi.h"
 #include "replyscript.h"
 #include "sessionlog.h"
@@ -28,7 +28,7 @@ public:
     void SetFailuresHandOut(bool handOut) override { failuresHandOut_ = handOut; }
     bool FailuresHandOut() const { return failuresHandOut_; }
     std::vector<zq::abi::TComRequest> Requests() const override { return requests_; }
-    std::int32_t BuffersOut() const override { return static_cast<std::int32_t>(buffers_.size()); }
+    std::int32_t BuffersOut() const override { return static_cast<std::int32_t>(buffers_.Out()); }
     std::int32_t BadFrees() const override { return badFrees_; }
     std::string AddAttachment(const std::string& name, const std::string& bytes) override;
     std::vector<zq::abi::TComAttachment> Attachments() const override { return attachments_; }
@@ -74,7 +74,7 @@ private:
     std::map<std::string, std::string> attachmentQueries_;
     std::map<std::int32_t, std::string> failNext_;
     std::vector<zq::abi::TComRequest> requests_;
-    std::set<char*> buffers_;
+    zq::abi::LentBuffers buffers_;
     std::int32_t badFrees_ = 0;
     std::vector<zq::abi::TComAttachment> attachments_;
     std::int32_t nextAttachment_ = 1;

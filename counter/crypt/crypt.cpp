@@ -4,6 +4,7 @@
 // A sealed file or buffer is "ZQC1", the nonce, then the sealed text. Writes go to a temporary
 // file beside the target, renamed over it only when complete.
 
+#include "host/lentbuffers.h"
 #include "platform/win/atomicsave.h"
 #include "platform/win/library.h"
 #include "platform/win/readfile.h"
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -34,7 +34,7 @@ struct CryptState {
     bool hasKey = false;
     std::string appName;
     int32_t lastError = kOk;
-    std::set<char*> buffers;
+    zq::abi::LentBuffers buffers;
 };
 
 CryptState& State()
@@ -53,10 +53,7 @@ int32_t HandOut(const std::string& bytes, char** buffer, int32_t* length)
 {
     if (!buffer || !length)
         return Fail(kBadInput);
-    char* out = new char[bytes.size() + 1];
-    std::memcpy(out, bytes.data(), bytes.size());
-    out[bytes.size()] = 0;
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(bytes);
     *buffer = out;
     *length = static_cast<int32_t>(bytes.size());
     State().lastError = kOk;
@@ -251,8 +248,7 @@ try {
 // Ordinal 4.
 CRYPT_EXPORT void CryptFreeBuffer(char* buffer)
 try {
-    if (State().buffers.erase(buffer))
-        delete[] buffer;
+    State().buffers.GiveBack(buffer);
 } catch (...) {
 }
 
@@ -402,7 +398,7 @@ try {
 }
 
 // How many buffers are handed out and not yet given back.
-CRYPT_EXPORT int32_t CryptOpenBuffers() noexcept { return static_cast<int32_t>(State().buffers.size()); }
+CRYPT_EXPORT int32_t CryptOpenBuffers() noexcept { return static_cast<int32_t>(State().buffers.Out()); }
 
 CRYPT_EXPORT const ZQOrdinalEntry zq_ordinal_table[] = {
     {1, "CryptSealBuffer"},   {2, "CryptOpenBuffer"},   {3, "CryptSha256Hex"},     {4, "CryptFreeBuffer"},

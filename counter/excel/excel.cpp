@@ -4,6 +4,7 @@
 
 #include "core/keyvaluetext.h"
 #include "core/qjtypes.h"
+#include "host/lentbuffers.h"
 #include "platform/win/readfile.h"
 
 #include <xlsxwriter.h>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <sstream>
-#include <set>
 #include <string>
 
 #define EXCEL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,7 +21,7 @@ namespace {
 struct ExcelState {
     std::string appName;
     std::string sheetName = "Sheet1";
-    std::set<char*> buffers;
+    zq::abi::LentBuffers buffers;
 };
 
 ExcelState& State()
@@ -134,9 +134,7 @@ try {
         rows.push_back(record);
     }
     std::string text = PropertyVectorToText(rows, " ;", "\r\n", true);
-    char* out = new char[text.size() + 1];
-    std::memcpy(out, text.c_str(), text.size() + 1);
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(text);
     *buffer = out;
     *length = static_cast<int32_t>(text.size());
     return 0;
@@ -146,7 +144,6 @@ try {
 
 EXCEL_EXPORT void ReleaseBuffer(char* buffer)
 try {
-    if (State().buffers.erase(buffer))
-        delete[] buffer;
+    State().buffers.GiveBack(buffer);
 } catch (...) {
 }

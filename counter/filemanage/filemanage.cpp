@@ -1,6 +1,7 @@
 // The host's file-management library: whole-file reads and writes for the host's modules. A
 // write goes to a temporary file renamed over the target when complete.
 
+#include "host/lentbuffers.h"
 #include "platform/win/atomicsave.h"
 #include "platform/win/library.h"
 #include "platform/win/readfile.h"
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,7 +23,7 @@ namespace {
 struct FileManageState {
     std::string appName;
     int32_t inits = 0;
-    std::set<char*> buffers;
+    zq::abi::LentBuffers buffers;
 };
 
 FileManageState& State()
@@ -72,10 +72,7 @@ try {
     std::string bytes;
     if (!zq::ReadRegularFile(path, bytes))
         return -1;
-    char* out = new char[bytes.size() + 1];
-    std::memcpy(out, bytes.data(), bytes.size());
-    out[bytes.size()] = 0;
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(bytes);
     *buffer = out;
     *length = static_cast<int32_t>(bytes.size());
     return 0;
@@ -111,9 +108,7 @@ try {
     if (!buffer || !length)
         return -1;
     const std::string& name = State().appName;
-    char* out = new char[name.size() + 1];
-    std::memcpy(out, name.c_str(), name.size() + 1);
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(name);
     *buffer = out;
     *length = static_cast<int32_t>(name.size());
     return 0;
@@ -124,8 +119,7 @@ try {
 // Ordinal 9.
 FM_EXPORT void FmFreeBuffer(char* buffer)
 try {
-    if (State().buffers.erase(buffer))
-        delete[] buffer;
+    State().buffers.GiveBack(buffer);
 } catch (...) {
 }
 

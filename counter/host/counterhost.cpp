@@ -218,6 +218,8 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
     setSetting("BaseInfo.Version", "1.0.0");
     setSetting("BaseInfo.VersionID", "100");
     setSetting("UserInfo.Language", "1");
+    // The operator's counter day, fixed so that a session runs the same on every day.
+    setSetting("LoginInfo.AccDate", "2026-03-16");
 
     const HMODULE crypt = libraries.Load("QJCrypt.dll");
     if (libraries.Procedure<int32_t(const char*)>(crypt, "CryptSetKeyFile")(installation_.KeyFile().c_str()) != 0)

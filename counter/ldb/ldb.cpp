@@ -15,6 +15,7 @@
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
 #include "core/stringhelpers.h"
+#include "host/lentbuffers.h"
 #include "platform/win/readfile.h"
 
 #include <opencc.h>
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ struct LdbState {
     QJIniPlus data;
     bool loaded = false;
     std::string language;  // the current language's ID
-    std::set<char*> buffers;
+    zq::abi::LentBuffers buffers;
 };
 
 LdbState& State()
@@ -58,10 +58,7 @@ std::string Text(const char* p, int32_t length)
 
 int32_t HandOut(const std::string& text, char** buffer, int32_t* length)
 {
-    char* out = new char[text.size() + 1];
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = 0;
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(text);
     if (buffer)
         *buffer = out;
     if (length)
@@ -299,8 +296,7 @@ try {
 
 LDB_EXPORT void FreeBuffer(char* buffer)
 try {
-    if (State().buffers.erase(buffer))
-        delete[] buffer;
+    State().buffers.GiveBack(buffer);
 } catch (...) {
 }
 

@@ -1,9 +1,9 @@
 // The host's print library. Headless: a print job is kept as it was handed over, in order, and
 // the printer is always ready.
 
+#include "host/lentbuffers.h"
+
 #include <cstdint>
-#include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,7 @@ struct PrintState {
     std::string customFields;
     int32_t nestingX = 0;
     int32_t nestingY = 0;
-    std::set<char*> buffers;
+    zq::abi::LentBuffers buffers;
 };
 
 PrintState& State()
@@ -45,10 +45,7 @@ int32_t HandOut(const std::string& text, char** buffer, int32_t* length)
 {
     if (!buffer || !length)
         return -1;
-    char* out = new char[text.size() + 1];
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = 0;
-    State().buffers.insert(out);
+    char* out = State().buffers.Lend(text);
     *buffer = out;
     *length = static_cast<int32_t>(text.size());
     return 0;
@@ -74,8 +71,7 @@ PRINT_EXPORT int32_t Setup() noexcept { return 0; }
 
 PRINT_EXPORT void FreePrtBuffer(char* buffer)
 try {
-    if (State().buffers.erase(buffer))
-        delete[] buffer;
+    State().buffers.GiveBack(buffer);
 } catch (...) {
 }
 

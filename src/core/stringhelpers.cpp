@@ -42,7 +42,7 @@ int HexDigit(char c)
 }
 
 // "%x" into a 32-bit unsigned: blanks, a sign, an optional 0x, hex digits; wraps like the
-// conversion it stands for and is read back as the 32-bit long of the original.
+// C conversion and is read back as a 32-bit long.
 long ReadHex(std::string_view s)
 {
     zq::ScannedNumber number;
@@ -178,7 +178,7 @@ int StringToInt(const std::string& text)
     return static_cast<int>(StringToLong(text));
 }
 
-// The fixed-point text of the value as the original's floating-point text shows it: 15
+// The fixed-point text of the value as the host's floating-point text shows it: 15
 // significant digits first, then rounded at the decimals with an exact tie away from zero, so
 // that 9.995 is 10.00. A negative value that rounds to zero has no sign: "-0.00" is no amount.
 QJString DoubleToText(double value, int decimals)

@@ -37,6 +37,18 @@ QJStringVector Lines(const std::string& text)
     return lines;
 }
 
+// The class library shows what no handler caught; the module's own error shows its text, resolved
+// as an error box resolves it, in place of an unknown exception.
+const zq::ExceptionTextRegistration moduleErrorsDescribed([](std::exception_ptr error) -> std::optional<std::string> {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TException& e) {
+        return ResolveMessageCode(e.Text(), false);
+    } catch (...) {
+        return std::nullopt;
+    }
+});
+
 }  // namespace
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags)

@@ -1,17 +1,24 @@
 // The business windows of the menu commands, one line a command.
 
+#include "business/guarantee/issue/ttletguaraman.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
 #include "module/zqmodule.h"
 
 namespace {
 
-// Registered while the library loads, before the host can call it.
-const bool registered = [] {
-    // Maintenance, each row also choosable.
-    zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
-    zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);
-    return true;
-}();
+// Registered while the library loads, before the host can call it, and before the other units'
+// initialisers: a build that links the module with a window of its own on a command (the counter
+// host's test module) puts that window in place of the module's.
+struct TMenuWindows {
+    TMenuWindows()
+    {
+        zq::RegisterMenuWindow<TTLetGuaraMan>(1);
+        // Maintenance, each row also choosable.
+        zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
+        zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);
+    }
+};
+__attribute__((init_priority(1000))) const TMenuWindows registered;
 
 }  // namespace

@@ -107,7 +107,7 @@ void CreateModuleObjects(zq::abi::Handle commandLibrary)
     zq::GlobalVar = new TGlobalVar;
 }
 
-// Unloading the library stands in for the process detach of the original entry routine.
+// Unloading the library is the module's process detach.
 __attribute__((destructor)) void DetachModule()
 {
     try {

@@ -84,4 +84,22 @@ TEST_F(MenuCommand, ThirteenAndFourteenOpenTheirAssociationListsModelessAndEmpty
     EXPECT_EQ(shown, 2);
 }
 
+TEST_F(MenuCommand, OneOpensTheNewGuaranteeListModelessAndEmpty)
+{
+    Entry<zq::abi::CallFuncProc>("CallFunc")("MENU=/保函新增管理[&C] ;NAME=Menu0001 ; COMMAND=1 ; STATUS=ENABLED", 0);
+    const std::vector<TCustomForm*> opened = Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->ClassName(), std::string("TTLetGuaraMan"));
+    EXPECT_FALSE(opened[0]->FormState().Contains(fsModal));
+    {
+        zq::test::TDriver d(opened[0]);
+        d.Wait(100);
+        EXPECT_TRUE(d.Rows("lvResult2").empty());
+        EXPECT_FALSE(d.IsEnabled("btnApprove"));
+        d.Click("btnExit");
+    }
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(host_.Boxes().Boxes().empty());
+}
+
 }  // namespace

@@ -120,7 +120,7 @@ struct Refusal {
 const Refusal kRefusals[] = {
     {"16\n", "line 1: command 16 is no command of the menu\n"},
     {"0\n", "line 1: command 0 is no command of the menu\n"},
-    {"1\n", "line 1: command 1 opened no window\n"},
+    {"2\n", "line 1: command 2 opened no window\n"},
     {"# a comment\n\nseven\n", "line 3: \"seven\" is no verb; \"help\" lists them\n"},
     {"answer OK\n", "line 1: no box waits for an answer\n"},
     {"show Menu58\n", "line 1: no open window is named \"Menu58\"\n"},

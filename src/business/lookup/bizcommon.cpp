@@ -43,21 +43,32 @@ std::string LookUp(TSysProperty& config, int kind, const std::string& paramKey, 
 void TranslateCodes(QJPropertyVector& rows, const std::string& target, const std::string& source,
                     const std::string& paramKey, int kind, bool copyCode)
 {
-    if (kind < ctSysParam || kind > ctBranch || rows.empty())
+    TranslateCodes(rows, {{target, source, paramKey, kind}}, copyCode);
+}
+
+void TranslateCodes(QJPropertyVector& rows, const std::vector<TCodeField>& fields, bool copyCode)
+{
+    std::vector<const TCodeField*> named;
+    for (const TCodeField& field : fields)
+        if (field.kind >= ctSysParam && field.kind <= ctBranch)
+            named.push_back(&field);
+    if (named.empty() || rows.empty())
         return;
     TSysProperty& config = Config();
     // The tables cannot change during the call: each code is asked for once.
-    std::map<QJString, QJString, std::less<>> names;
-    for (QJProperty& row : rows) {
-        const QJString code = row[source];
-        auto known = names.find(code);
-        if (known == names.end())
-            known = names.emplace(code, LookUp(config, kind, paramKey, code)).first;
-        QJString& name = row[target];
-        name = known->second;
-        if (kind == ctSysParam && copyCode && name.empty())
-            name = code;
-    }
+    std::vector<std::map<QJString, QJString, std::less<>>> names(named.size());
+    for (QJProperty& row : rows)
+        for (size_t f = 0; f < named.size(); ++f) {
+            const TCodeField& field = *named[f];
+            const QJString code = row[field.source];
+            auto known = names[f].find(code);
+            if (known == names[f].end())
+                known = names[f].emplace(code, LookUp(config, field.kind, field.paramKey, code)).first;
+            QJString& name = row[field.target];
+            name = known->second;
+            if (field.kind == ctSysParam && copyCode && name.empty())
+                name = code;
+        }
 }
 
 void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const std::string& source)

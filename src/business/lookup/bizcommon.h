@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/qjtypes.h"
 
@@ -25,6 +26,17 @@ enum TCodeTable : int {
 // parameter does not list is written as it is. Any other kind leaves the rows as they are.
 void TranslateCodes(QJPropertyVector& rows, const std::string& target, const std::string& source,
                     const std::string& paramKey, int kind, bool copyCode = false);
+
+// One code field of TranslateCodes: where its name goes, the code, its parameter and table.
+struct TCodeField {
+    std::string target;
+    std::string source;
+    std::string paramKey;
+    int kind;
+};
+// The same for several fields, in their order within each row; each row is named whole while it is
+// at hand, which a long reply needs.
+void TranslateCodes(QJPropertyVector& rows, const std::vector<TCodeField>& fields, bool copyCode = false);
 
 // Writes into target of every row the display form (two decimals, thousands separators) of the
 // amount in source; target may be source itself.

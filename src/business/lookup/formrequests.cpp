@@ -41,3 +41,11 @@ QJPropertyVector QueryClientData(TTemplateFrm& form, const std::string& clientNu
     record["CLTNBR"] = clientNumber;
     return QueryRecords(form, "LGCLTQRY", record, "客户数据查询中", "客户查询成功");
 }
+
+QJPropertyVector QueryExchangeRate(TTemplateFrm& form, const std::string& currencyNumber, const std::string& busy,
+                                   const std::string& done)
+{
+    QJProperty record;
+    record["CRYNUM"] = currencyNumber;
+    return QueryRecords(form, "LGEXRQRY", record, busy, done);
+}

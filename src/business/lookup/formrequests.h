@@ -22,3 +22,8 @@ QJPropertyVector QueryRecords(TTemplateFrm& form, const std::string& trcode, con
 
 // The client data query "LGCLTQRY" for one client number: name, location, profile.
 QJPropertyVector QueryClientData(TTemplateFrm& form, const std::string& clientNumber);
+
+// The exchange-rate query "LGEXRQRY" for one currency number; each caller names its texts. The
+// rate ("EXGRAT") is the text as the server sent it.
+QJPropertyVector QueryExchangeRate(TTemplateFrm& form, const std::string& currencyNumber, const std::string& busy,
+                                   const std::string& done);

@@ -102,7 +102,7 @@ void ExportToExcel(const QJString& path, const QJStringVector2D& rows,
         sheet->SetValue(range, std::move(header));
     }
 
-    // One assignment per block of rows: the program is another process in the original setting.
+    // One assignment per block of rows: the spreadsheet program may be another process.
     for (int32_t first = 1; first <= nRows; first += kBlockRows) {
         const int32_t last = std::min(first + kBlockRows - 1, nRows);
         size_t width = 0;

@@ -10,9 +10,14 @@
 
 namespace {
 
-std::vector<zq::ExceptionText>& Renderers()
+struct Renderer {
+    unsigned id;
+    zq::ExceptionText render;
+};
+
+std::vector<Renderer>& Renderers()
 {
-    static std::vector<zq::ExceptionText> renderers;
+    static std::vector<Renderer> renderers;
     return renderers;
 }
 
@@ -20,12 +25,23 @@ std::vector<zq::ExceptionText>& Renderers()
 
 namespace zq {
 
-void AddExceptionText(ExceptionText renderer) { Renderers().push_back(std::move(renderer)); }
+ExceptionTextRegistration::ExceptionTextRegistration(ExceptionText renderer)
+{
+    static unsigned last = 0;
+    id_ = ++last;
+    Renderers().push_back({id_, std::move(renderer)});
+}
+
+ExceptionTextRegistration::~ExceptionTextRegistration()
+{
+    auto& renderers = Renderers();
+    std::erase_if(renderers, [this](const Renderer& r) { return r.id == id_; });
+}
 
 std::string DescribeException(std::exception_ptr error)
 {
-    for (const ExceptionText& render : Renderers())
-        if (auto text = render(error))
+    for (const Renderer& renderer : Renderers())
+        if (auto text = renderer.render(error))
             return *text;
     try {
         std::rethrow_exception(error);

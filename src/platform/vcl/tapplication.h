@@ -17,7 +17,18 @@ namespace zq {
 // Renders an error that is none of the class library's, such as the module's own, as the text
 // the error handler shows; nullopt passes it on to the next renderer.
 using ExceptionText = std::function<std::optional<std::string>(std::exception_ptr error)>;
-void AddExceptionText(ExceptionText renderer);
+// A renderer registered for the life of this object. A library that renders its own errors holds
+// one as a static, so that its renderer is gone before its code is unloaded.
+class ExceptionTextRegistration {
+public:
+    explicit ExceptionTextRegistration(ExceptionText renderer);
+    ~ExceptionTextRegistration();
+    ExceptionTextRegistration(const ExceptionTextRegistration&) = delete;
+    ExceptionTextRegistration& operator=(const ExceptionTextRegistration&) = delete;
+
+private:
+    unsigned id_;
+};
 // The text shown for the error: its Message, what(), a renderer's text, or a fixed text.
 std::string DescribeException(std::exception_ptr error);
 }  // namespace zq

@@ -90,7 +90,7 @@ struct OPENFILENAMEA {
 using LPOPENFILENAMEA = OPENFILENAMEA*;
 
 // The sizes a caller may give: this layout's, its short form without the last three fields,
-// and the two sizes of the original 32-bit layout.
+// and the two sizes of the 32-bit layout.
 inline constexpr DWORD OPENFILENAME_SIZE_VERSION_400A = offsetof(OPENFILENAMEA, pvReserved);
 
 inline constexpr DWORD OFN_READONLY = 0x1;

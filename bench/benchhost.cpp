@@ -1,0 +1,68 @@
+#include "benchhost.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "controls/input/tqjstatusbar.h"
+#include "host/xmlpacket.h"
+#include "platform/rtl/tclassinfo.h"
+
+namespace zq::bench {
+namespace {
+
+// The base form's status bar is named by its resource only.
+const zq::RegisterClass<TQJStatusBar> statusBars;
+
+// The stand-in libraries lie beside the benchmark's folder.
+std::string LibraryFolder()
+{
+    if (const char* lib = std::getenv("ZQ_LIB"); lib && *lib)
+        return lib;
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string exe = length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string(".");
+    exe = exe.substr(0, exe.find_last_of('/'));
+    return exe + "/../lib";
+}
+
+zq::test::HostFixture& Fixture()
+{
+    setenv("ZQ_LIB", LibraryFolder().c_str(), 0);
+    static zq::test::HostFixture fixture;
+    return fixture;
+}
+
+}  // namespace
+
+BenchHost::BenchHost()
+    : host(Fixture()),
+      config(zq::test::HostFixture::kAppName, host.Library("QJCrypt.dll")),
+      com(reinterpret_cast<void*>(host.Library("QJCom.dll")), zq::test::HostFixture::kAppName),
+      server(*host.Procedure<zq::abi::IComServer*()>("QJCom.dll", zq::abi::kComServerSymbol)())
+{
+    zq::SysProperty = &config;
+    zq::QJCom = &com;
+}
+
+void BenchHost::Serve(const std::string& trcode, const std::vector<std::string>& pages)
+{
+    server.Reset();
+    for (const std::string& page : pages)
+        server.AddReply(trcode, "", "", {zq::abi::TComReply::TKind::Xml, page});
+}
+
+BenchHost& Host()
+{
+    static BenchHost host;
+    return host;
+}
+
+std::string Packet(QJIniPlus table)
+{
+    table.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
+    return IniPlusToXml(table);
+}
+
+}  // namespace zq::bench

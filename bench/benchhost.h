@@ -1,0 +1,35 @@
+#pragma once
+
+// The host the business benchmarks run their windows in.
+
+#include <string>
+#include <vector>
+
+#include "config/sysproperty.h"
+#include "core/qjiniplus.h"
+#include "host/qjcomabi.h"
+#include "host/tqjcom.h"
+#include "support/hostfixture.h"
+
+namespace zq::bench {
+
+// The stand-in libraries, the configuration object over the host's tables (each benchmark sets
+// the tables it needs), and the request client bound to the scripted server; one a process.
+struct BenchHost {
+    BenchHost();
+
+    // The pages, each answered once, in order.
+    void Serve(const std::string& trcode, const std::vector<std::string>& pages);
+
+    zq::test::HostFixture& host;
+    TSysProperty config;
+    TQJCom com;
+    zq::abi::IComServer& server;
+};
+
+BenchHost& Host();
+
+// The table as the server sends it: with its success.
+std::string Packet(QJIniPlus table);
+
+}  // namespace zq::bench

@@ -1,0 +1,125 @@
+#include "business/guarantee/guaranteetest.h"
+
+#include <utility>
+
+#include "business/guarantee/issue/tzqletmaninfo.h"
+#include "core/keyvaluetext.h"
+#include "forms/ttemplatefrm.h"
+#include "host/sc.h"
+#include "platform/rtl/create.h"
+#include "platform/vcl/tapplication.h"
+#include "platform/win/codepage.h"
+#include "platform/win/keys.h"
+
+namespace zq::test {
+namespace {
+
+// One system parameter: its own record first, then its codes with their names in order.
+std::string Parameter(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> codes)
+{
+    std::string text = "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" +
+                       name + "\r\n";
+    int order = 1;
+    for (const auto& [code, codeName] : codes)
+        text += std::string("PamPamSub=") + code + " ;PamPamFat=" + name + " ;PamPamPre=" + std::to_string(order++) +
+                " ;PamPamNam=" + codeName + "\r\n";
+    return text;
+}
+
+// The guarantee's codes, with those the shared pickers name.
+std::string Parameters()
+{
+    return Parameter("ACTRSSTS", {{"0", "正常"}, {"1", "待审批"}, {"2", "审批退回"}, {"3", "待复核"}, {"4", "复核退回"},
+                                  {"5", "已复核"}}) +
+           Parameter("ACBHADDT", {{"0", "普通保函"}, {"1", "银行保函"}, {"2", "其他保函"}}) +
+           Parameter("ACBHNATU", {{"1", "融资性"}, {"2", "非融资性"}}) +
+           Parameter("ACBHBUST", {{"01", "投标保函"}, {"02", "履约保函"}}) +
+           Parameter("ACCRYNUM", {{"10", "人民币"}, {"32", "美元"}}) +
+           Parameter("LOFIVCLS", {{"1", "正常"}, {"2", "关注"}}) +
+           Parameter("LOGRTTYP", {{"1", "信用"}, {"2", "抵押"}}) +
+           Parameter("ACBZTYPE", {{"QY03", "活期保证金"}, {"QY05", "协定保证金"}, {"QY12", "定期保证金"}}) +
+           Parameter("ACBZLESO", {{"22201", "活期保证金"}, {"22204", "其他保证金"}, {"22205", "一月保证金"},
+                                  {"22501", "三月保证金"}, {"22502", "半年保证金"}, {"22503", "一年保证金"},
+                                  {"22504", "两月保证金"}, {"24501", "两年保证金"}, {"24502", "三年保证金"},
+                                  {"24503", "五年保证金"}}) +
+           Parameter("ACBHPODC", {{"201", "一个月"}, {"202", "两个月"}, {"203", "三个月"}, {"206", "六个月"},
+                                  {"301", "一年"}, {"302", "两年"}, {"303", "三年"}, {"305", "五年"}}) +
+           Parameter("APOPTCOD", {{"NB", "内部账户"}, {"QY", "企业账户"}, {"YH", "银行账户"}}) +
+           Parameter("LOSTSCO2", {{"0", "正常"}, {"1", "冻结"}}) +
+           Parameter("LOBUSTP1", {{"0030", "保函额度"}, {"0040", "信用证额度"}}) +
+           Parameter("LOTRSTYP", {{"A", "占用"}});
+}
+
+}  // namespace
+
+TDriver& Enter(TDriver& d, std::string_view path, std::string_view text)
+{
+    d.Focus(path).Press(VK_END).Press(VK_HOME, TShiftState{ssShift});
+    if (text.empty())
+        d.Press(VK_DELETE);
+    else
+        d.Type(text);
+    return d;
+}
+
+bool Renders(const TDriver& d, const std::string& text)
+{
+    return d.Rendering().find(ToUtf8(text)) != std::string::npos;
+}
+
+GuaranteeTest::GuaranteeTest() : opener_(Create<TTemplateFrm>(Application))
+{
+    SetHostTable("SysProp::SysParam", Parameters());
+    host_.SetSetting("LoginInfo.AccDate", "2024-03-15");
+}
+
+GuaranteeTest::~GuaranteeTest() = default;
+
+int GuaranteeTest::InModal(const std::function<TTemplateFrm*()>& make, const std::function<void(TDriver&)>& action)
+{
+    const std::unique_ptr<TTemplateFrm> form(make());
+    TDriver opener(opener_.get());
+    opener.InNextModal([&](TDriver& modal) {
+        modal.Wait(100);
+        action(modal);
+    });
+    return form->ShowModal();
+}
+
+int GuaranteeTest::InEntry(const std::string& mode, const std::function<void(TDriver&)>& action)
+{
+    return InModal([&] { return Create<TZQLetManInfo>(Application, mode); }, action);
+}
+
+void GuaranteeTest::ChooseClient(const std::string& record)
+{
+    QJIniPlus reply;
+    reply.SetProperty("CLTINF", Rec(record), 0);
+    host_.ScriptClientReply(reply);
+}
+
+void GuaranteeTest::ChooseNoClient() { host_.ScriptClientReply(QJIniPlus()); }
+
+std::vector<std::pair<QJProperty, QJProperty>> GuaranteeTest::ClientWindows() const
+{
+    std::vector<std::pair<QJProperty, QJProperty>> windows;
+    for (const QJIniPlus& packet : host_.CommonPackets()) {
+        if (!packet.IsSectionExist("INITPARA"))
+            continue;
+        QJProperty initial, readOnly;
+        packet.GetProperty(initial, "INITPARA", 0);
+        packet.GetProperty(readOnly, "READONLY", 0);
+        windows.emplace_back(initial, readOnly);
+    }
+    return windows;
+}
+
+std::vector<std::string> GuaranteeTest::Codes() const
+{
+    std::vector<std::string> codes;
+    for (const zq::abi::TComRequest& request : server_.Requests())
+        codes.push_back(request.trcode);
+    return codes;
+}
+
+}  // namespace zq::test
