@@ -138,6 +138,8 @@ struct CheckCase {
     const char* focus;
 };
 
+// In the order of the checks. A margin amount asks for the account first; once the account is
+// there, its own checks have already asked for the date, the type and the subject.
 const CheckCase kChecks[] = {
     {"UsedCreditAndMarginBelowTheAmount",
      [](TDriver& d) {

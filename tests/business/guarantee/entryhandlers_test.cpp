@@ -26,6 +26,8 @@ TEST_F(EntryHandlers, TheEquivalentIsTheAmountTimesTheRateCutToCents)
     const AmountCase kAmounts[] = {
         {"6.5", "1234.56", "8,024.64"}, {"0.333", "100", "33.30"},          {"1.2345", "10", "12.34"},
         {"7.12345678", "0.01", "0.07"},  {"1", "1234567890123.45", "1,234,567,890,123.45"},
+        // The product 1234567902469.1289012345 is taken to 15 digits before the cents are cut.
+        {"1.00000001", "1234567890123.45", "1,234,567,902,469.13"},
     };
     for (const AmountCase& c : kAmounts) {
         SCOPED_TRACE(std::string(c.rate) + " x " + c.amount);

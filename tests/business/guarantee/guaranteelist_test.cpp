@@ -153,6 +153,20 @@ TEST_F(GuaranteeList, TheOrdinaryListNamesCodesAndApplicantsRowByRowInSerialOrde
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(GuaranteeList, EachRowAsksForItsApplicantAgain)
+{
+    Reply("LGCLTQRY", kClient1001, "CLTNBR", "1001");
+    Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=乙公司\r\n", "CLTNBR", "1002");
+    TDriver& d = Queried("0", "[LGMNTQRYY]\r\nSERNUM=G3 ;APLCLT=1001\r\nSERNUM=G1 ;APLCLT=1002\r\n"
+                              "SERNUM=G2 ;APLCLT=1001\r\n");
+    EXPECT_EQ(Records("LGCLTQRY"), (QJPropertyVector{Rec("CLTNBR=1001"), Rec("CLTNBR=1002"), Rec("CLTNBR=1001")}));
+    const std::vector<std::string> rows = d.Rows("lvResult");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[0].find("G1 |"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[0].find("乙公司"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[2].find("广州甲贸易有限公司"), std::string::npos) << rows[2];
+}
+
 TEST_F(GuaranteeList, TheBankListNamesTheOpeningBankThenTheApplicantOfEachRow)
 {
     Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=工商银行\r\n", "CLTNBR", "9001");

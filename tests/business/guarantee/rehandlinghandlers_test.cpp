@@ -302,7 +302,7 @@ TEST_F(RehandlingHandlers, EveryPickerOfTheApplicantsAccountsAndLinesAsksForTheA
         d.Click("btnExit");
     });
     EXPECT_TRUE(Records("ACBAISQY").empty());
-    EXPECT_TRUE(Records("LOCRLVQY").size() == 1u);
+    EXPECT_EQ(Records("LOCRLVQY").size(), 1u);
 }
 
 struct AccountPickerCase {
@@ -498,6 +498,9 @@ TEST_F(RehandlingHandlers, LeavingAnAccountOfAnotherKindIsRefused)
         EXPECT_EQ(boxes, (std::vector<std::string>{"APPUB13", "操作失败"}));
         EXPECT_TRUE(d.Shows("edITCLTIAC", "801010000008"));
         // The bank account must be one.
+        Enter(d, "edBNKACC", "601010000002");
+        boxes = BoxesOf([&] { d.Focus("edeBNKNUM"); });
+        EXPECT_EQ(boxes, (std::vector<std::string>{"APPUB12", "操作失败"}));
         Enter(d, "edBNKACC", "801010000008");
         boxes = BoxesOf([&] { d.Focus("edeBNKNUM"); });
         EXPECT_TRUE(boxes.empty());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,19 +232,51 @@ TEST_F(RehandlingLoad, TheClientLookUpsEachReportTheirFailureAndTheLoadingGoesOn
     });
 }
 
+struct UnguardedCase {
+    const char* name;
+    std::function<void()> refuse;
+    std::vector<std::string> codes;
+    const char* shown;  // the last look-up's label that was still filled
+    const char* error;  // held by the error's box
+};
+
 // The accounts and the credit line are not guarded: what fails there ends the loading, shown as
-// the class library shows what nobody caught.
-TEST_F(RehandlingLoad, AnAccountTheServerDoesNotKnowEndsTheLoading)
+// the class library shows what nobody caught, and neither the applicant nor the bank is asked.
+TEST_F(RehandlingLoad, AFailureUpToTheCreditLineEndsTheLoading)
 {
-    AnswerFirst([&] { Reply("ACBAIQUY", "[ACBAIQUYZ]\r\n", "ACTNBR", "601010000001"); });
-    InRehandling(With(kReturnedRow, "CRYNUM=32"), [&](TDriver& d) {
-        EXPECT_FALSE(d.IsVisible("strInAct"));
-        EXPECT_TRUE(d.Shows("strEdu", "(￥)"));
-        d.Click("btnExit");
-    });
-    EXPECT_EQ(Codes(), (std::vector<std::string>{"LGCLTQRY", "CPACCQRY", "ACBAIQUY"}));
-    ASSERT_EQ(BoxTexts().size(), 1u);
-    EXPECT_NE(BoxTexts()[0].find("APPUB11"), std::string::npos) << ToUtf8(BoxTexts()[0]);
+    const UnguardedCase kFailures[] = {
+        {"TheFeeAccount",
+         [this] { Reply("ACBAIQUY", "[ACBAIQUYZ]\r\n", "ACTNBR", "601010000001"); },
+         {"LGCLTQRY", "CPACCQRY", "ACBAIQUY"}, "", "APPUB11"},
+        {"TheMarginAccount",
+         [this] {
+             Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000002 ;ACTNAM=甲 ;OPTTYP=YH01\r\n", "ACTNBR",
+                   "601010000002");
+         },
+         {"LGCLTQRY", "CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY"}, "strInAct", "APPUB13"},
+        {"TheCreditRate", [this] { Refuse("LGEXRQRY", "CRYNUM", "32"); },
+         {"LGCLTQRY", "CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY", "LOCRLVQY", "LGEXRQRY"}, "BHZCom", ""},
+    };
+    for (const UnguardedCase& c : kFailures) {
+        SCOPED_TRACE(c.name);
+        AnswerFirst(c.refuse);
+        const std::vector<std::string> boxes = BoxesOf([&] {
+            InRehandling(With(kReturnedBankRow, "CRYNUM=32"), [&](TDriver& d) {
+                if (*c.shown) {
+                    EXPECT_TRUE(d.IsVisible(c.shown));
+                }
+                EXPECT_FALSE(d.IsVisible("pnCrl"));
+                EXPECT_FALSE(d.IsVisible("edbnk"));
+                EXPECT_FALSE(d.IsVisible("nbropn"));
+                // The currency's sign is the last step's.
+                EXPECT_TRUE(d.Shows("strEdu", "(￥)"));
+                d.Click("btnExit");
+            });
+        });
+        EXPECT_EQ(Codes(), c.codes);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(c.error), std::string::npos) << ToUtf8(boxes[0]);
+    }
 }
 
 TEST_F(RehandlingLoad, TheDateHandlersCheckTheStoredDatesAndTheLoadingGoesOn)

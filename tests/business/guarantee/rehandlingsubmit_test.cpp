@@ -14,10 +14,10 @@ constexpr char kRefused[] = "保函新增信息录入再经办失败!";
 
 class RehandlingSubmit : public StoredGuaranteeTest {
 protected:
-    RehandlingSubmit() { Answer(); }
+    RehandlingSubmit() { AnswerTheSubmit(); }
 
     // The serial number the server gives the guarantee handled again.
-    void Answer() { Reply("LGADDROP", "[LGADDROPY]\r\nSERNUM=G0001R\r\n"); }
+    void AnswerTheSubmit() { Reply("LGADDROP", "[LGADDROPY]\r\nSERNUM=G0001R\r\n"); }
 };
 
 TEST_F(RehandlingSubmit, SendsTheCorrectedGuaranteeAndClosesWithItsSerialNumber)
@@ -225,7 +225,7 @@ TEST_F(RehandlingSubmit, ALoadedLineInAnotherCurrencyCountsTheUsedCreditAtTheRat
             Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLBUS=EDB2024001 ;CRLAVE=1,000.00 ;CONTRT=HT-2024-001 ;CRYNUM=32\r\n");
             Reply("LGEXRQRY", std::string("[LGEXRQRYY]\r\n") + (*c.rate ? std::string("EXGRAT=") + c.rate : "") +
                                   "\r\n");
-            Answer();
+            AnswerTheSubmit();
         });
         std::vector<std::string> boxes;
         std::string focus;
@@ -255,7 +255,7 @@ TEST_F(RehandlingSubmit, ACurrencyChangeForgetsTheLoadedLine)
 {
     AnswerFirst([&] {
         Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLBUS=EDB2024001 ;CRLAVE=1000 ;CONTRT=HT-2024-001 ;CRYNUM=10\r\n");
-        Answer();
+        AnswerTheSubmit();
     });
     InRehandling(With(kReturnedRow), [&](TDriver& d) {
         d.Pick("cbxCryNum", "32-美元");
