@@ -13,13 +13,6 @@
 
 namespace {
 
-void SplitAtPoint(std::string_view text, std::string_view& whole, std::string_view& fraction)
-{
-    size_t point = text.find('.');
-    whole = text.substr(0, point);
-    fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-}
-
 // Cut to `width` characters or padded with "0" at the end.
 std::string FixedWidthFraction(std::string_view fraction, size_t width)
 {
@@ -84,7 +77,7 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field)
     if (negative)
         text.remove_prefix(1);
     std::string_view whole, fraction;
-    SplitAtPoint(text, whole, fraction);
+    zq::SplitAtPoint(text, whole, fraction);
     std::string digits = std::string(whole) + FixedWidthFraction(fraction, 2);
     if (digits.size() > 15)
         return false;
@@ -115,10 +108,15 @@ char* WriteUnformattedAmount(char* out, std::string_view text)
 
 std::string UnformatAmount(const std::string& text)
 {
-    // A short result stays within the string's own buffer: no allocation.
-    std::string out(text.size() + 1, '\0');
-    out.resize(static_cast<size_t>(WriteUnformattedAmount(out.data(), text) - out.data()));
-    return out;
+    // Written into a local buffer where it fits, and then made in one go.
+    char local[64];
+    std::string large;
+    char* buffer = local;
+    if (text.size() + 1 > sizeof local) {
+        large.resize(text.size() + 1);
+        buffer = large.data();
+    }
+    return std::string(buffer, WriteUnformattedAmount(buffer, text));
 }
 
 double AmountTextToDouble(const std::string& text)
@@ -195,7 +193,7 @@ std::string FormatAmount(const std::string& amount, unsigned decimals)
         text.remove_prefix(1);
     }
     std::string_view whole, fraction;
-    SplitAtPoint(text, whole, fraction);
+    zq::SplitAtPoint(text, whole, fraction);
     if (!text.empty() && text[0] == '.')
         whole = "0";
     // The whole text is sized first and written once; the padding of the fraction is the fill.
@@ -230,7 +228,7 @@ std::string NormalizeAmountText(const std::string& amount)
         rest.remove_prefix(1);
     }
     std::string_view whole, fraction;
-    SplitAtPoint(rest, whole, fraction);
+    zq::SplitAtPoint(rest, whole, fraction);
     if (whole.empty())
         whole = "0";
     return sign + Int64Text(ReadInt64(whole)) + "." + FixedWidthFraction(fraction, 2);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/rtl/numberscan.h"
+#include "platform/rtl/sysutils.h"
 
 namespace zq {
 namespace {
@@ -152,11 +153,15 @@ Decimal Decimal::FromDouble(double value, int significant)
         significant = 1;
     if (significant > 17)
         significant = 17;
-    char buf[48];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                             significant - 1);
-    size_t used = 0;
-    Decimal d = ParseLeading(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), &used);
+    const FloatDigits rounded = FloatDigitsOf(value, significant);
+    uint64_t units = 0;
+    for (char c : rounded.Digits())
+        units = units * 10 + static_cast<uint64_t>(c - '0');
+    Decimal d;
+    if (units == 0)
+        return d;
+    d.units_ = rounded.negative ? -static_cast<i128>(units) : static_cast<i128>(units);
+    d.scale_ = rounded.count - 1 - rounded.exponent;
     return d.Normalized();
 }
 

@@ -177,4 +177,12 @@ bool SignificantDigits(const ScannedNumber& number, int keep, Int& units, long& 
     return whole;
 }
 
+// A number text cut at its first ".": what stands before it, and what after (empty without one).
+inline void SplitAtPoint(std::string_view text, std::string_view& whole, std::string_view& fraction)
+{
+    const size_t point = text.find('.');
+    whole = text.substr(0, point);
+    fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+}
+
 }  // namespace zq

@@ -231,25 +231,6 @@ double StrToFloat(const AnsiString& text)
     return value;
 }
 
-namespace {
-
-// The value rounded to 15 significant digits: the digits without trailing zeros and the
-// power of ten of the first digit.
-void SignificantDigits(double magnitude, std::string& digits, int& exponent)
-{
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-    size_t ePos = s.find('e');
-    digits.assign(1, s[0]);
-    digits.append(s.substr(2, ePos - 2));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-}
-
-}  // namespace
-
 AnsiString FloatToStr(double value)
 {
     if (std::isnan(value))
@@ -258,9 +239,11 @@ AnsiString FloatToStr(double value)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
-    std::string digits;
-    int exponent = 0;
-    SignificantDigits(std::fabs(value), digits, exponent);
+    const zq::FloatDigits rounded = zq::FloatDigitsOf(value);
+    std::string digits(rounded.Digits());
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = rounded.exponent;
     std::string out = value < 0 ? "-" : "";
     if (exponent >= 15 || exponent < -4) {
         out += digits[0];
@@ -290,6 +273,23 @@ AnsiString FloatToStr(double value)
 }
 
 namespace zq {
+
+FloatDigits FloatDigitsOf(double value, int significant)
+{
+    // d.ddde[+-]x, written by the library's exact conversion: rounded once, half to even on
+    // the binary value.
+    char buf[48];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+    FloatDigits out;
+    out.negative = std::signbit(value);
+    const size_t e = s.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.')
+            out.digits[out.count++] = s[i];
+    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), out.exponent);
+    return out;
+}
 
 std::string FixedText(double value, int decimals)
 {
