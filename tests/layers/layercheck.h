@@ -43,9 +43,10 @@ inline constexpr Layer kLayers[] = {
     {"config", 8},
     {"forms", 9},
     {"controls/input", 10},
-    // The lists use the input controls (the money edit's formats); the shell controls may too.
+    // The lists use the input controls (the money edit's formats); the shell controls use both
+    // (the shortcut editor's menu tree is the lists' tree view).
     {"controls/lists", 11},
-    {"controls/shell", 11},
+    {"controls/shell", 12},
     BusinessLayer("business/lookup", 12),
     BusinessLayer("business/guarantee", 13),
     BusinessLayer("business/credit", 14),

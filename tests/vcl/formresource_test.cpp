@@ -60,6 +60,9 @@ const BadResource kBad[] = {
     Bad("form TTestScratchForm\n  Position = 12\n", "bad.form:2: \"12\" is no value of Position"),
     Bad("form TTestScratchForm\nE: TTestEdit\n  Kind = -1\n", "bad.form:3: \"-1\" is no value of Kind"),
     Bad("form TTestScratchForm\n  Left = 4294967296\n", "bad.form:2: \"4294967296\" is no value of Left"),
+    Bad("form TTestScratchForm\nE: TTestEdit\nI: TMenuItem in E\n", "bad.form:3: \"E\" cannot hold menu items"),
+    Bad("form TTestScratchForm\nI: TMenuItem in Nowhere\n", "bad.form:2: no component \"Nowhere\" to be the parent"),
+    Bad("form TTestScratchForm\nI: TMenuItem in I\n", "bad.form:2: A menu item cannot hold itself or an item above it"),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/rtl/tcollection.h"
 #include "platform/rtl/tcomponent.h"
 #include "platform/rtl/tstrings.h"
+#include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/twincontrol.h"
 
 namespace zq {
@@ -289,6 +290,26 @@ std::unique_ptr<ParsedResource> Parse(std::string_view path, std::string_view te
 
 std::string QuotedName(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// What holds the menu items placed in a component: a menu item itself, or the item list that a
+// menu publishes as Items.
+const TPropInfo* ItemsProperty(const TClassInfo& cls)
+{
+    const TPropInfo* p = cls.FindProperty("Items");
+    return p && p->kind == TPropKind::Object && p->objectClass->InheritsFrom(TMenuItem::Info()) ? p : nullptr;
+}
+
+bool HoldsMenuItems(const TClassInfo& cls) { return cls.InheritsFrom(TMenuItem::Info()) || ItemsProperty(cls); }
+
+TMenuItem* MenuItemsOf(TComponent& holder)
+{
+    if (holder.Is<TMenuItem>())
+        return static_cast<TMenuItem*>(&holder);
+    const TPropInfo* p = ItemsProperty(holder.ClassInfo());
+    return p ? static_cast<TMenuItem*>(p->getObj(holder)) : nullptr;
+}
+
+std::string CannotHoldItems(std::string_view parent) { return QuotedName(parent) + " cannot hold menu items"; }
+
 // The resources being applied, outermost first: a component whose class would apply one of
 // them again would be made inside itself without end.
 std::vector<const TFormResource*>& Applying()
@@ -512,7 +533,18 @@ private:
             created_.push_back(c);
             madeAt[c] = {path_, s.line};
         }
-        if (!s.parent.empty() || !s.className.empty()) {
+        if (c->Is<TMenuItem>() && !s.parent.empty()) {
+            TComponent* parent = root_.FindComponent(AnsiString(s.parent));
+            if (!parent)
+                Error(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
+            TMenuItem* items = MenuItemsOf(*parent);
+            if (!items)
+                Error(s.line, CannotHoldItems(s.parent));
+            for (const TMenuItem* up = items; up; up = up->Parent())
+                if (up == c)
+                    Error(s.line, "A menu item cannot hold itself or an item above it");
+            items->Add(static_cast<TMenuItem*>(c));
+        } else if (!s.parent.empty() || !s.className.empty()) {
             bool isControl = c->Is<TControl>();
             if (!isControl && !s.parent.empty())
                 Error(s.line, std::string(c->ClassName()) + " is no control and has no parent");
@@ -864,7 +896,14 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                 madeAt[lower(s.name)] = s.line;
             }
             const TClassInfo* parent = s.parent.empty() ? nullptr : lookup(s.parent);
-            if (!s.parent.empty() && !cls->InheritsFrom(TControl::Info()))
+            if (!s.parent.empty() && cls->InheritsFrom(TMenuItem::Info())) {
+                if (!parent)
+                    fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");
+                else if (!HoldsMenuItems(*parent))
+                    fail(s.line, CannotHoldItems(s.parent));
+                else if (lower(s.parent) == self)
+                    fail(s.line, "A menu item cannot hold itself or an item above it");
+            } else if (!s.parent.empty() && !cls->InheritsFrom(TControl::Info()))
                 fail(s.line, std::string(cls->Name()) + " is no control and has no parent");
             else if (!s.parent.empty() && !parent)
                 fail(s.line, "no component " + QuotedName(s.parent) + " to be the parent");

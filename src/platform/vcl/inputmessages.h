@@ -82,6 +82,11 @@ LONG GetWindowLongA(HWND window, int index);
 LONG SetWindowLongA(HWND window, int index, LONG value);
 inline LONG GetWindowLong(HWND window, int index) { return GetWindowLongA(window, index); }
 inline LONG SetWindowLong(HWND window, int index, LONG value) { return SetWindowLongA(window, index, value); }
+// Whether the window is a minimised form.
+BOOL IsIconic(HWND window);
+inline constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1;
+// The screen's width and height; 0 for another index.
+int GetSystemMetrics(int index);
 // The high bit is set while the key is down (Shift, Ctrl, Alt and the mouse buttons).
 SHORT GetKeyState(int key);
 BOOL GetCursorPos(LPPOINT point);

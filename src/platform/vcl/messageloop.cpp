@@ -10,6 +10,7 @@
 #include "platform/vcl/paintcycle.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/tscreen.h"
 #include "platform/vcl/ttimer.h"
 #include "platform/win/clock.h"
 
@@ -295,6 +296,21 @@ LONG SetWindowLongA(HWND window, int index, LONG value)
     else if (index == GWL_EXSTYLE)
         c->SetWindowExStyle(static_cast<uint32_t>(value));
     return old;
+}
+
+BOOL IsIconic(HWND window)
+{
+    TWinControl* c = zq::FindControl(window);
+    return c && c->Is<TCustomForm>() && static_cast<TCustomForm*>(c)->WindowState() == wsMinimized;
+}
+
+int GetSystemMetrics(int index)
+{
+    switch (index) {
+    case SM_CXSCREEN: return Screen->Width();
+    case SM_CYSCREEN: return Screen->Height();
+    default: return 0;
+    }
 }
 
 SHORT GetKeyState(int key)

@@ -1,6 +1,7 @@
 #include "platform/vcl/tcanvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,21 @@ void TCanvas::BeginPaint()
     ops_.clear();
     clip_.reset();
     orientation_ = 0;
+    brush_.Style = bsSolid;
+}
+
+void TCanvas::SelectLogFont(const LOGFONTA& font)
+{
+    font_->SetName(AnsiString(std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName))));
+    if (font.lfHeight != 0)
+        font_->SetHeight(font.lfHeight);
+    TFontStyles style;
+    if (font.lfWeight >= 700)
+        style << fsBold;
+    if (font.lfItalic)
+        style << fsItalic;
+    font_->SetStyle(style);
+    orientation_ = font.lfEscapement;
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const
@@ -66,6 +82,7 @@ TCanvasOp TCanvas::TextOp(int x, int y, const AnsiString& text) const
     op.rect = {x, y, x + TextWidth(text), y + TextHeight(text)};
     op.text = text;
     op.color = font_->Color();
+    op.background = brush_.Style == bsClear ? clNone : brush_.Color;
     op.fontSize = font_->Size();
     op.orientation = orientation_;
     return op;
@@ -82,6 +99,9 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const AnsiString& text)
 
 void TCanvas::FillRect(const TRect& rect)
 {
+    // A clear brush fills nothing.
+    if (brush_.Style == bsClear)
+        return;
     TCanvasOp op;
     op.kind = TCanvasOp::FillRect;
     op.rect = rect;
@@ -95,6 +115,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     op.kind = TCanvasOp::Rectangle;
     op.rect = {left, top, right, bottom};
     op.color = brush_.Color;
+    op.outline = pen_.Color;
     Record(std::move(op));
 }
 
@@ -104,13 +125,14 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic)
         StretchDraw({x, y, x + graphic->Width(), y + graphic->Height()}, graphic);
 }
 
-void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
+void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic, int imageIndex)
 {
     if (!graphic || graphic->Empty())
         return;
     TCanvasOp op;
     op.kind = TCanvasOp::Picture;
     op.rect = rect;
+    op.image = imageIndex;
     op.text = AnsiString(graphic->ClassName());
     Record(std::move(op));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,19 @@ inline constexpr unsigned DT_CALCRECT = 0x0400;
 inline constexpr unsigned DT_NOPREFIX = 0x0800;
 inline constexpr unsigned DT_EDITCONTROL = 0x2000;
 
+// A font as the system describes it; the canvas selects one of these (SelectLogFont).
+struct LOGFONTA {
+    int32_t lfHeight = 0;  // negative: the character height in pixels
+    int32_t lfWidth = 0;
+    int32_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
+    int32_t lfOrientation = 0;
+    int32_t lfWeight = 0;  // 700 bold
+    uint8_t lfItalic = 0, lfUnderline = 0, lfStrikeOut = 0, lfCharSet = 0;
+    uint8_t lfOutPrecision = 0, lfClipPrecision = 0, lfQuality = 0, lfPitchAndFamily = 0;
+    char lfFaceName[32] = {};
+};
+using LOGFONT = LOGFONTA;
+
 // One thing drawn, as the canvas recorded it.
 struct TCanvasOp {
     enum Kind { Text, FillRect, Rectangle, FocusRect, Line, Picture };
@@ -32,6 +46,12 @@ struct TCanvasOp {
     TRect rect;              // the text's box, the shape, or where a picture went
     AnsiString text;         // a picture: the class of its graphic
     TColor color = clBlack;  // text: the font's; fills and rectangles: the brush's; lines: the pen's
+    // Behind a text: the brush's colour, clNone when the brush is clear (the text is transparent).
+    TColor background = clNone;
+    // Around a rectangle: the pen's colour.
+    TColor outline = clNone;
+    // A picture drawn from an image list: its index there.
+    int image = -1;
     int fontSize = 0;
     int orientation = 0;     // tenths of a degree, counter-clockwise
     std::optional<TRect> clip;
@@ -58,6 +78,8 @@ public:
     // Rotated text, as a font made with an escapement draws it.
     int FontOrientation() const { return orientation_; }
     void SetFontOrientation(int tenthsOfDegree) { orientation_ = tenthsOfDegree; }
+    // The font's face, height and weight, and its escapement as the orientation.
+    void SelectLogFont(const LOGFONTA& font);
 
     int TextWidth(const AnsiString& text) const;
     int TextHeight(const AnsiString& text) const;
@@ -80,7 +102,8 @@ public:
     void LineTo(int x, int y);
     // A graphic at its own size, or stretched over the rectangle; an empty one draws nothing.
     void Draw(int x, int y, const TGraphic* graphic);
-    void StretchDraw(const TRect& rect, const TGraphic* graphic);
+    // imageIndex: the picture's index in the image list it comes from.
+    void StretchDraw(const TRect& rect, const TGraphic* graphic, int imageIndex = -1);
 
     // Clipping; nullopt is the whole control.
     void SetClipRect(std::optional<TRect> clip) { clip_ = clip; }

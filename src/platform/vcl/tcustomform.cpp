@@ -1,9 +1,11 @@
 #include "platform/vcl/tcustomform.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/vcl/accelerator.h"
 #include "platform/vcl/controlmessages.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/formresource.h"
@@ -280,6 +282,10 @@ void TCustomForm::WndProc(TMessage& message)
     case WM_CLOSE:
         Close();
         return;
+    case WM_COMMAND:
+        if (menu_ && menu_->DispatchCommand(static_cast<WORD>(message.WParam & 0xFFFF)))
+            return;
+        break;
     default:
         break;
     }
@@ -465,14 +471,16 @@ bool TCustomForm::CloseQuery()
     return canClose;
 }
 
-void TCustomForm::Close()
+void TCustomForm::Close() { TryClose(); }
+
+bool TCustomForm::TryClose()
 {
     if (formState_.Contains(fsModal)) {
         modalResult_ = mrCancel;
-        return;
+        return true;
     }
     if (!CloseQuery())
-        return;
+        return false;
     TCloseAction action = caHide;
     DoClose(action);
     switch (action) {
@@ -486,8 +494,9 @@ void TCustomForm::Close()
         Release();
         break;
     case caNone:
-        break;
+        return false;
     }
+    return true;
 }
 
 bool TCustomForm::ModalDone()
@@ -555,4 +564,17 @@ void TCustomForm::Notification(TComponent* component, TOperation operation)
 
 bool TCustomForm::IsShortCut(WORD key, TShiftState shift) { return menu_ && menu_->IsShortCut(key, shift); }
 
-void TCustomForm::ViewContent(zq::TControlView& view) const { view.text = Caption(); }
+void TCustomForm::ViewContent(zq::TControlView& view) const
+{
+    view.text = Caption();
+    if (windowState_ == wsMinimized)
+        view.states.emplace_back("minimized");
+    if (!menu_)
+        return;
+    std::string bar;
+    for (int i = 0; i < menu_->Items()->Count(); ++i)
+        if (const TMenuItem* item = menu_->Items()->Items(i); item->Visible())
+            bar += (bar.empty() ? "" : " | ") + zq::StripAccelerators(item->Caption()).Std();
+    if (!bar.empty())
+        view.rows.push_back(AnsiString("menu: " + bar));
+}

@@ -83,6 +83,8 @@ public:
     // Asks OnCloseQuery, then OnClose with caHide (caFree frees the form later, caNone keeps it);
     // a modal form only gets mrCancel as its result, which ends its loop.
     void Close();
+    // Close, and whether the form let itself be closed (neither OnCloseQuery nor OnClose kept it).
+    bool TryClose();
     bool CloseQuery();
     // Shows the form and runs the modal loop; gives the modal result.
     virtual int ShowModal();

@@ -5,8 +5,10 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/tedit.h"
 #include "platform/win/keys.h"
 
 namespace {
@@ -16,6 +18,10 @@ constexpr int kBarPixels = 17;
 constexpr int kCheckLeft = 5, kCheckRight = 20;
 constexpr int kTextIndent = 4;
 constexpr int kHorzLine = 10;
+constexpr int kIconCellWidth = 75;
+constexpr int kIconPad = 4;
+constexpr int kLargeIcon = 32;
+constexpr unsigned kIconLabelFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL;
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -97,6 +103,9 @@ constexpr Entry kCatalog[] = {
     {"Columns", [](TPublisher& p) { p.RegisterReadOnly<L>("Columns", &L::Columns); }},
     {"GridLines", [](TPublisher& p) { p.RegisterProperty<L>("GridLines", &L::GridLines, &L::SetGridLines); }},
     {"HideSelection", [](TPublisher& p) { p.RegisterProperty<L>("HideSelection", &L::HideSelection, &L::SetHideSelection); }},
+    {"IconOptions", [](TPublisher& p) { p.RegisterReadOnly<L>("IconOptions", &L::IconOptions); }},
+    {"LargeImages", [](TPublisher& p) { p.RegisterProperty<L>("LargeImages", &L::LargeImages, &L::SetLargeImages); }},
+    {"SmallImages", [](TPublisher& p) { p.RegisterProperty<L>("SmallImages", &L::SmallImages, &L::SetSmallImages); }},
     {"Items", [](TPublisher& p) { p.RegisterReadOnly<L>("Items", &L::Items); }},
     {"MultiSelect", [](TPublisher& p) { p.RegisterProperty<L>("MultiSelect", &L::MultiSelect, &L::SetMultiSelect); }},
     {"ReadOnly", [](TPublisher& p) { p.RegisterProperty<L>("ReadOnly", &L::ReadOnly, &L::SetReadOnly); }},
@@ -112,6 +121,8 @@ constexpr Entry kCatalog[] = {
     {"OnCustomDraw", [](TPublisher& p) { p.RegisterEvent("OnCustomDraw", &L::OnCustomDraw); }},
     {"OnCustomDrawItem", [](TPublisher& p) { p.RegisterEvent("OnCustomDrawItem", &L::OnCustomDrawItem); }},
     {"OnCustomDrawSubItem", [](TPublisher& p) { p.RegisterEvent("OnCustomDrawSubItem", &L::OnCustomDrawSubItem); }},
+    {"OnEdited", [](TPublisher& p) { p.RegisterEvent("OnEdited", &L::OnEdited); }},
+    {"OnEditing", [](TPublisher& p) { p.RegisterEvent("OnEditing", &L::OnEditing); }},
     {"OnSelectItem", [](TPublisher& p) { p.RegisterEvent("OnSelectItem", &L::OnSelectItem); }},
 };
 
@@ -130,13 +141,15 @@ void TCustomListView::Publish(TPublisher& p, std::initializer_list<std::string_v
 
 
 TCustomListView::TCustomListView(TComponent* owner)
-    : TWinControl(owner), columns_(std::make_unique<TListColumns>(this)), items_(std::make_unique<TListItems>(this))
+    : TWinControl(owner), columns_(std::make_unique<TListColumns>(this)), items_(std::make_unique<TListItems>(this)),
+      iconOptions_(std::make_unique<TIconOptions>())
 {
     Claim(Info());
     SetBounds(0, 0, 250, 150);
     SetTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
+    iconOptions_->OnChange = [this](TObject*) { Changed(); };
 }
 
 TCustomListView::~TCustomListView()
@@ -254,13 +267,78 @@ void TCustomListView::SetSmallImages(TImageList* images)
     Changed();
 }
 
+void TCustomListView::SetLargeImages(TImageList* images)
+{
+    ReferTo(largeImages_, images);
+    Changed();
+}
+
 void TCustomListView::Notification(TComponent* component, TOperation operation)
 {
     TWinControl::Notification(component, operation);
-    if (operation == opRemove && component == smallImages_) {
+    if (operation != opRemove)
+        return;
+    if (component == smallImages_) {
         smallImages_ = nullptr;
         Changed();
     }
+    if (component == largeImages_) {
+        largeImages_ = nullptr;
+        Changed();
+    }
+    if (component == editor_) {
+        editor_ = nullptr;
+        editing_ = nullptr;
+    }
+}
+
+TRect TCustomListView::WorkArea() const { return workAreas_.empty() ? ClientRect() : workAreas_.front(); }
+
+int TCustomListView::IconsPerLine() const
+{
+    const TRect area = WorkArea();
+    const int cellHeight = IconCell(0).Height();
+    return std::max(1, iconOptions_->Arrangement() == iaTop ? area.Width() / kIconCellWidth
+                                                             : area.Height() / std::max(1, cellHeight));
+}
+
+TRect TCustomListView::IconCell(int index) const
+{
+    const int image = largeImages_ ? largeImages_->Height() : kLargeIcon;
+    const int line = std::abs(Font()->Height());
+    const int height = kIconPad + image + kIconPad + 2 * line + kIconPad;
+    const TRect area = WorkArea();
+    int column = 0, row = 0;
+    if (index > 0) {
+        const int perLine = IconsPerLine();
+        const bool rows = iconOptions_->Arrangement() == iaTop;
+        column = rows ? index % perLine : index / perLine;
+        row = rows ? index / perLine : index % perLine;
+    }
+    const int left = area.Left + column * kIconCellWidth, top = area.Top + row * height;
+    return {left, top, left + kIconCellWidth, top + height};
+}
+
+TRect TCustomListView::IconItemRect(int index, TDisplayCode code) const
+{
+    const TRect cell = IconCell(index);
+    const int image = largeImages_ ? largeImages_->Height() : kLargeIcon;
+    const TRect icon{cell.Left, cell.Top, cell.Right, cell.Top + kIconPad + image + kIconPad};
+    if (code == drIcon)
+        return icon;
+    // The caption's lines under the icon: two at most when it wraps, else one.
+    TCanvas measure;
+    measure.Font()->Assign(Font());
+    TRect text{cell.Left + 2, icon.Bottom, cell.Right - 2, icon.Bottom};
+    const AnsiString caption = items_->Item(index)->Caption();
+    const int line = measure.TextHeight(caption);
+    int height = line;
+    if (iconOptions_->WrapText())
+        height = std::clamp(measure.DrawText(caption, text, kIconLabelFormat | DT_CALCRECT | DT_NOPREFIX), line, 2 * line);
+    const TRect label{cell.Left, icon.Bottom, cell.Right, icon.Bottom + height + 2};
+    if (code == drLabel)
+        return label;
+    return {cell.Left, cell.Top, cell.Right, label.Bottom};
 }
 
 int TCustomListView::HeaderPixels() const
@@ -347,6 +425,8 @@ TRect TCustomListView::RowRect(int index) const
 
 TRect TCustomListView::ItemRect(int index, TDisplayCode code) const
 {
+    if (viewStyle_ == vsIcon)
+        return IconItemRect(index, code);
     TRect row = RowRect(index);
     if (code == drBounds || (code == drSelectBounds && rowSelect_))
         return row;
@@ -375,6 +455,13 @@ int TCustomListView::ColumnAt(int x) const
 
 TListItem* TCustomListView::GetItemAt(int x, int y) const
 {
+    if (viewStyle_ == vsIcon) {
+        auto inside = [x, y](const TRect& r) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; };
+        for (int i = 0; i < items_->Count(); ++i)
+            if (inside(IconItemRect(i, drIcon)) || inside(IconItemRect(i, drLabel)))
+                return items_->Item(i);
+        return nullptr;
+    }
     if (y < HeaderPixels() || y >= ClientHeight())
         return nullptr;
     int index = top_ + (y - HeaderPixels()) / RowPixels();
@@ -404,6 +491,16 @@ std::optional<TPoint> TCustomListView::HeaderPoint(int column) const
 
 std::optional<TPoint> TCustomListView::ItemPoint(int index) const
 {
+    if (viewStyle_ == vsIcon) {
+        if (index < 0 || index >= items_->Count())
+            return std::nullopt;
+        const TRect icon = IconItemRect(index, drIcon);
+        const TPoint centre{icon.Left + icon.Width() / 2, icon.Top + icon.Height() / 2};
+        const TRect client = ClientRect();
+        if (centre.X < client.Left || centre.X >= client.Right || centre.Y < client.Top || centre.Y >= client.Bottom)
+            return std::nullopt;
+        return centre;
+    }
     if (index < top_ || index >= items_->Count() || index >= top_ + VisibleRowCount())
         return std::nullopt;
     int x = (checkboxes_ ? kCheckRight + 2 : 0) + kTextIndent - scrollX_;
@@ -489,6 +586,8 @@ void TCustomListView::ItemAdded()
 
 void TCustomListView::ItemRemoving(TListItem* item, int index)
 {
+    if (item == editing_)
+        EndEdit(false);
     Delete(item);
     vertRange_.reset();
     if (anchor_ >= index && anchor_ > 0)
@@ -594,6 +693,8 @@ bool TCustomListView::WantsKey(WORD key) const
     switch (key) {
     case VK_UP: case VK_DOWN: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_SPACE:
         return true;
+    case VK_LEFT: case VK_RIGHT:
+        return viewStyle_ == vsIcon;
     default:
         return false;
     }
@@ -608,11 +709,23 @@ void TCustomListView::HandleKey(WORD& key, TShiftState shift)
     if (!focused)
         focused = Selected();
     int current = focused ? focused->Index() : -1;
+    if (key == VK_F2) {
+        if (focused && !readOnly_)
+            StartEdit(focused);
+        key = 0;
+        return;
+    }
     int page = std::max(1, VisibleRowCount() - 1);
+    // In the icon view a step across the lines of cells passes a whole line.
+    int across = 1, along = 1;
+    if (viewStyle_ == vsIcon)
+        (iconOptions_->Arrangement() == iaTop ? across : along) = IconsPerLine();
     int target = -1;
     switch (key) {
-    case VK_UP: target = current < 0 ? 0 : current - 1; break;
-    case VK_DOWN: target = current < 0 ? 0 : current + 1; break;
+    case VK_UP: target = current < 0 ? 0 : current - across; break;
+    case VK_DOWN: target = current < 0 ? 0 : current + across; break;
+    case VK_LEFT: target = current < 0 ? 0 : current - along; break;
+    case VK_RIGHT: target = current < 0 ? 0 : current + along; break;
     case VK_HOME: target = 0; break;
     case VK_END: target = count - 1; break;
     case VK_PRIOR: target = current < 0 ? 0 : current - page; break;
@@ -627,6 +740,68 @@ void TCustomListView::HandleKey(WORD& key, TShiftState shift)
     }
     MoveTo(std::clamp(target, 0, count - 1), shift);
     key = 0;
+}
+
+void TCustomListView::KeyUp(WORD& key, TShiftState shift)
+{
+    if (swallowKeyUp_ != 0 && key == swallowKeyUp_) {
+        swallowKeyUp_ = 0;
+        key = 0;
+        return;
+    }
+    swallowKeyUp_ = 0;
+    TWinControl::KeyUp(key, shift);
+}
+
+void TCustomListView::StartEdit(TListItem* item)
+{
+    if (readOnly_ || !item || item->ListView() != this)
+        return;
+    if (editing_)
+        EndEdit(true);
+    bool allow = true;
+    if (OnEditing)
+        OnEditing(this, item, allow);
+    if (!allow)
+        return;
+    if (!editor_) {
+        editor_ = Create<TEdit>(this);
+        editor_->SetParent(this);
+        editor_->SetVisible(false);
+        editor_->OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
+            if (key == VK_RETURN || key == VK_ESCAPE) {
+                const bool accept = key == VK_RETURN;
+                swallowKeyUp_ = key;
+                key = 0;
+                EndEdit(accept);
+            }
+        };
+        editor_->OnExit = [this](TObject*) { EndEdit(true); };
+    }
+    editing_ = item;
+    const TRect label = item->DisplayRect(drLabel);
+    editor_->SetBounds(label.Left, label.Top, std::max(label.Width(), 20), std::max(label.Height(), std::abs(Font()->Height()) + 6));
+    editor_->SetText(item->Caption());
+    editor_->SetVisible(true);
+    editor_->SetFocus();
+    editor_->SelectAll();
+}
+
+void TCustomListView::EndEdit(bool accept)
+{
+    TListItem* item = editing_;
+    if (!item || !editor_)
+        return;
+    editing_ = nullptr;
+    AnsiString text = editor_->Text();
+    if (editor_->Focused() && CanFocus())
+        SetFocus();
+    editor_->SetVisible(false);
+    if (!accept)
+        return;
+    if (OnEdited)
+        OnEdited(this, item, text);
+    item->SetCaption(text);
 }
 
 void TCustomListView::ScrollMessage(UINT message, WPARAM wParam)
@@ -716,6 +891,43 @@ void TCustomListView::WndProc(TMessage& message)
         return;
     }
     case LVM_GETITEMCOUNT: message.Result = items_->Count(); return;
+    case LVM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<TRect*>(message.LParam);
+        const int index = static_cast<int>(message.WParam);
+        if (!rect || index < 0 || index >= items_->Count() || rect->Left < LVIR_BOUNDS || rect->Left > LVIR_SELECTBOUNDS) {
+            message.Result = 0;
+            return;
+        }
+        constexpr TDisplayCode kCodes[] = {drBounds, drIcon, drLabel, drSelectBounds};
+        *rect = ItemRect(index, kCodes[rect->Left]);
+        message.Result = 1;
+        return;
+    }
+    case LVM_GETTEXTBKCOLOR: message.Result = static_cast<LRESULT>(textBkColor_); return;
+    case LVM_SETTEXTBKCOLOR:
+        // Set again while painting (a custom draw does), the same colour asks for no new paint.
+        if (textBkColor_ != static_cast<DWORD>(message.LParam)) {
+            textBkColor_ = static_cast<DWORD>(message.LParam);
+            Invalidate();
+        }
+        message.Result = 1;
+        return;
+    case LVM_SETWORKAREAS: {
+        const auto* rects = reinterpret_cast<const TRect*>(message.LParam);
+        workAreas_.assign(rects, rects ? rects + message.WParam : rects);
+        Changed();
+        return;
+    }
+    case LVM_GETWORKAREAS: {
+        auto* rects = reinterpret_cast<TRect*>(message.LParam);
+        for (size_t i = 0; rects && i < message.WParam && i < workAreas_.size(); ++i)
+            rects[i] = workAreas_[i];
+        return;
+    }
+    case LVM_GETNUMBEROFWORKAREAS:
+        if (auto* count = reinterpret_cast<UINT*>(message.LParam))
+            *count = static_cast<UINT>(workAreas_.size());
+        return;
     case LVM_GETTOPINDEX: message.Result = TopItem() ? top_ : 0; return;
     case LVM_GETCOUNTPERPAGE: message.Result = VisibleRowCount(); return;
     case LVM_GETSELECTEDCOUNT: message.Result = SelCount(); return;
@@ -789,6 +1001,13 @@ void TCustomListView::PaintItem(int index, TListItem* item)
         OnAdvancedCustomDrawItem(this, item, state, cdPrePaint, defaultDraw);
     if (!defaultDraw)
         return;
+    if (viewStyle_ == vsIcon) {
+        PaintIcon(index, item, showSelected);
+        bool after = true;
+        if (OnAdvancedCustomDrawItem)
+            OnAdvancedCustomDrawItem(this, item, state, cdPostPaint, after);
+        return;
+    }
     TRect row = RowRect(index);
     canvas_.FillRect(row);
     if (checkboxes_)
@@ -823,6 +1042,44 @@ void TCustomListView::PaintItem(int index, TListItem* item)
         OnAdvancedCustomDrawItem(this, item, state, cdPostPaint, after);
 }
 
+void TCustomListView::PaintHeader()
+{
+    if (HeaderPixels() == 0)
+        return;
+    int left = -scrollX_;
+    for (int c = 0; c < columns_->Count(); ++c) {
+        const TListColumn* column = columns_->Items(c);
+        TRect cell{left, 0, left + column->Width(), kHeaderPixels};
+        int textLeft = cell.Left + kTextIndent;
+        if (smallImages_ && column->ImageIndex() >= 0) {
+            smallImages_->Draw(&canvas_, textLeft, (kHeaderPixels - smallImages_->Height()) / 2, column->ImageIndex());
+            textLeft += smallImages_->Width() + kTextIndent;
+        }
+        canvas_.TextRect(cell, textLeft, 2, column->Caption());
+        left = cell.Right;
+    }
+}
+
+void TCustomListView::PaintIcon(int index, TListItem* item, bool selected)
+{
+    const TRect icon = IconItemRect(index, drIcon);
+    if (largeImages_)
+        largeImages_->Draw(&canvas_, icon.Left + (icon.Width() - largeImages_->Width()) / 2,
+                           icon.Top + (icon.Height() - largeImages_->Height()) / 2, item->ImageIndex());
+    TRect label = IconItemRect(index, drLabel);
+    if (selected) {
+        canvas_.Brush()->Style = bsSolid;
+        canvas_.Brush()->Color = clHighlight;
+    } else if (textBkColor_ == CLR_NONE) {
+        canvas_.Brush()->Style = bsClear;
+    } else {
+        canvas_.Brush()->Style = bsSolid;
+        canvas_.Brush()->Color = textBkColor_ == CLR_DEFAULT ? Color() : static_cast<TColor>(textBkColor_);
+    }
+    canvas_.DrawText(item->Caption(), label, kIconLabelFormat | DT_NOPREFIX);
+    canvas_.Brush()->Style = bsSolid;
+}
+
 void TCustomListView::PaintNow()
 {
     canvas_.BeginPaint();
@@ -837,17 +1094,11 @@ void TCustomListView::PaintNow()
     if (!defaultDraw)
         return;
     canvas_.FillRect(client);
-    if (HeaderPixels() > 0) {
-        int left = -scrollX_;
-        for (int c = 0; c < columns_->Count(); ++c) {
-            const TListColumn* column = columns_->Items(c);
-            TRect cell{left, 0, left + column->Width(), kHeaderPixels};
-            canvas_.TextRect(cell, cell.Left + kTextIndent, 2, column->Caption());
-            left = cell.Right;
-        }
-    }
-    int last = std::min(items_->Count(), top_ + VisibleRowCount() + 1);
-    for (int i = top_; i < last; ++i)
+    PaintHeader();
+    const bool icons = viewStyle_ == vsIcon;
+    int first = icons ? 0 : top_;
+    int last = icons ? items_->Count() : std::min(items_->Count(), top_ + VisibleRowCount() + 1);
+    for (int i = first; i < last; ++i)
         PaintItem(i, items_->Item(i));
     bool after = true;
     if (OnAdvancedCustomDraw)

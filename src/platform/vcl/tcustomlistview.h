@@ -8,6 +8,7 @@
 
 #include "platform/vcl/customdraw.h"
 #include "platform/vcl/tcanvas.h"
+#include "platform/vcl/ticonoptions.h"
 #include "platform/vcl/timagelist.h"
 #include "platform/vcl/tlistcolumn.h"
 #include "platform/vcl/tlistitem.h"
@@ -30,13 +31,24 @@ using TLVAdvancedCustomDrawEvent =
     std::function<void(TCustomListView* sender, const TRect& rect, TCustomDrawStage stage, bool& defaultDraw)>;
 using TLVAdvancedCustomDrawItemEvent = std::function<void(TCustomListView* sender, TListItem* item, TCustomDrawState state,
                                                           TCustomDrawStage stage, bool& defaultDraw)>;
+using TLVEditingEvent = std::function<void(TObject* sender, TListItem* item, bool& allowEdit)>;
+// The text as edited; the handler may change it, and the item takes it as its caption.
+using TLVEditedEvent = std::function<void(TObject* sender, TListItem* item, AnsiString& text)>;
 // The items are TListItem pointers; negative, 0 or positive as item1 sorts before, with or after item2.
 using TLVCompare = int (*)(LPARAM item1, LPARAM item2, LPARAM data);
 
-// A list view of rows and columns. Only the report view lays out rows under a column header;
-// the other views keep the same items. Geometry is fixed so that tests can point at rows: a
-// header of 20 pixels, rows of the font's height plus 5 (or the small images' height when that is
-// more), a check box from x 5 to 20.
+class TEdit;
+
+// A list view of rows and columns. The report view lays out rows under a column header; the
+// icon view (vsIcon) lays out cells of a large icon over its caption in its work area, along the
+// top or down the left (IconOptions); the other views keep the items in rows. Geometry is fixed
+// so that tests can point at items: a header of 20 pixels, rows of the font's height plus 5 (or
+// the small images' height when that is more), a check box from x 5 to 20; icon cells 75 pixels
+// wide, the icon's box its height plus 8 above a caption of up to two lines.
+//
+// Unless ReadOnly, F2 (or TListItem::EditCaption) edits the focused item's caption in place: an
+// edit over the caption takes the focus; Enter or leaving it ends the edit with the text
+// (OnEdited may change it), Esc ends it without.
 class TCustomListView : public TWinControl {
 public:
     explicit TCustomListView(TComponent* owner);
@@ -77,6 +89,17 @@ public:
     // The small images; rows are at least as high as they are.
     TImageList* SmallImages() const { return smallImages_; }
     void SetSmallImages(TImageList* images);
+    // The icons of the icon view.
+    TImageList* LargeImages() const { return largeImages_; }
+    void SetLargeImages(TImageList* images);
+    TIconOptions* IconOptions() const { return iconOptions_.get(); }
+    void SetIconOptions(const TIconOptions* options) { iconOptions_->Assign(options); }
+    // Where the icon view lays out its items: the first work area, else the client area.
+    TRect WorkArea() const;
+
+    bool IsEditing() const { return editing_ != nullptr; }
+    // The in-place edit of the caption, while one runs.
+    TEdit* Editor() const { return editing_ ? editor_ : nullptr; }
 
     // The first selected item's index, -1 for none; setting selects that item alone (-1: none).
     int ItemIndex() const;
@@ -126,6 +149,8 @@ public:
     TLVCustomDrawSubItemEvent OnCustomDrawSubItem;
     TLVAdvancedCustomDrawEvent OnAdvancedCustomDraw;
     TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
+    TLVEditingEvent OnEditing;
+    TLVEditedEvent OnEdited;
 
     // Column notifications from the column collection.
     void ColumnsChanged();
@@ -149,6 +174,7 @@ protected:
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;
+    void KeyUp(WORD& key, TShiftState shift) override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
@@ -174,7 +200,16 @@ private:
     int TotalColumnWidth() const;
     TRect RowRect(int index) const;
     TRect ItemRect(int index, TDisplayCode code) const;
+    // The icon view's cell of an item and its parts.
+    TRect IconCell(int index) const;
+    TRect IconItemRect(int index, TDisplayCode code) const;
+    // The cells across one row (iaTop) or down one column (iaLeft) of the work area.
+    int IconsPerLine() const;
     void PaintItem(int index, TListItem* item);
+    void PaintIcon(int index, TListItem* item, bool selected);
+    void PaintHeader();
+    void StartEdit(TListItem* item);
+    void EndEdit(bool accept);
 
     std::unique_ptr<TListColumns> columns_;
     std::unique_ptr<TListItems> items_;
@@ -198,6 +233,14 @@ private:
     int anchor_ = -1;
     int pressedHeader_ = -1;
     TImageList* smallImages_ = nullptr;
+    TImageList* largeImages_ = nullptr;
+    std::unique_ptr<TIconOptions> iconOptions_;
+    std::vector<TRect> workAreas_;
+    DWORD textBkColor_ = CLR_DEFAULT;
+    TEdit* editor_ = nullptr;
+    TListItem* editing_ = nullptr;
+    // The release of the key that ended an edit belongs to the edit, not to the list.
+    WORD swallowKeyUp_ = 0;
 };
 
 template <>

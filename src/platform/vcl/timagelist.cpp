@@ -90,7 +90,7 @@ void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool /*enabled*/
 {
     if (!canvas || index < 0 || index >= Count())
         return;
-    canvas->StretchDraw({x, y, x + width_, y + height_}, images_[static_cast<size_t>(index)].get());
+    canvas->StretchDraw({x, y, x + width_, y + height_}, images_[static_cast<size_t>(index)].get(), index);
 }
 
 void TImageList::Change()

@@ -121,6 +121,15 @@ void TListItem::MakeVisible(bool)
         view->EnsureVisible(Index());
 }
 
+bool TListItem::EditCaption()
+{
+    TCustomListView* view = ListView();
+    if (!view)
+        return false;
+    view->StartEdit(this);
+    return view->editing_ == this;
+}
+
 TListItems::TListItems(TCustomListView* owner) : owner_(owner) { Claim(Info()); }
 
 TListItems::~TListItems()

@@ -51,6 +51,9 @@ public:
     // Removes the item from its list and frees it.
     void Delete();
     void MakeVisible(bool partialOK = false);
+    // Starts the in-place edit of the caption (see TCustomListView); false when the list is
+    // read-only or OnEditing refuses.
+    bool EditCaption();
     // Where the item lies in its list's client coordinates, also while it is scrolled out of view
     // (above the client area or below it); an empty rectangle outside a list.
     TRect DisplayRect(TDisplayCode code) const;

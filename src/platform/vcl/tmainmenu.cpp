@@ -1,14 +1,8 @@
 #include "platform/vcl/tmainmenu.h"
 
-#include "platform/rtl/create.h"
-#include "platform/vcl/timagelist.h"
-
 const TClassInfo& TMainMenu::Info()
 {
-    static const auto info = TClassInfo::Make<TMainMenu>("TMainMenu", TComponent::Info(), [](TPublisher& p) {
-        p.RegisterProperty<TMainMenu>("Images", &TMainMenu::Images, &TMainMenu::SetImages);
-        p.RegisterProperty<TMainMenu>("OwnerDraw", &TMainMenu::OwnerDraw, &TMainMenu::SetOwnerDraw);
-    });
+    static const auto info = TClassInfo::Make<TMainMenu>("TMainMenu", TMenu::Info());
     return *info;
 }
 
@@ -37,28 +31,14 @@ TMenuItem* Find(TMenuItem* item, TShortCut shortCut)
 }
 }  // namespace
 
-TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), items_(zq::MakeObject<TMenuItem>(nullptr)) { Claim(Info()); }
-
-TMainMenu::~TMainMenu() { SetImages(nullptr); }
-
-void TMainMenu::SetImages(TImageList* images)
-{
-    ReferTo(images_, images);
-}
-
-void TMainMenu::Notification(TComponent* component, TOperation operation)
-{
-    TComponent::Notification(component, operation);
-    if (operation == opRemove && component == images_)
-        images_ = nullptr;
-}
+TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) { Claim(Info()); }
 
 TMenuItem* TMainMenu::FindShortCut(TShortCut shortCut) const
 {
     if (shortCut == 0)
         return nullptr;
-    TMenuItem* item = Find(items_.get(), shortCut);
-    return item && Reachable(item, items_.get()) ? item : nullptr;
+    TMenuItem* item = Find(Items(), shortCut);
+    return item && Reachable(item, Items()) ? item : nullptr;
 }
 
 bool TMainMenu::IsShortCut(WORD key, TShiftState shift)

@@ -55,6 +55,20 @@ inline constexpr UINT LVM_SCROLL = LVM_FIRST + 20;
 inline constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;
 inline constexpr UINT LVM_GETCOUNTPERPAGE = LVM_FIRST + 40;
 inline constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
+// An item's rectangle: wParam the index, lParam a rectangle whose left holds the part asked for.
+inline constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+inline constexpr LONG LVIR_BOUNDS = 0, LVIR_ICON = 1, LVIR_LABEL = 2, LVIR_SELECTBOUNDS = 3;
+// The colour behind item texts: lParam a colour value, CLR_NONE for none (the texts are
+// transparent), CLR_DEFAULT for the list's own colour.
+inline constexpr UINT LVM_GETTEXTBKCOLOR = LVM_FIRST + 37;
+inline constexpr UINT LVM_SETTEXTBKCOLOR = LVM_FIRST + 38;
+inline constexpr DWORD CLR_NONE = 0xFFFFFFFF;
+inline constexpr DWORD CLR_DEFAULT = 0xFF000000;
+// The areas the icon view lays its items out in: wParam their number, lParam the rectangles
+// (left, top, right, bottom, in client coordinates); none is the whole client area.
+inline constexpr UINT LVM_SETWORKAREAS = LVM_FIRST + 65;
+inline constexpr UINT LVM_GETWORKAREAS = LVM_FIRST + 70;
+inline constexpr UINT LVM_GETNUMBEROFWORKAREAS = LVM_FIRST + 73;
 
 // Tree-view items: the state image sits in bits 12 to 15 of the state.
 using HTREEITEM = uintptr_t;

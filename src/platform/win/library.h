@@ -35,7 +35,9 @@ struct ZQOrdinalEntry {
 };
 }
 
-#define ZQ_ORDINAL_EXPORT __attribute__((visibility("default")))
+// Protected: a library that is also linked into a program (a host shell using the module's
+// exported classes) keeps its own table, not the first one the program's scope holds.
+#define ZQ_ORDINAL_EXPORT __attribute__((visibility("protected")))
 
 HMODULE LoadLibraryA(LPCSTR fileName);
 inline HMODULE LoadLibrary(LPCSTR fileName) { return LoadLibraryA(fileName); }
