@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjmoneyedit.h"
@@ -29,13 +30,14 @@ public:
     }
 };
 
+const zq::RegisterClass<TQJDateTimeEdit> dateEdits;
 const zq::RegisterClass<TQJLabeledComboBox> combos;
 const zq::RegisterClass<TQJLabeledEdit> edits;
 const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
 const zq::RegisterClass<TQJPanel> panels;
 
 constexpr int kPerKind = 25;
-const char* const kKinds[] = {"TQJLabeledEdit", "TQJMoneyEdit", "TQJLabeledEdit", "TQJLabeledComboBox"};
+const char* const kKinds[] = {"TQJLabeledEdit", "TQJMoneyEdit", "TQJDateTimeEdit", "TQJLabeledComboBox"};
 
 std::string Field(int n) { return "FLD" + std::to_string(100 + n); }
 
@@ -52,8 +54,6 @@ std::string BusinessResource()
             text += "Field" + std::to_string(n) + ": " + kKinds[k] + " in " + panel + "\n  Left = " +
                     std::to_string(100 + (i % 5) * 180) + "\n  Top = " + std::to_string(10 + (i / 5) * 36) +
                     "\n  Caption = \"字段" + std::to_string(n) + "\"\n  DataField = \"" + Field(n) + "\"\n";
-            if (k == 2)
-                text += "  TextType = ttDate\n";
             if (k == 3)
                 text += "  ShowType = stShowBoth\n  SysParameter = \"BRANCH\"\n";
         }
@@ -82,7 +82,8 @@ QJProperty BusinessRecord()
             record[Field(n)] = std::to_string(1000 + n) + ".5";
             break;
         case 2:
-            record[Field(n)] = "202401" + std::to_string(10 + n % 18);
+            // Dates travel in the date edit's display form.
+            record[Field(n)] = "2024-01-" + std::to_string(10 + n % 18);
             break;
         default:
             record[Field(n)] = "C" + std::to_string(1000 + n * 2);

@@ -1,6 +1,7 @@
 #include "controlforms.h"
 
 #include "controls/editstestform.form.h"
+#include "controls/everycontroltestform.form.h"
 #include "controls/datetestform.form.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjedit.h"
@@ -41,8 +42,15 @@ const TClassInfo& TDateTestForm::Info()
     return *info;
 }
 
+const TClassInfo& TEveryControlTestForm::Info()
+{
+    static const auto info = TClassInfo::Make<TEveryControlTestForm>("TEveryControlTestForm", TForm::Info());
+    return *info;
+}
+
 namespace {
 const zq::RegisterClass<TEditsTestForm> registered;
+const zq::RegisterClass<TEveryControlTestForm> every;
 const zq::RegisterClass<TDateTestForm> dates;
 const zq::RegisterClass<TMemoTestForm> memos;
 const zq::RegisterClass<TMoneyTestForm> money;

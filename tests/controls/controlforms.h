@@ -37,6 +37,12 @@ public:
     static const TClassInfo& Info();
 };
 
+class TEveryControlTestForm : public TForm {
+public:
+    explicit TEveryControlTestForm(TComponent* owner) : TForm(owner) { Claim(Info()); }
+    static const TClassInfo& Info();
+};
+
 struct FreeComponent {
     void operator()(TComponent* c) const { delete c; }
 };

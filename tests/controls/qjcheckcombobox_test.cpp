@@ -215,7 +215,7 @@ TEST(QJCheckComboBox, NeedsAWindowedOwnerToStandOn)
 TEST(QJCheckComboBox, PublishesItsListSettingsAndTheLabeledEdits)
 {
     CheckForm f;
-    for (std::string_view name : {"ButtonSpacing", "CheckListHeight", "SepChar", "SysParameter", "TextType",
+    for (std::string_view name : {"ButtonSpacing", "Glyph", "CheckListHeight", "SepChar", "SysParameter", "TextType",
                                   "TextFormat", "CanBeEmpty", "Language", "Caption", "LabelAlignment", "LabelAutoSize",
                                   "LabelWidth", "LabelPosition", "LabelSpacing", "LabelColor", "EmptyOption",
                                   "LinkSymbol", "CtrlName", "DataField", "CheckWhenExit", "Enabled", "HideSelection",
@@ -226,6 +226,7 @@ TEST(QJCheckComboBox, PublishesItsListSettingsAndTheLabeledEdits)
     EXPECT_EQ(f.combo->LinkSymbol(), "-");
     EXPECT_EQ(f.combo->CheckListHeight(), 120);
     EXPECT_EQ(f.combo->ButtonSpacing(), 0);
+    EXPECT_EQ(f.combo->GetGlyph(), f.combo->Button()->Glyph());
     SetStrProp(f.combo, "SysParameter", "BRANCH");
     ISysParamControl& filled = *f.combo;
     filled.Init(QJProperty{{"09", "Z"}});

@@ -201,8 +201,8 @@ TEST(QJEdit, TheFrameworkReadsAndWritesItThroughItsPublishedProperties)
     EXPECT_EQ(GetStrProp(&amount, "Text"), "1234.50");
     for (const char* name : {"PasswordChar", "ParentFont", "OnEnter", "ReadOnly", "MultiLine", "CheckWhenExit", "CtrlName"})
         EXPECT_TRUE(IsPublishedProp(&amount, name)) << name;
-    for (const char* name : {"Caption", "MaxLength", "Hint"})
-        EXPECT_FALSE(IsPublishedProp(&amount, name) && std::string(name) != "Hint") << name;
+    for (const char* name : {"Caption", "MaxLength"})
+        EXPECT_FALSE(IsPublishedProp(&amount, name)) << name;
 }
 
 TEST(QJEdit, APasswordIsMaskedAndNeverCopied)

@@ -8,17 +8,20 @@
 #include "controls/input/tqjcheckcombobox.h"
 #include "controls/input/tqjchecklistbox.h"
 #include "controls/input/tqjcombobox.h"
+#include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjedit.h"
 #include "controls/input/tqjgroupbox.h"
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjlistbox.h"
+#include "controls/input/tqjmemo.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpagecontrol.h"
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjradiobutton.h"
 #include "controls/input/tqjradiogroup.h"
+#include "controls/input/tqjrichedit.h"
 #include "controls/input/tqjspeedbutton.h"
 #include "controls/input/tqjsplash.h"
 #include "controls/input/tqjstatusbar.h"
@@ -84,6 +87,7 @@ const ClassRow kRows[] = {
     {Make<TQJTitle>(), {Charset, Caption}},
     {Make<TQJPanelList>(), {Hint, HelpKeyword}},
     {Make<TQJMoneyEdit>(), {Hint, HelpKeyword, Caption, Text}},
+    {Make<TQJMemo>(), {Charset, Hint, HelpKeyword, Size}},
     {Make<TQJListBox>(), {Charset, Hint, HelpKeyword, Size}},
     {Make<TQJLabeledEdit>(), {Charset, Text, Hint, HelpKeyword, Caption}},
     {Make<TQJLabel>(), {Charset, Caption, ParentFont, Hint, HelpKeyword, Size}},
@@ -91,8 +95,10 @@ const ClassRow kRows[] = {
     {Make<TQJButton>(), {ParentFont, Charset, Size, Caption, Hint, HelpKeyword}},
     {Make<TQJComboBox>(), {Charset, Hint, HelpKeyword, Text}},
     {Make<TQJLabeledComboBox>(), {Charset, Hint, HelpKeyword, Text, Caption}},
+    {Make<TQJRichEdit>(), {Charset, Hint, HelpKeyword}},
     {Make<TQJListView>(), {Charset, Hint, HelpKeyword}},
     {Make<TQJDetailList>(), {Charset, Hint, HelpKeyword}},
+    {Make<TQJDateTimeEdit>(), {Charset, Hint, HelpKeyword, Caption}},
     {Make<TQJCheckBox>(), {Charset, Caption}},
     {Make<TQJRadioGroup>(), {Charset, Caption}},
     {Make<TQJBitBtn>(), {Charset, Caption}},

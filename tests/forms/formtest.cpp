@@ -3,10 +3,12 @@
 #include "controls/input/tqjcheckbox.h"
 #include "controls/input/tqjcheckcombobox.h"
 #include "controls/input/tqjcombobox.h"
+#include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjedit.h"
 #include "controls/input/tqjgroupbox.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjlistbox.h"
+#include "controls/input/tqjmemo.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpanel.h"
 #include "controls/lists/tqjlistview.h"
@@ -69,11 +71,13 @@ namespace {
 const zq::RegisterClass<TQJCheckBox> checkBoxes;
 const zq::RegisterClass<TQJCheckComboBox> checkCombos;
 const zq::RegisterClass<TQJComboBox> combos;
+const zq::RegisterClass<TQJDateTimeEdit> dateEdits;
 const zq::RegisterClass<TQJEdit> edits;
 const zq::RegisterClass<TQJGroupBox> groups;
 const zq::RegisterClass<TQJLabeledComboBox> labeledCombos;
 const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
 const zq::RegisterClass<TQJListBox> lists;
+const zq::RegisterClass<TQJMemo> memos;
 const zq::RegisterClass<TQJMoneyEdit> moneyEdits;
 const zq::RegisterClass<TQJPanel> panels;
 const zq::RegisterClass<TQJStatusBar> statusBars;

@@ -224,6 +224,14 @@ void TCustomQJCheckComboBox::SetButtonSpacing(int spacing)
     SetButtonPosition();
 }
 
+TBitmap* TCustomQJCheckComboBox::GetGlyph() const { return button_ ? button_->Glyph() : nullptr; }
+
+void TCustomQJCheckComboBox::SetGlyph(const TBitmap* glyph)
+{
+    if (button_)
+        button_->SetGlyph(glyph);
+}
+
 void TCustomQJCheckComboBox::ButtonOnClick()
 {
     zq::input::ClearRefusedText(*this);

@@ -7,6 +7,7 @@
 #include "core/qjtypes.h"
 #include "forms/sysparamcontrol.h"
 
+class TBitmap;
 class TCheckListBox;
 class TSpeedButton;
 class TStringList;
@@ -48,6 +49,9 @@ public:
     void SetCheckListHeight(int height) { checkListHeight_ = height; }
     AnsiString SysParameter() const { return sysParameter_; }
     void SetSysParameter(const AnsiString& parameter) { sysParameter_ = parameter; }
+    // The button's picture; setting copies it.
+    TBitmap* GetGlyph() const;
+    void SetGlyph(const TBitmap* glyph);
 
     TSpeedButton* Button() const { return button_; }
     TCheckListBox* CheckList() const { return checkList_; }

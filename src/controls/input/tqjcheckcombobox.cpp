@@ -1,10 +1,13 @@
 #include "controls/input/tqjcheckcombobox.h"
 
+#include "platform/vcl/tgraphic.h"
+
 const TClassInfo& TQJCheckComboBox::Info()
 {
     static const auto info = TClassInfo::Make<TQJCheckComboBox>("TQJCheckComboBox", TCustomQJCheckComboBox::Info(), [](TPublisher& p) {
         using C = TCustomQJCheckComboBox;
         p.RegisterProperty<C>("ButtonSpacing", &C::ButtonSpacing, &C::SetButtonSpacing);
+        p.RegisterReadOnly<C>("Glyph", &C::GetGlyph);
         p.RegisterProperty<C>("CheckListHeight", &C::CheckListHeight, &C::SetCheckListHeight);
         p.RegisterProperty<C>("SepChar", &C::SepChar, &C::SetSepChar);
         p.RegisterProperty<C>("SysParameter", &C::SysParameter, &C::SetSysParameter);
