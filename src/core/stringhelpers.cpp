@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/qjstringbuffer.h"
+#include "platform/rtl/floatdigits.h"
 #include "platform/rtl/numberscan.h"
-#include "platform/rtl/sysutils.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/rtl/floatdigits.h"
 #include "platform/rtl/numberscan.h"
-#include "platform/rtl/sysutils.h"
 
 namespace zq {
 namespace {
@@ -181,6 +181,31 @@ bool Decimal::TryParse(std::string_view text, Decimal& out)
 
 Decimal Decimal::ParseLeading(std::string_view text, size_t* used)
 {
+    // The common text, digits with at most one point and nothing else, read in 64 bits: 19
+    // digits fit whatever they are.
+    if (text.size() <= 19) {
+        uint64_t units = 0;
+        size_t i = 0, point = text.size();
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9')
+                units = units * 10 + static_cast<uint64_t>(c - '0');
+            else if (c == '.' && point == text.size())
+                point = i;
+            else
+                break;
+        }
+        if (i == text.size() && text.size() > (point < text.size() ? 1u : 0u)) {
+            if (used)
+                *used = text.size();
+            Decimal d;
+            if (units != 0) {
+                d.units_ = static_cast<i128>(units);
+                d.scale_ = point < text.size() ? static_cast<int>(text.size() - point - 1) : 0;
+            }
+            return d;
+        }
+    }
     if (used)
         *used = 0;
     ScannedNumber number;

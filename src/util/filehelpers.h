@@ -57,6 +57,10 @@ namespace csv {
 inline uint64_t Breaks(uint64_t w)
 {
     constexpr uint64_t ones = 0x0101010101010101ull;
+    // All four lie below "0", and most words hold no byte below it (digits, letters, GB
+    // characters): one test of that settles them.
+    if (((w - ones * '0') & ~w & (ones << 7)) == 0)
+        return 0;
     auto has = [](uint64_t w, char c) {
         const uint64_t x = w ^ (ones * static_cast<unsigned char>(c));
         return (x - ones) & ~x & (ones << 7);
@@ -65,9 +69,9 @@ inline uint64_t Breaks(uint64_t w)
 }
 
 // Looks for those bytes as a copy of a short text reads it, in words from both ends (overlapping
-// where they meet), so that no branch depends on the bytes, which in an export's cells (digits,
-// letters, GB characters) would be a guess each; with Copy, stores the same words at out. True
-// when the field needs quotes.
+// where they meet): a few tests a field, not a guess at each byte of an export's cells (digits,
+// letters, GB characters); with Copy, stores the same words at out. True when the field needs
+// quotes.
 template <bool Copy>
 inline bool ScanField(char* out, std::string_view field)
 {

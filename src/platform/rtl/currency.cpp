@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/floatdigits.h"
 #include "platform/rtl/numberscan.h"
 #include "platform/rtl/sysutils.h"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/rtl/floatdigits.h"
 #include "platform/win/codepage.h"
 
 AnsiString CurrencyString;
@@ -273,23 +274,6 @@ AnsiString FloatToStr(double value)
 }
 
 namespace zq {
-
-FloatDigits FloatDigitsOf(double value, int significant)
-{
-    // d.ddde[+-]x, written by the library's exact conversion: rounded once, half to even on
-    // the binary value.
-    char buf[48];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
-    const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-    FloatDigits out;
-    out.negative = std::signbit(value);
-    const size_t e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.')
-            out.digits[out.count++] = s[i];
-    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), out.exponent);
-    return out;
-}
 
 std::string FixedText(double value, int decimals)
 {

@@ -82,19 +82,6 @@ AnsiString FormatArgs(std::string_view pattern, const FormatArg* args, size_t co
 // from zero on its shortest decimal form.
 std::string FixedText(double value, int decimals);
 
-// A finite value rounded to `significant` significant digits (1 to 17; 15 is what the class
-// library's floating-point text shows): its sign, the digits, trailing zeros kept, and the power
-// of ten of the first digit. Zero is all zeros with exponent 0.
-struct FloatDigits {
-    bool negative = false;
-    int count = 0;
-    char digits[17] = {};
-    int exponent = 0;
-
-    std::string_view Digits() const { return std::string_view(digits, static_cast<size_t>(count)); }
-};
-FloatDigits FloatDigitsOf(double value, int significant = 15);
-
 }  // namespace zq
 
 // The specifiers %d %u %x %s %f with width, precision, "-", "0" and "*"; %% for "%".
