@@ -12,6 +12,13 @@ namespace zq::abi {
 
 using Handle = std::uintptr_t;
 
+// A business module's entry points, as a host or the start menu binds them (a window is a Handle).
+using InitModuleProc = std::int32_t (*)(Handle commandLibrary);
+using CallFuncProc = void (*)(const char* parameters, std::int32_t unused);
+using FreeBufferProc = void (*)(char* buffer);
+using GetConfigProc = void (*)(char** buffer);
+using SetAppHandleProc = void (*)(Handle window);
+
 // Host command library.
 using HostInitProc = void (*)();
 using HostCloseProc = void (*)();

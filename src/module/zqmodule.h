@@ -32,15 +32,6 @@ namespace zq {
 inline constexpr int32_t kMenuBufferSize = 1113;
 inline constexpr int32_t kMenuCommands = 15;
 
-// The entry points as the host binds them.
-namespace abi {
-using InitModuleProc = int32_t (*)(Handle commandLibrary);
-using CallFuncProc = void (*)(const char* parameters, int32_t unused);
-using FreeBufferProc = void (*)(char* buffer);
-using GetConfigProc = void (*)(char** buffer);
-using SetAppHandleProc = void (*)(HWND window);
-}  // namespace abi
-
 // Releases the module-wide objects in their order, each at most once; unloading runs it.
 void ReleaseModuleObjects();
 

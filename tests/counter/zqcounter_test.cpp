@@ -267,6 +267,19 @@ TEST_F(CounterHost, RunsAScriptedSessionOnAWindowAgainstTheBankServersReplies)
     EXPECT_EQ(Installations(), std::vector<std::string>{});
 }
 
+// The demo session that the main job runs, gathered from the business windows' demo lines: every
+// line acts and every expectation holds on the demo replies.
+TEST_F(CounterHost, TheDemoSessionRunsToItsEnd)
+{
+    CounterOptions options = Options();
+    options.arguments.push_back("--script");
+    options.arguments.push_back(zq::test::BinFolder() + "/zqcounter-data/demo.session");
+    const auto run = RunCounter(options);
+    EXPECT_EQ(run.ExitCode(), 0) << run.out;
+    EXPECT_NE(run.out.find("> expect"), std::string::npos);
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
+}
+
 // Each refused line leaves the window as it was; a verb for a window that is gone says so.
 TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
 {

@@ -6,6 +6,7 @@
 #include <source_location>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "controls/shell/tqjstartmenu.h"
 #include "platform/rtl/create.h"
@@ -253,6 +254,25 @@ TEST(StartMenuPlugins, ALibraryIsLoadedOnlyFromTheTrustedPluginFolderAndEachRefu
         m.Load();
         EXPECT_EQ(m.shell.NewLog(), c.log);
         EXPECT_EQ(m.Loaded().size(), c.log.empty() && std::string(c.library) != "absent.so" ? 1u : 0u);
+    }
+}
+
+TEST(StartMenuPlugins, ALibraryOrFolderOwnedByAnotherUserIsRefused)
+{
+    for (const char* what : {"full.so", ""}) {
+        SCOPED_TRACE(*what ? "the file" : "the folder");
+        PluginMenu m;
+        const std::string path = m.shell.PluginFolder() + (*what ? "/" + std::string(what) : std::string());
+        // Only root gives a file away; for anyone else the rule stands untested here.
+        if (::chown(path.c_str(), 65534, 65534) != 0)
+            GTEST_SKIP() << "this user cannot give a file to another";
+        m.menu->SetMenuIni(MenuTable({kRoot, MenuEntry("T1", "MENU"), MenuEntry("E1", "T1", "", "full.so")},
+                                     {Grant("A", "", "E1", "0")}));
+        m.menu->LoadMenuA();
+        m.menu->ShowMenu("");
+        m.Load();
+        EXPECT_EQ(m.shell.NewLog(), Lines{Refused("full.so")});
+        EXPECT_EQ(m.Loaded(), Lines{});
     }
 }
 

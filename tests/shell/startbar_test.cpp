@@ -247,3 +247,34 @@ TEST(StartBar, TheRenderingShowsEveryControlOfTheBar)
           std::string("ready")})
         EXPECT_NE(shown.find(part), std::string::npos) << part << "\n" << shown;
 }
+
+TEST(StartBar, TheRenderingShowsTheOpenMenuWithItsVisibleItems)
+{
+    ShellHost shell;
+    BarForm f;
+    TQJStartMenu* menu = Create<TQJStartMenu>(f.form.get());
+    menu->SetMenuIni(MenuTable({MenuEntry("MENU", "MENU"), MenuEntry("G1", "MENU", "&Guarantees"),
+                                MenuEntry("G101", "G1", "New"), MenuEntry("G102", "G1", "Hidden"),
+                                MenuEntry("S1", "MENU", "-"), MenuEntry("L1", "MENU", "Ledger")},
+                               {Grant("A", "", "G101", "0"), Grant("A", "", "L1", "0")}));
+    menu->LoadMenuA();
+    menu->ShowMenu("");
+    menu->GetMenuItemByName("L1", true)->SetEnabled(false);
+    // The rights hide separators too; the host may show one again.
+    menu->GetMenuItemByName("S1", true)->SetVisible(true);
+    menu->SetMenuType(mtPopupMenu);
+    f.bar->SetMenu(menu);
+    f.form->Show();
+    TDriver d(f.form.get());
+    EXPECT_EQ(d.Rendering().find("[open]"), std::string::npos) << d.Rendering();
+    f.bar->StartBtnOnClick(f.bar->StartButton());
+    EXPECT_NE(d.Rendering().find("TPopupMenu [open]\n  | Guarantees\n    | New\n  | -\n  | Ledger [disabled]\n"),
+              std::string::npos)
+        << d.Rendering();
+    TPopupMenu::CloseOpen();
+    f.bar->AddSubWindow(f.Window("Window A"));
+    f.bar->WindowListBtnOnClick(f.bar->WindowListButton());
+    const std::string windows = "  | " + zq::ToUtf8(Minimise()) + "\n  | " + zq::ToUtf8(CloseAll()) + "\n  | " +
+                                zq::ToUtf8(OpenAll()) + "\n  | Window A\n";
+    EXPECT_NE(d.Rendering().find("[open]\n" + windows), std::string::npos) << d.Rendering();
+}

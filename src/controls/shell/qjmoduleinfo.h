@@ -16,12 +16,7 @@ struct ZQ_EXPORT QJModuleInfo {
     HMODULE Module = 0;
 };
 
-// The entry points of a plug-in business library, as this module exports its own.
+// A plug-in's optional entry point besides the module's own five (zq::abi).
 namespace zq::plugin {
-using GetConfigProc = void (*)(char** buffer);
-using InitModuleProc = int32_t (*)(abi::Handle host);
-using FreeBufferProc = void (*)(char* buffer);
-using CallFuncProc = void (*)(const char* parameters, int32_t unused);
-using SetAppHandleProc = void (*)(HWND window);
 using InitReloginCriticalSectionProc = void (*)(_RTL_CRITICAL_SECTION* section);
 }  // namespace zq::plugin

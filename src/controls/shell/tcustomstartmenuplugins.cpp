@@ -52,7 +52,8 @@ void TCustomStartMenu::LoadPluginDll(void* host, _RTL_CRITICAL_SECTION* section)
 {
     for (int i = 0; i < Items()->Count(); ++i)
         LoadPluginDll(Items()->Items(i));
-    using namespace zq::plugin;
+    using namespace zq::abi;
+    using zq::plugin::InitReloginCriticalSectionProc;
     const std::vector<QJModuleInfo> modules = modules_;
     for (const QJModuleInfo& module : modules) {
         auto getConfig = Entry<GetConfigProc>(module.Module, "GetConfig");
@@ -163,7 +164,7 @@ void TCustomStartMenu::MenuOnClick(TObject* sender)
     auto bound = moduleByItem_.find(item);
     if (bound == moduleByItem_.end())
         return;
-    auto callFunc = Entry<zq::plugin::CallFuncProc>(bound->second, "CallFunc");
+    auto callFunc = Entry<zq::abi::CallFuncProc>(bound->second, "CallFunc");
     if (!callFunc)
         return;
     const std::string parameters = parameterByItem_[item];

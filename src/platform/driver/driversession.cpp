@@ -32,7 +32,7 @@ DriverError StepError(std::string_view verb, std::string_view path, std::string_
         shown = form;
     // The failure is read on a terminal, beside the rendering: UTF-8 throughout.
     return DriverError(std::string(verb) + " " + ToUtf8(QuotedText(path)) + ": " + ToUtf8(why),
-                       shown ? RenderControl(*shown) : std::string("(no form)\n"));
+                       (shown ? RenderControl(*shown) : std::string("(no form)\n")) + RenderOpenMenu());
 }
 
 DriverSession::DriverSession() : script_(SharedScript()), sink_(*this)

@@ -85,7 +85,7 @@ const std::vector<MessageBoxRequest>& TDriver::BoxesShown() const { return sessi
 std::string TDriver::Rendering() const
 {
     TCustomForm* form = ActiveForm();
-    return form ? RenderControl(*form) : std::string("(no form)\n");
+    return (form ? RenderControl(*form) : std::string("(no form)\n")) + RenderOpenMenu();
 }
 
 }  // namespace zq

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/accelerator.h"
+#include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/twincontrol.h"
 #include "platform/win/codepage.h"
 
@@ -55,6 +57,24 @@ void Render(std::string& out, const TControl& control, int depth)
         Render(out, *child, depth + 1);
 }
 
+
+void RenderItems(std::string& out, const TMenuItem& parent, int depth)
+{
+    for (int i = 0; i < parent.Count(); ++i) {
+        const TMenuItem& item = *parent.Items(i);
+        if (!item.Visible())
+            continue;
+        out += std::string(static_cast<size_t>(depth) * 2, ' ') + "  | ";
+        out += item.IsLine() ? std::string("-") : StripAccelerators(item.Caption()).Std();
+        if (!item.Enabled())
+            out += " [disabled]";
+        else if (item.Checked())
+            out += " [checked]";
+        out += '\n';
+        RenderItems(out, item, depth + 1);
+    }
+}
+
 }  // namespace
 
 std::string QuotedText(std::string_view bytes)
@@ -88,6 +108,19 @@ std::string RenderControl(const TControl& control)
 {
     std::string bytes;
     Render(bytes, control, 0);
+    return ToUtf8(bytes);
+}
+
+std::string RenderOpenMenu()
+{
+    const TPopupMenu* menu = TPopupMenu::Open();
+    if (!menu)
+        return {};
+    std::string bytes(menu->ClassName());
+    if (!menu->Name().IsEmpty())
+        bytes += " " + menu->Name().Std();
+    bytes += " [open]\n";
+    RenderItems(bytes, *menu->Items(), 0);
     return ToUtf8(bytes);
 }
 

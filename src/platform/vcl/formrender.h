@@ -14,6 +14,10 @@ namespace zq {
 // row, converted to UTF-8.
 std::string RenderControl(const TControl& control);
 
+// The open pop-up menu: a line for the menu, then one a visible item, the items of a submenu
+// indented below theirs, converted to UTF-8; empty while no pop-up menu is open.
+std::string RenderOpenMenu();
+
 // A text in double quotes as the rendering shows it: the quote, the backslash and the bytes
 // below 32 escaped ("\n", "\x01"), the other bytes as they are.
 std::string QuotedText(std::string_view bytes);
