@@ -183,21 +183,41 @@ void BM_SortByAmountColumn(benchmark::State& state)
     }
 }
 
+// The walks are functions of their own, so that an instruction count can name each of them.
+[[gnu::noinline]] std::string AppendCellsToOneString(const std::vector<std::vector<std::string>>& cells)
+{
+    std::string out;
+    for (const auto& row : cells) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (c)
+                out += ',';
+            out += row[c];
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+[[gnu::noinline]] std::string AppendTheListsCellsToOneString(const TListItems& items)
+{
+    std::string out;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TListItem& item = *items.Item(i);
+        out += item.Caption().View();
+        for (int c = 0; c + 1 < kColumns; ++c) {
+            out += ',';
+            out += item.SubItemText(c).View();
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
 void BM_BaselineAppendCellsToOneString(benchmark::State& state)
 {
     const auto& cells = ExportCells();
-    for (auto _ : state) {
-        std::string out;
-        for (const auto& row : cells) {
-            for (size_t c = 0; c < row.size(); ++c) {
-                if (c)
-                    out += ',';
-                out += row[c];
-            }
-            out += "\r\n";
-        }
-        benchmark::DoNotOptimize(out);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AppendCellsToOneString(cells));
 }
 
 // The same cells read from the list itself, as shown, appended without any export rule: what a
@@ -206,20 +226,8 @@ void BM_BaselineAppendTheListsCellsToOneString(benchmark::State& state)
 {
     ListForm f;
     f.Fill();
-    TListItems* items = f.list->Items();
-    for (auto _ : state) {
-        std::string out;
-        for (int i = 0; i < items->Count(); ++i) {
-            const TListItem& item = *items->Item(i);
-            out += item.Caption().View();
-            for (int c = 0; c + 1 < kColumns; ++c) {
-                out += ',';
-                out += item.SubItemText(c).View();
-            }
-            out += "\r\n";
-        }
-        benchmark::DoNotOptimize(out);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AppendTheListsCellsToOneString(*f.list->Items()));
 }
 
 void BM_ExportCommaSeparatedText(benchmark::State& state)

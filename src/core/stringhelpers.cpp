@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/qjstringbuffer.h"
+#include "platform/rtl/floatdigits.h"
 #include "platform/rtl/numberscan.h"
 
 namespace {
@@ -190,15 +191,9 @@ QJString DoubleToText(double value, int decimals)
     }
     if (decimals < 0)
         decimals = 0;
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = sci.find('e');
-    std::string significant(1, sci[0]);
-    significant.append(sci.substr(2, e - 2));
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    const int point = exponent + 1;
+    const zq::FloatDigits rounded = zq::FloatDigitsOf(value);
+    const std::string significant(rounded.Digits());
+    const int point = rounded.exponent + 1;
 
     std::string whole;
     std::string frac;

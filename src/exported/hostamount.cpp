@@ -3,24 +3,12 @@
 #include <string_view>
 
 #include "core/stringhelpers.h"
+#include "platform/rtl/numberscan.h"
 #include "util/amountconvert.h"
 #include "util/decimal.h"
 #include "util/numberhelpers.h"
 
 namespace {
-
-struct SplitAmount {
-    std::string whole;
-    std::string decimals;
-};
-
-SplitAmount SplitAtPoint(std::string_view text)
-{
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos)
-        return {std::string(text), {}};
-    return {std::string(text.substr(0, point)), std::string(text.substr(point + 1))};
-}
 
 // Decimals are cut or filled, never rounded.
 std::string AdjustDecimals(std::string decimals, std::size_t places)
@@ -37,20 +25,6 @@ std::string WithoutLeadingZeros(const std::string& digits)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Skips the blanks before a number and reads its sign, as the runtime's readers do.
-std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    return i;
-}
-
 }  // namespace
 
 QJString FormatINRT(const std::string& rate, bool withPercent)
@@ -62,8 +36,9 @@ QJString FormatINRT(const std::string& rate, bool withPercent)
 
 QJString INRTToAs400(const std::string& rate)
 {
-    const SplitAmount parts = SplitAtPoint(rate);
-    return PadToWidth(parts.whole, 4, '0', false) + PadToWidth(parts.decimals, 7, '0', true);
+    std::string_view whole, decimals;
+    zq::SplitAtPoint(rate, whole, decimals);
+    return PadToWidth(std::string(whole), 4, '0', false) + PadToWidth(std::string(decimals), 7, '0', true);
 }
 
 namespace zq {
@@ -119,8 +94,8 @@ QJString CurrencyToStrF(const std::string& amount, const int decimals)
     const bool negative = rest[0] == '-';
     if (negative || rest[0] == '+')
         rest.remove_prefix(1);
-    const SplitAmount parts = SplitAtPoint(rest);
-    const std::string& whole = parts.whole;
+    std::string_view whole, fraction;
+    zq::SplitAtPoint(rest, whole, fraction);
     std::string grouped;
     grouped.reserve(whole.size() + whole.size() / 3 + 1);
     const std::size_t lead = whole.size() % 3 == 0 && !whole.empty() ? 3 : whole.size() % 3;
@@ -130,7 +105,7 @@ QJString CurrencyToStrF(const std::string& amount, const int decimals)
         grouped.append(whole, i, 3);
     }
     return (negative ? "-" : "") + grouped + "." +
-           AdjustDecimals(parts.decimals, static_cast<std::size_t>(decimals));
+           AdjustDecimals(std::string(fraction), static_cast<std::size_t>(decimals));
 }
 
 QJString StrFToCurrency(const std::string& grouped)
@@ -149,23 +124,20 @@ QJString StrToCurrency(const std::string& amount)
         return {};
     std::string plain = StrFToCurrency(amount);
     std::string sign;
-    if (plain[0] == '-') {
+    if (plain.starts_with('-')) {
         sign = "-";
         plain.erase(0, 1);
     }
-    const SplitAmount parts = SplitAtPoint(plain);
+    std::string_view integer, decimals;
+    zq::SplitAtPoint(plain, integer, decimals);
     // The integer part is read as a number: blanks, a sign, digits up to the first other byte.
     // It is kept as digits, so a part beyond 64 bits keeps its value.
-    std::string_view whole = parts.whole;
-    bool negative = false;
-    const std::size_t i = SkipBlanksAndSign(whole, negative);
-    std::size_t end = i;
-    while (end < whole.size() && IsDigit(whole[end]))
-        ++end;
-    std::string digits = WithoutLeadingZeros(std::string(whole.substr(i, end - i)));
-    if (negative && digits != "0")
+    zq::ScannedNumber whole;
+    const bool read = zq::ScanNumber(integer, {.leading = zq::NumberSyntax::Blanks::CBlanks}, whole);
+    std::string digits = WithoutLeadingZeros(std::string(whole.integer));
+    if (read && whole.negative && digits != "0")
         digits.insert(0, "-");
-    return sign + digits + "." + AdjustDecimals(parts.decimals, 2);
+    return sign + digits + "." + AdjustDecimals(std::string(decimals), 2);
 }
 
 double CurrencyToDouble(const std::string& amount)

@@ -13,13 +13,6 @@
 
 namespace {
 
-void SplitAtPoint(std::string_view text, std::string_view& whole, std::string_view& fraction)
-{
-    size_t point = text.find('.');
-    whole = text.substr(0, point);
-    fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-}
-
 // Cut to `width` characters or padded with "0" at the end.
 std::string FixedWidthFraction(std::string_view fraction, size_t width)
 {
@@ -84,7 +77,7 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field)
     if (negative)
         text.remove_prefix(1);
     std::string_view whole, fraction;
-    SplitAtPoint(text, whole, fraction);
+    zq::SplitAtPoint(text, whole, fraction);
     std::string digits = std::string(whole) + FixedWidthFraction(fraction, 2);
     if (digits.size() > 15)
         return false;
@@ -98,10 +91,24 @@ bool TryAmountTextToAs400(const std::string& amount, std::string& field)
 
 } // namespace zq
 
+char* WriteUnformattedAmount(char* out, std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ',' || text[i] == '0'))
+        ++i;
+    if (i == text.size() || text[i] == '.')
+        *out++ = '0';
+    // Every byte is stored and the separators are then written over: no branch on the digits.
+    for (; i < text.size(); ++i) {
+        *out = text[i];
+        out += text[i] != ',';
+    }
+    return out;
+}
+
 std::string UnformatAmount(const std::string& text)
 {
-    // Written behind one free byte, so that a "0" in front costs no move; the result is then
-    // made in one go.
+    // Written into a local buffer where it fits, and then made in one go.
     char local[64];
     std::string large;
     char* buffer = local;
@@ -109,19 +116,7 @@ std::string UnformatAmount(const std::string& text)
         large.resize(text.size() + 1);
         buffer = large.data();
     }
-    char* const first = buffer + 1;
-    char* at = first;
-    bool leading = true; // the run of "0" at the start is dropped
-    for (char c : text) {
-        if (c == ',' || (leading && c == '0'))
-            continue;
-        leading = false;
-        *at++ = c;
-    }
-    char* from = first;
-    if (at == first || *first == '.')
-        *--from = '0';
-    return std::string(from, at);
+    return std::string(buffer, WriteUnformattedAmount(buffer, text));
 }
 
 double AmountTextToDouble(const std::string& text)
@@ -198,7 +193,7 @@ std::string FormatAmount(const std::string& amount, unsigned decimals)
         text.remove_prefix(1);
     }
     std::string_view whole, fraction;
-    SplitAtPoint(text, whole, fraction);
+    zq::SplitAtPoint(text, whole, fraction);
     if (!text.empty() && text[0] == '.')
         whole = "0";
     // The whole text is sized first and written once; the padding of the fraction is the fill.
@@ -233,7 +228,7 @@ std::string NormalizeAmountText(const std::string& amount)
         rest.remove_prefix(1);
     }
     std::string_view whole, fraction;
-    SplitAtPoint(rest, whole, fraction);
+    zq::SplitAtPoint(rest, whole, fraction);
     if (whole.empty())
         whole = "0";
     return sign + Int64Text(ReadInt64(whole)) + "." + FixedWidthFraction(fraction, 2);

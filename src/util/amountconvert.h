@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/ansistring.h"
 #include "platform/rtl/currency.h"
@@ -13,6 +14,9 @@
 // Without "," and without leading "0"; "0" in front of a text that is then empty or starts
 // with "." ("" and "000" give "0", ".5" gives "0.5", "-007" stays).
 std::string UnformatAmount(const std::string& text);
+// The same written at out, which has room for one byte more than the text; returns the end of
+// what was written.
+char* WriteUnformattedAmount(char* out, std::string_view text);
 // The number at the start of UnformatAmount of the text, as strtod reads it; no number is 0.
 double AmountTextToDouble(const std::string& text);
 // The rate times 100, to seven decimals without trailing zeros, and "%" ("0.125" is "12.5%").

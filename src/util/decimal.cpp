@@ -1,10 +1,14 @@
 #include "util/decimal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "platform/rtl/floatdigits.h"
 #include "platform/rtl/numberscan.h"
 
 namespace zq {
@@ -24,8 +28,19 @@ constexpr int kMaxExponent = 400;
     throw std::overflow_error("Decimal value out of range");
 }
 
+// 10^0 to 10^38: every power of ten a 128-bit magnitude holds.
+constexpr auto kPow10 = [] {
+    std::array<u128, 39> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 u128 Pow10(int n)
 {
+    if (n >= 0 && n < static_cast<int>(kPow10.size()))
+        return kPow10[static_cast<size_t>(n)];
     u128 p = 1;
     for (int i = 0; i < n; ++i)
         p *= 10;
@@ -39,11 +54,9 @@ u128 Magnitude(i128 v)
 
 int DigitCount(u128 v)
 {
-    int n = 0;
-    do {
+    int n = 1;
+    while (n < static_cast<int>(kPow10.size()) && v >= kPow10[static_cast<size_t>(n)])
         ++n;
-        v /= 10;
-    } while (v != 0);
     return n;
 }
 
@@ -75,25 +88,46 @@ i128 DivPow10(i128 v, int n, bool truncate)
     u128 m = Magnitude(v);
     if (n >= 39)
         return 0; // every 128-bit value is below half of 10^39
-    u128 d = Pow10(n);
-    u128 q = m / d;
-    if (!truncate && (m % d) >= d - (m % d))
+    const u128 d = Pow10(n);
+    u128 q = 0, r = 0;
+    // Most values and divisors fit 64 bits, where a division is one instruction.
+    if (m <= UINT64_MAX && d <= UINT64_MAX) {
+        q = static_cast<uint64_t>(m) / static_cast<uint64_t>(d);
+        r = static_cast<uint64_t>(m) % static_cast<uint64_t>(d);
+    } else {
+        q = m / d;
+        r = m % d;
+    }
+    if (!truncate && r >= d - r)
         ++q;
     return Signed(q, v < 0);
 }
 
+// The decimal digits of v written at the end of a buffer that ends at end (40 bytes hold any);
+// returns where they start.
+char* WriteDigits(u128 v, char* end)
+{
+    constexpr uint64_t kChunk = 10'000'000'000'000'000'000ull; // 10^19, the most a uint64_t takes
+    char* first = end;
+    while (v > UINT64_MAX) {
+        uint64_t low = static_cast<uint64_t>(v % kChunk);
+        v /= kChunk;
+        for (int i = 0; i < 19; ++i, low /= 10)
+            *--first = static_cast<char>('0' + low % 10);
+    }
+    // Most values fit 64 bits, where a division by 10 is a multiplication.
+    uint64_t rest = static_cast<uint64_t>(v);
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    return first;
+}
+
 std::string Digits(u128 v)
 {
-    char buf[48];
-    int n = 0;
-    do {
-        buf[n++] = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    } while (v != 0);
-    std::string out(static_cast<size_t>(n), '0');
-    for (int i = 0; i < n; ++i)
-        out[static_cast<size_t>(i)] = buf[n - 1 - i];
-    return out;
+    char buf[40];
+    return std::string(WriteDigits(v, buf + sizeof buf), buf + sizeof buf);
 }
 
 std::string SignedText(long v)
@@ -119,11 +153,15 @@ Decimal Decimal::FromDouble(double value, int significant)
         significant = 1;
     if (significant > 17)
         significant = 17;
-    char buf[48];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                             significant - 1);
-    size_t used = 0;
-    Decimal d = ParseLeading(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), &used);
+    const FloatDigits rounded = FloatDigitsOf(value, significant);
+    uint64_t units = 0;
+    for (char c : rounded.Digits())
+        units = units * 10 + static_cast<uint64_t>(c - '0');
+    Decimal d;
+    if (units == 0)
+        return d;
+    d.units_ = rounded.negative ? -static_cast<i128>(units) : static_cast<i128>(units);
+    d.scale_ = rounded.count - 1 - rounded.exponent;
     return d.Normalized();
 }
 
@@ -143,6 +181,31 @@ bool Decimal::TryParse(std::string_view text, Decimal& out)
 
 Decimal Decimal::ParseLeading(std::string_view text, size_t* used)
 {
+    // The common text, digits with at most one point and nothing else, read in 64 bits: 19
+    // digits fit whatever they are.
+    if (text.size() <= 19) {
+        uint64_t units = 0;
+        size_t i = 0, point = text.size();
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9')
+                units = units * 10 + static_cast<uint64_t>(c - '0');
+            else if (c == '.' && point == text.size())
+                point = i;
+            else
+                break;
+        }
+        if (i == text.size() && text.size() > (point < text.size() ? 1u : 0u)) {
+            if (used)
+                *used = text.size();
+            Decimal d;
+            if (units != 0) {
+                d.units_ = static_cast<i128>(units);
+                d.scale_ = point < text.size() ? static_cast<int>(text.size() - point - 1) : 0;
+            }
+            return d;
+        }
+    }
     if (used)
         *used = 0;
     ScannedNumber number;
@@ -171,6 +234,11 @@ Decimal Decimal::Normalized() const
     if (d.units_ == 0) {
         d.scale_ = 0;
         return d;
+    }
+    // In 64 bits while the value fits: a 128-bit remainder is a call.
+    while (d.units_ > INT64_MIN && d.units_ <= INT64_MAX && static_cast<int64_t>(d.units_) % 10 == 0) {
+        d.units_ = static_cast<int64_t>(d.units_) / 10;
+        --d.scale_;
     }
     while (d.units_ % 10 == 0) {
         d.units_ /= 10;
@@ -240,13 +308,6 @@ Decimal Decimal::Divide(const Decimal& a, const Decimal& b, int decimals)
     if (r >= den - r)
         ++q;
     d.units_ = Signed(q, (x.units_ < 0) != (y.units_ < 0));
-    return d;
-}
-
-Decimal Decimal::Shifted(int exponent) const
-{
-    Decimal d = *this;
-    d.scale_ -= exponent;
     return d;
 }
 
@@ -337,15 +398,47 @@ std::string Decimal::ToGeneral(int significant) const
     Decimal r = RoundSignificant(significant).Normalized();
     if (r.units_ == 0)
         return "0";
-    std::string digits = Digits(Magnitude(r.units_));
-    long exponent = static_cast<long>(digits.size()) - 1 - r.scale_;
-    if (exponent >= -4 && exponent < significant)
-        return r.ToString();
-    std::string out = r.units_ < 0 ? "-" : "";
-    out += digits[0];
-    if (digits.size() > 1)
-        out += "." + digits.substr(1);
-    out += "E" + SignedText(exponent);
+    // The text is sized first and written once: the exports write a rate of every row this way.
+    char buf[40];
+    const char* const end = buf + sizeof buf;
+    const char* const digits = WriteDigits(Magnitude(r.units_), buf + sizeof buf);
+    const long size = end - digits;
+    const long exponent = size - 1 - r.scale_;
+    const size_t sign = r.units_ < 0 ? 1 : 0;
+    std::string out;
+    char* at = nullptr;
+    auto start = [&](long length) {
+        out.assign(sign + static_cast<size_t>(length), '0');
+        at = out.data();
+        if (sign)
+            *at++ = '-';
+    };
+    if (exponent >= -4 && exponent < significant) {
+        // The exact value, as ToString writes it.
+        if (r.scale_ <= 0) {
+            start(size - r.scale_); // the zeros after the digits are the fill
+            std::copy(digits, end, at);
+        } else if (size > r.scale_) {
+            start(size + 1);
+            at = std::copy(digits, end - r.scale_, at);
+            *at++ = '.';
+            std::copy(end - r.scale_, end, at);
+        } else {
+            start(2 + r.scale_);
+            at[1] = '.';
+            std::copy(digits, end, at + 2 + (r.scale_ - size));
+        }
+        return out;
+    }
+    const std::string power = SignedText(exponent);
+    start(size + (size > 1 ? 1 : 0) + 1 + static_cast<long>(power.size()));
+    *at++ = digits[0];
+    if (size > 1) {
+        *at++ = '.';
+        at = std::copy(digits + 1, end, at);
+    }
+    *at++ = 'E';
+    std::copy(power.begin(), power.end(), at);
     return out;
 }
 

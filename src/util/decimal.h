@@ -44,7 +44,12 @@ public:
     static Decimal Divide(const Decimal& a, const Decimal& b, int decimals);
 
     // Exact: the value times 10^exponent.
-    Decimal Shifted(int exponent) const;
+    Decimal Shifted(int exponent) const
+    {
+        Decimal d = *this;
+        d.scale_ -= exponent;
+        return d;
+    }
     Decimal Round(int decimals) const;    // half away from zero
     Decimal Truncate(int decimals) const; // towards zero
     Decimal RoundSignificant(int digits) const;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 
-#include "core/qjstringbuffer.h"
 #include "core/stringhelpers.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/files.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr std::size_t kFileBuffer = 1024;
-constexpr char kSeparator = ',';
 
 QJStringVector FilterTexts(const std::string& filter)
 {
@@ -249,28 +247,38 @@ QJString GetCurrentPath()
     return QJString(buffer, length);
 }
 
-QJString CsvQuoteField(const std::string& field)
+char* WriteQuotedCsvField(char* out, std::string_view field)
 {
-    QJStringBuffer out(20480, 10240);
-    bool needsQuotes = false;
+    *out++ = '"';
     for (std::size_t i = 0; i < field.size(); ++i) {
         const char c = field[i];
         if (c == '"') {
-            out << "\"\"";
-            needsQuotes = true;
-        } else if (c == kSeparator) {
-            out << c;
-            needsQuotes = true;
+            *out++ = '"';
+            *out++ = '"';
         } else if (c == '\r' || c == '\n') {
+            // Any line break is written as CR LF, a CR LF pair as one.
             if (c == '\r' && i + 1 < field.size() && field[i + 1] == '\n')
                 ++i;
-            out << "\r\n";
-            needsQuotes = true;
+            *out++ = '\r';
+            *out++ = '\n';
         } else {
-            out << c;
+            *out++ = c;
         }
     }
-    if (!needsQuotes)
-        return out.ToString();
-    return "\"" + out.ToString() + "\"";
+    *out++ = '"';
+    return out;
+}
+
+void AppendCsvField(std::string& out, std::string_view field)
+{
+    const std::size_t start = out.size();
+    out.resize(start + CsvFieldRoom(field));
+    out.resize(static_cast<std::size_t>(WriteCsvField(out.data() + start, field) - out.data()));
+}
+
+QJString CsvQuoteField(const std::string& field)
+{
+    std::string out;
+    AppendCsvField(out, field);
+    return out;
 }

@@ -3,6 +3,9 @@
 // The open/save file dialog and the whole-file helpers of the list exports and the attachment
 // forms. Texts are 8-bit, in the process code page.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,5 +40,74 @@ bool WriteFileText(const std::string& path, const std::string& text, const std::
 bool IsPathExist(const std::string& path);
 QJString GetCurrentPath();
 
-// One field as written into a comma-separated file.
+// One field as written into a comma-separated file: quoted, its quotes doubled and its line
+// breaks made CR LF, when it holds a comma, a quote or a line break; else as it is.
 QJString CsvQuoteField(const std::string& field);
+// The same, appended.
+void AppendCsvField(std::string& out, std::string_view field);
+
+// The same written through a pointer, for the exports, which write thousands of fields into one
+// text: the most bytes a field can take, and the writer, which returns the end of what it wrote.
+inline std::size_t CsvFieldRoom(std::string_view field) { return 2 * field.size() + 2; }
+char* WriteQuotedCsvField(char* out, std::string_view field);
+
+namespace csv {
+
+// Non-zero when one of the eight bytes of w is a comma, a quote or a line break.
+inline uint64_t Breaks(uint64_t w)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    // All four lie below "0", and most words hold no byte below it (digits, letters, GB
+    // characters): one test of that settles them.
+    if (((w - ones * '0') & ~w & (ones << 7)) == 0)
+        return 0;
+    auto has = [](uint64_t w, char c) {
+        const uint64_t x = w ^ (ones * static_cast<unsigned char>(c));
+        return (x - ones) & ~x & (ones << 7);
+    };
+    return has(w, ',') | has(w, '"') | has(w, '\r') | has(w, '\n');
+}
+
+// Looks for those bytes as a copy of a short text reads it, in words from both ends (overlapping
+// where they meet): a few tests a field, not a guess at each byte of an export's cells (digits,
+// letters, GB characters); with Copy, stores the same words at out. True when the field needs
+// quotes.
+template <bool Copy>
+inline bool ScanField(char* out, std::string_view field)
+{
+    const char* const data = field.data();
+    const std::size_t size = field.size();
+    auto move = [&](std::size_t at, auto word) {
+        std::memcpy(&word, data + at, sizeof word);
+        if constexpr (Copy)
+            std::memcpy(out + at, &word, sizeof word);
+        return static_cast<uint64_t>(word);
+    };
+    if (size >= 8) {
+        uint64_t hit = 0;
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            hit |= Breaks(move(i, uint64_t()));
+        return (hit | Breaks(move(size - 8, uint64_t()))) != 0;
+    }
+    // Fewer than eight bytes fill one word; the bytes left over are 0, which is none of those.
+    if (size >= 4)
+        return Breaks(move(0, uint32_t()) | move(size - 4, uint32_t()) << 32) != 0;
+    if (size > 0) {
+        auto byte = [&](std::size_t i) {
+            if constexpr (Copy)
+                out[i] = data[i];
+            return static_cast<uint64_t>(static_cast<unsigned char>(data[i]));
+        };
+        return Breaks(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16) != 0;
+    }
+    return false;
+}
+
+}  // namespace csv
+
+inline bool CsvFieldNeedsQuotes(std::string_view field) { return csv::ScanField<false>(nullptr, field); }
+
+inline char* WriteCsvField(char* out, std::string_view field)
+{
+    return csv::ScanField<true>(out, field) ? WriteQuotedCsvField(out, field) : out + field.size();
+}

@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "core/stringhelpers.h"
+#include "platform/rtl/numberscan.h"
 #include "platform/rtl/tdatetime.h"
 #include "platform/win/codepage.h"
 #include "util/amountconvert.h"
 #include "util/numberhelpers.h"
 
 namespace {
-
-void SplitAtPoint(std::string_view text, std::string_view& whole, std::string_view& fraction)
-{
-    size_t point = text.find('.');
-    whole = text.substr(0, point);
-    fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-}
 
 bool AllDigits(std::string_view text)
 {
@@ -108,7 +102,7 @@ bool ValidateCurrency(const std::string& text, std::string& message)
     if (!rest.empty() && (rest[0] == '+' || rest[0] == '-'))
         rest.remove_prefix(1);
     std::string_view whole, fraction;
-    SplitAtPoint(rest, whole, fraction);
+    zq::SplitAtPoint(rest, whole, fraction);
     if (whole.empty() || whole.size() > 13 || fraction.size() > 2 || !AllDigits(whole) ||
         !AllDigits(fraction))
         return Refuse(message, "BLPUB03");
@@ -122,7 +116,7 @@ bool ValidateInterestRate(const std::string& text, std::string& message)
     if (!rate.empty() && rate[0] == '-')
         rate.remove_prefix(1);
     std::string_view whole, fraction;
-    SplitAtPoint(rate, whole, fraction);
+    zq::SplitAtPoint(rate, whole, fraction);
     if (whole.size() > 4 || fraction.size() > 7 || !AllDigits(whole) || !AllDigits(fraction))
         return Refuse(message, "BLPUB17");
     return true;

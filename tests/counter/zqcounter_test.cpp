@@ -307,7 +307,7 @@ TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
                                                     u8"activate 柜台测试\n")));
     // Outside the assertion, whose text is kept in the code page that lacks the emoji.
     const std::string expected =
-              opened + Utf8(u8"line 2: Click \"BtnNone\": no control \"BtnNone\" in \n"
+              opened + Utf8(u8"line 2: Click \"BtnNone\": no control \"BtnNone\" in TCounterTestFrm\n"
                             u8"line 3: \"😀\" has a character the code page of the windows lacks\n"
                             u8"line 4: \"x\" is no number of a position\n"
                             u8"line 5: \"Hyper\" is no modifier: Shift, Ctrl or Alt\n"

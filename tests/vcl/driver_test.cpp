@@ -210,6 +210,13 @@ TEST(Driver, AFailedStepInsideAModalFormFailsTheStepThatOpenedItAfterTheFormIsCl
     EXPECT_FALSE(dialog->Visible());
 }
 
+TEST(Driver, AFormWithoutANameIsNamedByItsClassInAFailure)
+{
+    FormPtr form = MakeForm("");
+    TDriver d(form.get());
+    EXPECT_EQ(ReasonOf([&] { d.Click("BtnNone"); }), "Click \"BtnNone\": no control \"BtnNone\" in TForm");
+}
+
 TEST(Driver, AModalFormWithNothingArmedIsAnErrorNotAHang)
 {
     DriverForm f;

@@ -1,6 +1,7 @@
 #include "controls/lists/listcells.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "util/amountconvert.h"
@@ -42,32 +43,27 @@ QJString CellText(TColumnKind kind, const std::string& value)
     }
 }
 
-void AppendExportValue(std::string& out, TColumnKind kind, std::string_view shown)
+char* WriteExportValue(char* out, TColumnKind kind, std::string_view shown)
 {
     switch (kind) {
     case TColumnKind::Amount:
-    case TColumnKind::WholeAmount: {
-        // UnformatAmount, written straight into the text.
+    case TColumnKind::WholeAmount: return WriteUnformattedAmount(out, shown);
+    default: std::memcpy(out, shown.data(), shown.size()); return out + shown.size();
+    }
+}
+
+void AppendExportValue(std::string& out, TColumnKind kind, std::string_view shown)
+{
+    if (ExportsInPlace(kind)) {
         const size_t start = out.size();
-        bool leading = true;
-        for (char c : shown) {
-            if (c == ',' || (leading && c == '0'))
-                continue;
-            leading = false;
-            out += c;
-        }
-        if (out.size() == start || out[start] == '.')
-            out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), '0');
+        out.resize(start + shown.size() + 1);
+        out.resize(static_cast<size_t>(WriteExportValue(out.data() + start, kind, shown) - out.data()));
         return;
     }
-    case TColumnKind::Rate:
-        try {
-            out += ParsePercentText(std::string(shown));
-        } catch (const std::exception&) {
-            out += shown;
-        }
-        return;
-    default: out += shown; return;
+    try {
+        out += ParsePercentText(std::string(shown));
+    } catch (const std::exception&) {
+        out += shown;
     }
 }
 

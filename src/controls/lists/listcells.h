@@ -24,6 +24,10 @@ QJString CellText(TColumnKind kind, const std::string& value);
 QJString ExportValue(TColumnKind kind, const std::string& shown);
 // The same, appended: the exports write thousands of cells into one text.
 void AppendExportValue(std::string& out, TColumnKind kind, std::string_view shown);
+// The same written at out, which has room for one byte more than shown, for every kind whose value
+// that bounds (all but rates); returns the end of what was written.
+inline bool ExportsInPlace(TColumnKind kind) { return kind != TColumnKind::Rate; }
+char* WriteExportValue(char* out, TColumnKind kind, std::string_view shown);
 
 // An amount cell as the sums read it: separators dropped, rounded to ten-thousandths; a cell
 // that is empty, no number or beyond the class library's currency counts as 0.

@@ -1,6 +1,9 @@
 // The ways rows leave the data list view: text, clipboard, files and the host's printing.
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "controls/input/msgpool.h"
@@ -23,15 +26,6 @@ namespace {
 constexpr const char* kExportFilter =
     "Text files (*.txt)|*.txt|Excel 97-2003 files (*.xls)|*.xls|Excel files (*.xlsx)|*.xlsx";
 
-// Most cells hold no separator, quote or line break: they are written as they are.
-bool NeedsQuotes(std::string_view field)
-{
-    for (char c : field)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
-            return true;
-    return false;
-}
-
 bool EndsWithXlsx(const std::string& path)
 {
     return path.size() >= 5 && UpperCaseString(path.substr(path.size() - 5)) == ".XLSX";
@@ -43,58 +37,106 @@ HWND ActiveFormHandle()
     return form ? form->Handle() : 0;
 }
 
+// An export text written through a pointer: room is made before each piece, so that a cell is a
+// plain copy rather than a string append that checks its capacity for each part.
+class TExportText {
+public:
+    explicit TExportText(size_t expected) { text_.resize(expected); }
+
+    // At least n bytes free after the end.
+    char* Room(size_t n)
+    {
+        if (text_.size() - used_ < n)
+            text_.resize(std::max(2 * text_.size(), used_ + n));
+        return text_.data() + used_;
+    }
+    void Wrote(const char* end) { used_ = static_cast<size_t>(end - text_.data()); }
+    size_t Size() const { return used_; }
+    std::string_view From(size_t start) const { return std::string_view(text_).substr(start, used_ - start); }
+    void Cut(size_t size) { used_ = size; }
+    void Put(std::string_view piece)
+    {
+        char* at = Room(piece.size());
+        // The usual separator is one byte, stored without a call.
+        if (piece.size() == 1)
+            *at = piece[0];
+        else
+            std::memcpy(at, piece.data(), piece.size());
+        Wrote(at + piece.size());
+    }
+    void Field(std::string_view field, bool csvQuoting)
+    {
+        if (csvQuoting)
+            Wrote(WriteCsvField(Room(CsvFieldRoom(field)), field));
+        else
+            Put(field);
+    }
+    std::string Take()
+    {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+private:
+    std::string text_;
+    size_t used_ = 0;
+};
+
 }  // namespace
 
 std::string TQJDataListView::ToString(TQJItemState state, const std::string& separator, const std::string& lineEnd,
                                       bool csvQuoting, bool header) const
 {
-    std::string out;
-    const int columns = Columns()->Count();
-    std::vector<int> visible;
-    std::vector<TColumnKind> kinds;
-    for (int c = 0; c < columns; ++c) {
-        kinds.push_back(KindOf(c));
-        if (Column(c)->Width() > 0)
-            visible.push_back(c);
-    }
-    auto append = [&](std::string_view text) {
-        if (csvQuoting && NeedsQuotes(text))
-            out += CsvQuoteField(std::string(text));
-        else
-            out += text;
+    struct Shown {
+        int column;
+        TColumnKind kind;
     };
+    std::vector<Shown> visible;
+    for (int c = 0; c < Columns()->Count(); ++c)
+        if (Column(c)->Width() > 0)
+            visible.push_back({c, KindOf(c)});
+    // Room for a typical text at once: cells of about a dozen bytes.
+    TExportText out(static_cast<size_t>(Items()->Count()) * (visible.size() * 12 + lineEnd.size()));
     if (header) {
         for (size_t v = 0; v < visible.size(); ++v) {
             if (v)
-                out += separator;
-            append(Trim(Column(visible[v])->Caption()).View());
+                out.Put(separator);
+            out.Field(Trim(Column(visible[v].column)->Caption()).View(), csvQuoting);
         }
-        out += lineEnd;
+        out.Put(lineEnd);
     }
-    // Room for a typical text at once: cells of about a dozen bytes.
-    out.reserve(out.size() + static_cast<size_t>(Items()->Count()) * (visible.size() * 12 + lineEnd.size()));
     std::string value;
     for (int i = 0; i < Items()->Count(); ++i) {
         const TListItem& item = *ItemAt(i);
         if (!Chosen(item, state))
             continue;
         const int cells = 1 + item.SubItems()->Count();
-        for (size_t v = 0; v < visible.size() && visible[v] < cells; ++v) {
+        for (size_t v = 0; v < visible.size() && visible[v].column < cells; ++v) {
             if (v)
-                out += separator;
-            const int c = visible[v];
-            const TColumnKind kind = kinds[static_cast<size_t>(c)];
+                out.Put(separator);
+            const int c = visible[v].column;
+            const TColumnKind kind = visible[v].kind;
+            const std::string_view shown = c == 0 ? item.Caption().View() : item.SubItemText(c - 1).View();
             if (kind == TColumnKind::Text || kind == TColumnKind::Whole) {
-                append(Cell(item, c).View());
-                continue;
+                out.Field(shown, csvQuoting);
+            } else if (ExportsInPlace(kind)) {
+                // Written in place; the rare value that needs quotes is quoted afterwards.
+                const size_t start = out.Size();
+                out.Wrote(WriteExportValue(out.Room(shown.size() + 1), kind, shown));
+                if (csvQuoting && CsvFieldNeedsQuotes(out.From(start))) {
+                    value.assign(out.From(start));
+                    out.Cut(start);
+                    out.Field(value, true);
+                }
+            } else {
+                value.clear();
+                AppendExportValue(value, kind, shown);
+                out.Field(value, csvQuoting);
             }
-            value.clear();
-            AppendExportValue(value, kind, Cell(item, c).View());
-            append(value);
         }
-        out += lineEnd;
+        out.Put(lineEnd);
     }
-    return out;
+    return out.Take();
 }
 
 void TQJDataListView::ExportToClipboard(TQJItemState state)

@@ -35,6 +35,12 @@ void Collect(const TWinControl& parent, const std::function<bool(const TControl&
     }
 }
 
+// A form made in code may have no name: its class names it then.
+std::string FormLabel(const TCustomForm& form)
+{
+    return form.Name().IsEmpty() ? std::string(form.ClassName()) : form.Name().Std();
+}
+
 bool Captioned(const TControl& c, std::string_view caption)
 {
     return !c.Caption().IsEmpty() && (c.Caption().View() == caption || StripAccelerators(c.Caption()).View() == caption);
@@ -64,7 +70,7 @@ TControl* TDriver::Find(std::string_view verb, std::string_view path) const
                     c = label->FocusControl();
         }
         if (found.empty())
-            Fail(verb, path, "no control \"" + name + "\" in " + form->Name().Std());
+            Fail(verb, path, "no control \"" + name + "\" in " + FormLabel(*form));
         if (found.size() > 1)
             Fail(verb, path, "\"" + name + "\" names " + std::to_string(found.size()) + " controls; give its path");
         at = found.front();

@@ -1,12 +1,12 @@
 #include "platform/rtl/currency.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/floatdigits.h"
 #include "platform/rtl/numberscan.h"
 #include "platform/rtl/sysutils.h"
 
@@ -23,19 +23,12 @@ Currency::Currency(double value)
 {
     if (!std::isfinite(value))
         Overflow();
-    // 15 significant digits: d.dddddddddddddde[+-]x
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const char* p = buf;
-    bool negative = *p == '-';
-    if (negative)
-        ++p;
+    const zq::FloatDigits rounded = zq::FloatDigitsOf(value);
+    const bool negative = rounded.negative;
     __int128 digits = 0;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits = digits * 10 + (*p - '0');
-    int exponent = 0;
-    std::from_chars(*p == 'e' ? p + 1 + (p[1] == '+') : p, res.ptr, exponent);
+    for (char c : rounded.Digits())
+        digits = digits * 10 + (c - '0');
+    const int exponent = rounded.exponent;
     // value = digits * 10^(exponent - 14); in ten-thousandths: digits * 10^(exponent - 10)
     int shift = exponent - 10;
     if (shift >= 0) {

@@ -144,6 +144,15 @@ inline bool ScanNumber(std::string_view text, const NumberSyntax& syntax, Scanne
 template <class Int>
 bool SignificantDigits(const ScannedNumber& number, int keep, Int& units, long& scale)
 {
+    // A wide integer reads the common short number in 64 bits: 19 digits fit whatever they are.
+    if constexpr (sizeof(Int) > sizeof(unsigned long long)) {
+        if (keep >= 19 && number.integer.size() + number.fraction.size() <= 19) {
+            unsigned long long narrow = 0;
+            const bool whole = SignificantDigits(number, keep, narrow, scale);
+            units = static_cast<Int>(narrow);
+            return whole;
+        }
+    }
     units = 0;
     scale = -number.exponent;
     int significant = 0;
@@ -166,6 +175,14 @@ bool SignificantDigits(const ScannedNumber& number, int keep, Int& units, long& 
     for (char c : number.fraction)
         take(c, true);
     return whole;
+}
+
+// A number text cut at its first ".": what stands before it, and what after (empty without one).
+inline void SplitAtPoint(std::string_view text, std::string_view& whole, std::string_view& fraction)
+{
+    const size_t point = text.find('.');
+    whole = text.substr(0, point);
+    fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
 }
 
 }  // namespace zq

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/rtl/floatdigits.h"
 #include "platform/win/codepage.h"
 
 AnsiString CurrencyString;
@@ -231,25 +232,6 @@ double StrToFloat(const AnsiString& text)
     return value;
 }
 
-namespace {
-
-// The value rounded to 15 significant digits: the digits without trailing zeros and the
-// power of ten of the first digit.
-void SignificantDigits(double magnitude, std::string& digits, int& exponent)
-{
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-    size_t ePos = s.find('e');
-    digits.assign(1, s[0]);
-    digits.append(s.substr(2, ePos - 2));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-}
-
-}  // namespace
-
 AnsiString FloatToStr(double value)
 {
     if (std::isnan(value))
@@ -258,9 +240,11 @@ AnsiString FloatToStr(double value)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
-    std::string digits;
-    int exponent = 0;
-    SignificantDigits(std::fabs(value), digits, exponent);
+    const zq::FloatDigits rounded = zq::FloatDigitsOf(value);
+    std::string digits(rounded.Digits());
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = rounded.exponent;
     std::string out = value < 0 ? "-" : "";
     if (exponent >= 15 || exponent < -4) {
         out += digits[0];
