@@ -19,12 +19,11 @@
 #include "core/texception.h"
 #include "forms/commpaged.h"
 #include "forms/controlscommon.h"
+#include "forms/createform.h"
 #include "forms/ttemplatefrm.h"
 #include "host/commonmodule.h"
 #include "host/messages.h"
-#include "platform/rtl/create.h"
 #include "platform/rtl/tstrings.h"
-#include "forms/createform.h"
 #include "util/amountconvert.h"
 
 namespace zq::guarantee {

@@ -24,10 +24,9 @@
 #include "core/stringhelpers.h"
 #include "core/texception.h"
 #include "forms/controlscommon.h"
+#include "forms/createform.h"
 #include "host/commonmodule.h"
 #include "host/messages.h"
-#include "platform/rtl/create.h"
-#include "forms/createform.h"
 
 namespace {
 

@@ -10,10 +10,9 @@
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjpanel.h"
 #include "core/texception.h"
+#include "forms/createform.h"
 #include "host/commonmodule.h"
 #include "host/messages.h"
-#include "platform/rtl/create.h"
-#include "forms/createform.h"
 
 using namespace zq::guarantee;
 

@@ -15,10 +15,9 @@
 #include "controls/input/tqjpanel.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "forms/createform.h"
 #include "host/commonmodule.h"
 #include "host/messages.h"
-#include "platform/rtl/create.h"
-#include "forms/createform.h"
 
 using namespace zq::guarantee;
 
