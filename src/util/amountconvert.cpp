@@ -136,8 +136,60 @@ std::string FormatRate(const std::string& rate)
     return text + "%";
 }
 
+char* WritePlainPercentAsFraction(char* out, std::string_view text)
+{
+    // Nineteen digits at most, which 64 bits hold whatever they are.
+    if (text.size() < 2 || text.size() > 20 || text.back() != '%')
+        return nullptr;
+    const std::string_view body = text.substr(0, text.size() - 1);
+    uint64_t units = 0;
+    size_t point = body.size();
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c >= '0' && c <= '9')
+            units = units * 10 + static_cast<uint64_t>(c - '0');
+        else if (c == '.' && point == body.size() && body.size() > 1)
+            point = i;
+        else
+            return nullptr;
+    }
+    if (units == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    long scale = static_cast<long>(point < body.size() ? body.size() - point - 1 : 0) + 2;
+    for (; units % 10 == 0; units /= 10)
+        --scale;
+    char buf[20];
+    char* const end = buf + sizeof buf;
+    char* digits = end;
+    for (; units != 0; units /= 10)
+        *--digits = static_cast<char>('0' + units % 10);
+    const long size = end - digits;
+    const long exponent = size - 1 - scale;
+    // Beyond 15 digits the general format rounds, and outside these places it takes an exponent.
+    if (size > 15 || exponent < -4 || exponent >= 15)
+        return nullptr;
+    if (scale <= 0) {
+        out = std::copy(digits, end, out);
+        return std::fill_n(out, -scale, '0');
+    }
+    if (size > scale) {
+        out = std::copy(digits, end - scale, out);
+        *out++ = '.';
+        return std::copy(end - scale, end, out);
+    }
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, scale - size, '0');
+    return std::copy(digits, end, out);
+}
+
 std::string ParsePercentText(const std::string& text)
 {
+    char plain[kPlainFractionRoom];
+    if (const char* end = WritePlainPercentAsFraction(plain, text))
+        return std::string(static_cast<const char*>(plain), end);
     if (text.size() < 2 || text.back() != '%')
         return text;
     std::string_view body(text.c_str(), text.size() - 1);

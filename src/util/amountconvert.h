@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ std::string FormatRate(const std::string& rate);
 // A text of two or more characters ending in "%": its number divided by 100 in the class
 // library's general format ("12.5%" is "0.125"); any other text unchanged.
 std::string ParsePercentText(const std::string& text);
+// The same for the common text, digits with at most one point and "%", whose fraction is written
+// as it stands: at out, which has room for kPlainFractionRoom bytes; returns the end of what was
+// written, or nullptr for any other text (or a fraction that the general format writes with an
+// exponent), which only ParsePercentText converts.
+inline constexpr std::size_t kPlainFractionRoom = 24;
+char* WritePlainPercentAsFraction(char* out, std::string_view text);
 // Eight digits yyyymmdd to a date value. TException "BLCVT00" when not 8 digits, and
 // "BLCVT01  ;" followed by the text when they are no date.
 TDateTime DateTextToDate(const std::string& text);

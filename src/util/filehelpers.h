@@ -57,9 +57,9 @@ namespace csv {
 inline uint64_t Breaks(uint64_t w)
 {
     constexpr uint64_t ones = 0x0101010101010101ull;
-    // All four lie below "0", and most words hold no byte below it (digits, letters, GB
-    // characters): one test of that settles them.
-    if (((w - ones * '0') & ~w & (ones << 7)) == 0)
+    // All four lie below "-", and most words hold no byte below it (digits, points, signs,
+    // letters, GB characters): one test of that settles them.
+    if (((w - ones * '-') & ~w & (ones << 7)) == 0)
         return 0;
     auto has = [](uint64_t w, char c) {
         const uint64_t x = w ^ (ones * static_cast<unsigned char>(c));
@@ -89,7 +89,7 @@ inline bool ScanField(char* out, std::string_view field)
             hit |= Breaks(move(i, uint64_t()));
         return (hit | Breaks(move(size - 8, uint64_t()))) != 0;
     }
-    // Fewer than eight bytes fill one word; the bytes left over are 0, which is none of those.
+    // Fewer than eight bytes fill one word.
     if (size >= 4)
         return Breaks(move(0, uint32_t()) | move(size - 4, uint32_t()) << 32) != 0;
     if (size > 0) {
@@ -98,7 +98,9 @@ inline bool ScanField(char* out, std::string_view field)
                 out[i] = data[i];
             return static_cast<uint64_t>(static_cast<unsigned char>(data[i]));
         };
-        return Breaks(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16) != 0;
+        // The bytes left over are "A", which is none of those and passes the first test.
+        constexpr uint64_t filler = 0x4141414141000000ull;
+        return Breaks(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | filler) != 0;
     }
     return false;
 }

@@ -48,18 +48,20 @@ char* WriteExportValue(char* out, TColumnKind kind, std::string_view shown)
     switch (kind) {
     case TColumnKind::Amount:
     case TColumnKind::WholeAmount: return WriteUnformattedAmount(out, shown);
+    case TColumnKind::Rate: return WritePlainPercentAsFraction(out, shown);
     default: std::memcpy(out, shown.data(), shown.size()); return out + shown.size();
     }
 }
 
 void AppendExportValue(std::string& out, TColumnKind kind, std::string_view shown)
 {
-    if (ExportsInPlace(kind)) {
-        const size_t start = out.size();
-        out.resize(start + shown.size() + 1);
-        out.resize(static_cast<size_t>(WriteExportValue(out.data() + start, kind, shown) - out.data()));
+    const size_t start = out.size();
+    out.resize(start + ExportRoom(shown));
+    if (const char* end = WriteExportValue(out.data() + start, kind, shown)) {
+        out.resize(static_cast<size_t>(end - out.data()));
         return;
     }
+    out.resize(start);
     try {
         out += ParsePercentText(std::string(shown));
     } catch (const std::exception&) {

@@ -4,10 +4,12 @@
 // its cells sort in and the value its cells are exported as. Pure rules on texts: nothing here
 // raises, and a cell that is no number reads as 0.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/qjtypes.h"
+#include "util/amountconvert.h"
 #include "util/decimal.h"
 
 enum class TColumnKind { Text, Whole, Amount, Rate, WholeAmount };
@@ -24,9 +26,9 @@ QJString CellText(TColumnKind kind, const std::string& value);
 QJString ExportValue(TColumnKind kind, const std::string& shown);
 // The same, appended: the exports write thousands of cells into one text.
 void AppendExportValue(std::string& out, TColumnKind kind, std::string_view shown);
-// The same written at out, which has room for one byte more than shown, for every kind whose value
-// that bounds (all but rates); returns the end of what was written.
-inline bool ExportsInPlace(TColumnKind kind) { return kind != TColumnKind::Rate; }
+// The same written at out, which has room for ExportRoom(shown) bytes; returns the end of what was
+// written, or nullptr for a rate that is no plain percentage, which only AppendExportValue writes.
+inline std::size_t ExportRoom(std::string_view shown) { return shown.size() + kPlainFractionRoom; }
 char* WriteExportValue(char* out, TColumnKind kind, std::string_view shown);
 
 // An amount cell as the sums read it: separators dropped, rounded to ten-thousandths; a cell

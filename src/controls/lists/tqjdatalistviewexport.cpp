@@ -119,10 +119,10 @@ std::string TQJDataListView::ToString(TQJItemState state, const std::string& sep
             const std::string_view shown = c == 0 ? item.Caption().View() : item.SubItemText(c - 1).View();
             if (kind == TColumnKind::Text || kind == TColumnKind::Whole) {
                 out.Field(shown, csvQuoting);
-            } else if (ExportsInPlace(kind)) {
+            } else if (const size_t start = out.Size();
+                       char* end = WriteExportValue(out.Room(ExportRoom(shown)), kind, shown)) {
                 // Written in place; the rare value that needs quotes is quoted afterwards.
-                const size_t start = out.Size();
-                out.Wrote(WriteExportValue(out.Room(shown.size() + 1), kind, shown));
+                out.Wrote(end);
                 if (csvQuoting && CsvFieldNeedsQuotes(out.From(start))) {
                     value.assign(out.From(start));
                     out.Cut(start);
