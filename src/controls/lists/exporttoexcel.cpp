@@ -26,6 +26,8 @@ int32_t SheetAlignment(int32_t alignment)
     }
 }
 
+const char* NumberFormat(const QJExcelRowHeader& column) { return column.amount == 1 ? "#,##0.00" : "@"; }
+
 }  // namespace
 
 bool OpenExcelApp(Application*& app)
@@ -92,19 +94,29 @@ void ExportToExcel(const QJString& path, const QJStringVector2D& rows,
     for (int32_t c = 1; c <= nCols; ++c) {
         const QJExcelRowHeader& column = columns[static_cast<size_t>(c - 1)];
         header[0].push_back(column.caption);
-        GetRange(*sheet, range, 1, nRows + 1, c, c);
+        GetRange(*sheet, range, 1, 1, c, c);
         sheet->SetHorizontalAlignment(range, SheetAlignment(column.alignment));
-        GetRange(*sheet, range, 2, nRows + 1, c, c);
-        sheet->SetNumberFormat(range, column.amount == 1 ? "#,##0.00" : "@");
+        // Without rows the data range runs from row 2 back to row 1, and so formats both.
+        if (nRows == 0) {
+            GetRange(*sheet, range, 2, 1, c, c);
+            sheet->SetNumberFormat(range, NumberFormat(column));
+        }
     }
     if (nCols > 0) {
         GetRange(*sheet, range, 1, 1, 1, nCols);
         sheet->SetValue(range, std::move(header));
     }
 
-    // One assignment per block of rows: the spreadsheet program may be another process.
+    // One assignment per block of rows: the spreadsheet program may be another process. Each
+    // block's columns are formatted just before its values go in, while its cells are at hand.
     for (int32_t first = 1; first <= nRows; first += kBlockRows) {
         const int32_t last = std::min(first + kBlockRows - 1, nRows);
+        for (int32_t c = 1; c <= nCols; ++c) {
+            const QJExcelRowHeader& column = columns[static_cast<size_t>(c - 1)];
+            GetRange(*sheet, range, first + 1, last + 1, c, c);
+            sheet->SetHorizontalAlignment(range, SheetAlignment(column.alignment));
+            sheet->SetNumberFormat(range, NumberFormat(column));
+        }
         size_t width = 0;
         for (int32_t r = first; r <= last; ++r)
             width = std::max(width, rows[static_cast<size_t>(r - 1)].size());
