@@ -13,4 +13,16 @@ namespace zq::input {
 bool DropsInput(TWinControl& control, const TMessage& message, TTextType type, const TTextFormat& format,
                 const TTextInput& input);
 
+// Sets a typed field's type defaults in its format, and the alignment and masking the type brings
+// (a field starts left-justified, so a type without its own alignment resets it).
+template <class Field>
+void ShowAsTextType(Field& field, TTextType type, TTextFormat& format)
+{
+    field.SetAlignment(taLeftJustify);
+    const TTypeLook look = ApplyTypeDefaults(type, format);
+    field.SetAlignment(look.alignment);
+    if (look.password)
+        field.SetPasswordChar('*');
+}
+
 }  // namespace zq::input

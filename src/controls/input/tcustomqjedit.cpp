@@ -102,11 +102,7 @@ void TCustomQJEdit::SetAlignment(TAlignment alignment)
 
 void TCustomQJEdit::SetTextType(TTextType type)
 {
-    SetAlignment(taLeftJustify);
-    zq::input::TTypeLook look = zq::input::ApplyTypeDefaults(type, *format_);
-    SetAlignment(look.alignment);
-    if (look.password)
-        SetPasswordChar('*');
+    zq::input::ShowAsTextType(*this, type, *format_);
     textType_ = type;
 }
 

@@ -9,12 +9,7 @@ const TClassInfo& TQJMemo::Info()
         TCustomMemo::Publish(p, {"Lines", "Align", "TabOrder", "ReadOnly", "WordWrap", "ScrollBars", "BorderStyle", "BorderWidth",
                                  "WantReturns", "WantTabs", "MaxLength", "Color", "Font", "ParentFont", "ImeName", "OnChange",
                                  "OnKeyPress"});
-        p.RegisterProperty<TQJMemo>("DataField", &TQJMemo::DataField, &TQJMemo::SetDataField);
-        p.RegisterProperty<TQJMemo>("TextType", &TQJMemo::TextType, &TQJMemo::SetTextType);
-        p.RegisterProperty<TQJMemo>("Language", &TQJMemo::Language, &TQJMemo::SetLanguage);
-        p.RegisterProperty<TQJMemo>("CanBeEmpty", &TQJMemo::CanBeEmpty, &TQJMemo::SetCanBeEmpty);
-        p.RegisterProperty<TQJMemo>("CheckWhenExit", &TQJMemo::CheckWhenExit, &TQJMemo::SetCheckWhenExit);
-        p.RegisterProperty<TQJMemo>("CtrlName", &TQJMemo::CtrlName, &TQJMemo::SetCtrlName);
+        PublishBoundText<TQJMemo>(p, &TQJMemo::SetTextType);
         p.RegisterReadOnly<TQJMemo>("TextFormat", &TQJMemo::TextFormat);
     });
     return *info;
@@ -40,11 +35,7 @@ zq::input::TTextInput TQJMemo::Input() const
 
 void TQJMemo::SetTextType(TTextType type)
 {
-    SetAlignment(taLeftJustify);
-    zq::input::TTypeLook look = zq::input::ApplyTypeDefaults(type, *format_);
-    SetAlignment(look.alignment);
-    if (look.password)
-        SetPasswordChar('*');
+    zq::input::ShowAsTextType(*this, type, *format_);
     textType_ = type;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controls/input/tboundtextproperties.h"
 #include "controls/input/textchecks.h"
 #include "controls/input/tlanguagetype.h"
 #include "controls/input/ttextformat.h"
@@ -10,24 +11,14 @@
 // The library's multi-line field: it filters typed and pasted characters by its input type and
 // format as the typed edit does, over its whole text, and carries the record-binding properties.
 // Leaving it checks nothing: the forms place it for free text.
-class TQJMemo : public TCustomMemo {
+class TQJMemo : public TCustomMemo, public TBoundTextProperties {
 public:
     explicit TQJMemo(TComponent* owner);
     ~TQJMemo() override;
     static const TClassInfo& Info();
 
-    bool CanBeEmpty() const { return canBeEmpty_; }
-    void SetCanBeEmpty(bool value) { canBeEmpty_ = value; }
-    bool CheckWhenExit() const { return checkWhenExit_; }
-    void SetCheckWhenExit(bool value) { checkWhenExit_ = value; }
-    AnsiString DataField() const { return dataField_; }
-    void SetDataField(const AnsiString& field) { dataField_ = field; }
-    AnsiString CtrlName() const { return ctrlName_; }
-    void SetCtrlName(const AnsiString& name) { ctrlName_ = name; }
-    TTextType TextType() const { return textType_; }
+    // The type also sets the format's defaults, the alignment and the masking.
     void SetTextType(TTextType type);
-    TLanguageType Language() const { return language_; }
-    void SetLanguage(TLanguageType language) { language_ = language; }
     TTextFormat* TextFormat() const { return format_.get(); }
 
     bool CheckAllType(const AnsiString& text, TTextType type) const
@@ -40,12 +31,6 @@ public:
 private:
     zq::input::TTextInput Input() const;
 
-    bool canBeEmpty_ = true;
-    bool checkWhenExit_ = false;
-    AnsiString dataField_;
-    AnsiString ctrlName_;
-    TTextType textType_ = ttAny;
-    TLanguageType language_ = ltAnsi;
     std::unique_ptr<TTextFormat> format_;
     mutable AnsiString checkedText_;
 };

@@ -61,12 +61,7 @@ const TClassInfo& TQJRichEdit::Info()
                                      "BorderStyle", "BorderWidth", "WantReturns", "WantTabs", "MaxLength", "Color", "Font",
                                      "ParentFont", "ImeName", "ParentShowHint", "ShowHint", "OnKeyUp", "OnMouseMove",
                                      "OnMouseDown"});
-        p.RegisterProperty<TQJRichEdit>("DataField", &TQJRichEdit::DataField, &TQJRichEdit::SetDataField);
-        p.RegisterProperty<TQJRichEdit>("TextType", &TQJRichEdit::TextType, &TQJRichEdit::SetTextType);
-        p.RegisterProperty<TQJRichEdit>("Language", &TQJRichEdit::Language, &TQJRichEdit::SetLanguage);
-        p.RegisterProperty<TQJRichEdit>("CanBeEmpty", &TQJRichEdit::CanBeEmpty, &TQJRichEdit::SetCanBeEmpty);
-        p.RegisterProperty<TQJRichEdit>("CheckWhenExit", &TQJRichEdit::CheckWhenExit, &TQJRichEdit::SetCheckWhenExit);
-        p.RegisterProperty<TQJRichEdit>("CtrlName", &TQJRichEdit::CtrlName, &TQJRichEdit::SetCtrlName);
+        PublishBoundText<TQJRichEdit>(p, &TQJRichEdit::SetTextType);
     });
     return *info;
 }
@@ -104,7 +99,7 @@ int32_t TQJRichEdit::Add(const QJString& text, QJProperty& record)
     try {
         zq::input::ReadMarkup(text, record, sink);
     } catch (const zq::input::EMarkupError& error) {
-        Raise(error, language_);
+        Raise(error, Language());
     }
     return sink.count;
 }
@@ -115,7 +110,7 @@ void TQJRichEdit::SetAttributes(const QJString& tag)
     try {
         t = zq::input::ReadTag(tag);
     } catch (const zq::input::EMarkupError& error) {
-        Raise(error, language_);
+        Raise(error, Language());
     }
     if (t.reset) {
         SelAttributes()->Assign(Font());
