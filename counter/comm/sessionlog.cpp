@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "core/texception.h"
+#include "platform/win/asciicase.h"
+#include "platform/win/atomicsave.h"
 #include "platform/win/codepage.h"
 
 namespace zq::comm {
@@ -58,34 +60,14 @@ void AppendValue(std::string& out, std::string_view value)
     }
 }
 
-std::string UpperAscii(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 bool IsSecretField(std::string_view key)
 {
     static const char* const kWords[] = {"PASS", "PWD", "PSW", "PIN", "SECRET", "TOKEN", "KEY", "CERT", "CRED"};
-    const std::string upper = UpperAscii(key);
+    std::string upper(key);
+    for (char& c : upper)
+        c = zq::AsciiUpper(c);
     for (const char* word : kWords)
         if (upper.find(word) != std::string::npos)
             return true;
@@ -150,7 +132,7 @@ void TSessionLog::Write(const zq::abi::TComRequest& request, std::string_view an
     AppendValue(entry, answer);
     entry += "\n";
     // The server speaks GB whatever the operator's character set.
-    if (!WriteAll(fd_, ToUtf8(entry, 936)))
+    if (!zq::WriteAll(fd_, ToUtf8(entry, 936)))
         Close();
 }
 

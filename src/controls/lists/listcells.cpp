@@ -4,14 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/win/asciicase.h"
 #include "util/amountconvert.h"
 #include "util/numberhelpers.h"
-
-namespace {
-
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 TColumnKind ColumnKindOfTag(int tag, bool wholeAmounts)
 {
@@ -104,7 +99,7 @@ TSortKey SortKeyOf(TColumnKind kind, std::string_view shown)
         break;
     case TColumnKind::Text:
         key.text.resize(shown.size());
-        std::transform(shown.begin(), shown.end(), key.text.begin(), UpperAscii);
+        std::transform(shown.begin(), shown.end(), key.text.begin(), zq::AsciiUpper);
         break;
     }
     return key;

@@ -26,6 +26,10 @@ enum class TSaveFailure {
 // no lock and is removed. errno tells the cause of a failure.
 TSaveFailure SaveFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode);
 
+// Writes every byte to the descriptor, going on after an interrupted or partial write; false on
+// an error or a write that takes nothing.
+bool WriteAll(int fd, std::string_view bytes);
+
 // The temporary file that a save of the path writes.
 std::string AtomicSaveTemporary(const std::string& path);
 
