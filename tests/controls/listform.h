@@ -25,7 +25,7 @@ struct FreeComponent {
 };
 using FormPtr = std::unique_ptr<TForm, FreeComponent>;
 
-struct ColumnSpec {
+struct ColumnLayout {
     const char* caption;
     int tag = 0;
     int width = 80;
@@ -50,7 +50,7 @@ struct ListForm {
     FormPtr form{Create<TForm>(nullptr)};
     List* list = nullptr;
 
-    explicit ListForm(std::initializer_list<ColumnSpec> columns, int width = 400, int height = 200)
+    explicit ListForm(std::initializer_list<ColumnLayout> columns, int width = 400, int height = 200)
     {
         form->SetName("FormList");
         form->SetBounds(100, 100, width + 40, height + 60);
@@ -58,11 +58,11 @@ struct ListForm {
         list->SetName("ListMain");
         list->SetParent(form.get());
         list->SetBounds(10, 10, width, height);
-        for (const ColumnSpec& spec : columns) {
+        for (const ColumnLayout& layout : columns) {
             TListColumn* column = list->Columns()->Add();
-            column->SetCaption(spec.caption);
-            column->SetTag(spec.tag);
-            column->SetWidth(spec.width);
+            column->SetCaption(layout.caption);
+            column->SetTag(layout.tag);
+            column->SetWidth(layout.width);
         }
     }
     // Column 0 of each row, in list order.

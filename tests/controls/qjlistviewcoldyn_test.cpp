@@ -45,7 +45,7 @@ struct ColDynForm {
     Form f;
     const std::string keys = "CLTNBR; CLTNAM; TRNAMT";
 
-    explicit ColDynForm(std::initializer_list<zq::test::ColumnSpec> columns = {{"Client", 0, 80}, {"Name", 0, 160},
+    explicit ColDynForm(std::initializer_list<zq::test::ColumnLayout> columns = {{"Client", 0, 80}, {"Name", 0, 160},
                                                                                {"Amount", 3, 100}})
         : f(columns, 500, 200)
     {
