@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder.
 #   scripts/build.sh [--asan] [--werror] [--dir DIR] [--type TYPE] [-- extra cmake args]
-# ZQ_WERROR=1 in the environment is the same as --werror.
+# ZQ_WERROR=1 in the environment is the same as --werror; ZQ_JOBS caps the parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -25,4 +25,4 @@ done
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
   -DZQ_SANITIZE="$sanitize" -DZQ_WERROR="$werror" "${extra[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${ZQ_JOBS:-$(nproc)}"

@@ -8,14 +8,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" --asan -- -DZQ_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd "$root/build/asan" && ctest --output-on-failure -j "$(nproc)")
+(cd "$root/build/asan" && ctest --output-on-failure -j "${ZQ_JOBS:-$(nproc)}")
 
 # The optimised build (the main job's, with the benchmarks) runs every test too: its warnings
 # differ, and so do the faults that each build shows.
 "$root/scripts/build.sh"
-(cd "$root/build/release" && ctest --output-on-failure -j "$(nproc)")
+(cd "$root/build/release" && ctest --output-on-failure -j "${ZQ_JOBS:-$(nproc)}")
 
 # Every reader of outside input over its fuzz corpus: each input ever found stays a test.
 "$root/scripts/build-fuzz.sh"
 cd "$root/build/fuzz"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${ZQ_JOBS:-$(nproc)}"
