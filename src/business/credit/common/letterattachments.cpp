@@ -7,6 +7,7 @@
 #include "controls/input/tqjlistbox.h"
 #include "controls/input/tqjspeedbutton.h"
 #include "controls/lists/tqjlistview.h"
+#include "core/stringhelpers.h"
 #include "core/texception.h"
 #include "host/attachfile.h"
 #include "host/messages.h"
@@ -111,7 +112,10 @@ QJStringVector TLetterAttachments::Upload() const
     QJStringVector numbers;
     for (TEntry& entry : entries) {
         if (entry.path.empty()) {
-            numbers.insert(numbers.end(), entry.numbers.begin(), entry.numbers.end());
+            // Two entries of one stored name name the same files: each is sent once.
+            for (const QJString& number : entry.numbers)
+                if (!IsInStringVector(numbers, number))
+                    numbers.push_back(number);
             continue;
         }
         if (QJCom == nullptr)

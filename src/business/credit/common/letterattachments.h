@@ -34,9 +34,9 @@ public:
     // The selected entry, when one is.
     void RemoveSelected();
 
-    // The attachment numbers of the listed entries, in list order: a stored name gives the numbers
-    // of every stored file of that name, a path the number the server gives the file uploaded
-    // under its bare name. Every file is read before the first is uploaded: one that cannot be read,
+    // The attachment numbers of the listed entries, in list order, each once: a stored name gives
+    // the numbers of every stored file of that name, a path the number the server gives the file
+    // uploaded under its bare name. Every file is read before the first is uploaded: one that cannot be read,
     // or is too large by now, raises TException and nothing is uploaded.
     QJStringVector Upload() const;
     // Each number as a record of section "NCOPRATHY"; none, no section.

@@ -1,6 +1,7 @@
 #include "business/credit/issue/tzqletcredman.h"
 
 #include "business/credit/issue/tzqletadetil.h"
+#include "business/credit/issue/tzqletaddinfo.h"
 #include "business/credit/issue/tzqletcredman.form.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabeledcombobox.h"
@@ -31,6 +32,8 @@ const TClassInfo& TZQLetCredMan::Info()
             p.RegisterField("edSERNUM", &TZQLetCredMan::edSERNUM);
             p.RegisterField("btnAdd", &TZQLetCredMan::btnAdd);
             p.RegisterField("btnRenMod", &TZQLetCredMan::btnRenMod);
+            p.RegisterHandler("btnAddClick", &TZQLetCredMan::btnAddClick);
+            p.RegisterHandler("btnRenModClick", &TZQLetCredMan::btnRenModClick);
         });
     return *info;
 }
@@ -54,3 +57,16 @@ void TZQLetCredMan::FollowState(const std::string& status)
 }
 
 TCustomForm* TZQLetCredMan::MakeDetail(const QJProperty& row) { return CreateForm<TZQLetADetil>(row); }
+
+// The method of the filter as it stands, not the row's.
+void TZQLetCredMan::btnAddClick(TObject*)
+{
+    ShowForRow(CreateForm<TZQLetAddInfo>(chxMSGTYP->GetKey().Std(), QJProperty(), std::string("Add")));
+}
+
+void TZQLetCredMan::btnRenModClick(TObject*)
+{
+    QJProperty row;
+    if (SelectedRow(row))
+        ShowForRow(CreateForm<TZQLetAddInfo>(chxMSGTYP->GetKey().Std(), row, std::string("Modify")));
+}

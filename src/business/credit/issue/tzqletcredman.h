@@ -16,6 +16,9 @@ public:
 
     void AfterShowInit() override;
 
+    void btnAddClick(TObject* sender);
+    void btnRenModClick(TObject* sender);
+
 protected:
     void AddOwnFilters(QJProperty& record) override;
     void FollowState(const std::string& status) override;
