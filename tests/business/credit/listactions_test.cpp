@@ -95,7 +95,76 @@ TEST_F(NewLetters, AReviewSendsTheRowsSerialNumberAndTheListIsQueriedAgain)
     EXPECT_EQ(Codes(), (std::vector<std::string>{"LTMNTQRY", "LTADDCHK", "LTMNTQRY"}));
 }
 
+TEST_F(NewLetters, FirstHandlingOpensAnEmptyEntryForTheMethodFilterAndQueriesAgain)
+{
+    Reply("LTMNTQRY", "[LTMNTQRYY]\r\n");
+    TDriver& d = OpenList<TZQLetCredMan>();
+    d.Pick("chxMSGTYP", "1-保证金");
+    d.InNextModal([](TDriver& m) {
+        m.Wait(100);
+        EXPECT_EQ(m.Form()->Caption(), "信用证新增管理经办");
+        EXPECT_TRUE(m.IsVisible("pnCent"));
+        EXPECT_FALSE(m.IsVisible("pn3"));
+        m.Click("btnExit");
+    });
+    d.Click("btnAdd");
+    EXPECT_EQ(SentRecords("LTMNTQRY"), QJPropertyVector{Rec("MSGTYP=1 ;C_MSGTYP=保证金 ;OPRTYP=0")});
+}
+
+TEST_F(NewLetters, ReHandlingOpensTheRowForTheMethodFilterAsItStandsNow)
+{
+    TDriver& d = Queried();
+    Reply("LTSERNUM", "[NCOPRATHY]\r\n");
+    Reply("LTMNTQRY", kStates);
+    d.ClickRow("lvResult", 0);
+    d.Pick("chxMSGTYP", "0-企业额度");
+    d.InNextModal([](TDriver& m) {
+        m.Wait(100);
+        EXPECT_EQ(m.Form()->Caption(), "信用证新增管理再经办");
+        EXPECT_TRUE(m.Shows("edJIAOYI", "XY01"));
+        EXPECT_TRUE(m.IsVisible("pn3"));
+        EXPECT_FALSE(m.IsVisible("pnCent"));
+    });
+    d.Click("btnRenMod");
+    EXPECT_EQ(SentRecords("LTSERNUM"), QJPropertyVector{Rec("SERNUM=XY01")});
+    EXPECT_EQ(Codes().back(), "LTMNTQRY");
+    EXPECT_EQ(SentRecords("LTMNTQRY").size(), 2u);
+}
+
+TEST_F(NewLetters, ADoubleClickShowsTheRowReadOnlyAndQueriesAgain)
+{
+    TDriver& d = Queried();
+    Reply("LTSERNUM", "[NCOPRATHY]\r\n");
+    Reply("LTMNTQRY", kStates);
+    d.ClickRow("lvResult", 1);
+    d.InNextModal([](TDriver& m) {
+        m.Wait(100);
+        EXPECT_EQ(m.Form()->Caption(), "信用证详情");
+        EXPECT_TRUE(m.Shows("edJIAOYI", "XY02"));
+        m.Click("btnExit");
+    });
+    d.DoubleClickRow("lvResult", 1);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"LTMNTQRY", "LTSERNUM", "LTMNTQRY"}));
+}
+
 class MaintenanceReview : public CreditTest {};
+
+TEST_F(MaintenanceReview, ADoubleClickShowsTheOperationAndQueriesAgain)
+{
+    Reply("LTMNTQRY", kStates);
+    Reply("LTMNTQRY", kStates);
+    Reply("LTSERNUM", "[NCOPRATHY]\r\n");
+    TDriver& d = OpenList<TZQLetAginMan>();
+    d.Click("btnQuery");
+    d.ClickRow("lvResult", 0);
+    d.InNextModal([](TDriver& m) {
+        m.Wait(100);
+        EXPECT_TRUE(m.Shows("edJIAOYI", "B1"));
+        EXPECT_TRUE(m.IsVisible("pn6"));
+    });
+    d.DoubleClickRow("lvResult", 0);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"LTMNTQRY", "LTSERNUM", "LTMNTQRY"}));
+}
 
 TEST_F(MaintenanceReview, OffersTheMaintenanceOperationsAndPresetsTheStatusWaitingForReview)
 {
