@@ -94,6 +94,23 @@ TEST_F(DetailViews, TheLetterIsShownWithWhatEachLookUpFindsInTheirOrder)
     EXPECT_EQ(SentRecords("LGCLTQRY"), QJPropertyVector{Rec("CLTNBR=1001")});
 }
 
+TEST_F(DetailViews, NothingCanBeEditedOrPicked)
+{
+    ReplyLookUps();
+    InDetail(kLetter, [](TDriver& d) {
+        for (const char* edit : {"edCONNUM", "edCpyCltNbr", "edINDUST", "edCrlEnt", "edDBNACT",
+                                 "edITCLTIAC", "edRemarks", "edFODTYP"}) {
+            const std::string before = d.Text(edit);
+            d.Focus(edit).Type("9");
+            EXPECT_EQ(d.Text(edit), before) << edit;
+        }
+        for (const char* disabled : {"chxMSGTYP", "cbxCRETYP", "cbxCRYNUM", "edGRTTYP", "chxFIVCLS", "btnCpyCltNam",
+                                     "btnQueryCrl", "SpeedButton8", "btnHand", "btnInt", "btnOpenBnk"})
+            EXPECT_FALSE(d.IsEnabled(disabled)) << disabled;
+    });
+    EXPECT_EQ(Codes().size(), 7u);
+}
+
 TEST_F(DetailViews, BlankKeysAskNothingAndTheMethodShowsItsPanelOnly)
 {
     std::vector<std::string> shown;
