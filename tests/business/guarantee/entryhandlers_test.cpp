@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "business/guarantee/guaranteetest.h"
+#include "core/stringhelpers.h"
 #include "support/textcase.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/keys.h"
@@ -111,24 +112,37 @@ struct TermCase {
     const char* term;
 };
 
-TEST_F(EntryHandlers, TheTermCountsEveryMonthBegun)
+void PrintTo(const TermCase& c, std::ostream* os) { *os << c.opening << " to " << c.end; }
+
+// The accounting date before the opening date lets every end date stand; the opening date is
+// then refused, and the term counted all the same.
+const TermCase kTerms[] = {
+    {"2024-01-14", "20240115", "20240320", "3"}, {"2024-01-14", "20240115", "20240315", "2"},
+    {"2024-01-14", "20240115", "20240131", "1"}, {"2024-01-14", "20240115", "20240115", "1"},
+    {"20240101", "20231231", "20250101", "13"},
+};
+
+class EntryTerm : public EntryHandlers, public testing::WithParamInterface<TermCase> {};
+
+TEST_P(EntryTerm, CountsEveryMonthBegun)
 {
-    const TermCase kTerms[] = {
-        {"2024-01-14", "20240115", "20240320", "3"}, {"2024-01-14", "20240115", "20240315", "2"},
-        {"2024-01-14", "20240115", "20240131", "1"}, {"2024-01-14", "20240115", "20240115", "1"},
-        {"20240101", "20231231", "20250101", "13"},
-    };
-    for (const TermCase& c : kTerms) {
-        SCOPED_TRACE(std::string(c.opening) + " to " + c.end);
-        host_.SetSetting("LoginInfo.AccDate", c.accounting);
-        InEntry("0", [&](TDriver& d) {
+    const TermCase& c = GetParam();
+    host_.SetSetting("LoginInfo.AccDate", c.accounting);
+    std::vector<std::string> boxes;
+    InEntry("0", [&](TDriver& d) {
+        boxes = BoxesOf([&] {
             d.Focus("dtStrDte").Type(c.opening);
             d.Focus("dtEndDte").Type(c.end);
-            EXPECT_TRUE(d.Shows("kaiDet", c.term));
-            d.Click("btnExit");
         });
-    }
+        EXPECT_TRUE(d.Shows("kaiDet", c.term));
+        d.Click("btnExit");
+    });
+    const bool openingRefused = std::string(c.opening) > ReplaceAll(c.accounting, "-", "");
+    EXPECT_EQ(boxes, openingRefused ? std::vector<std::string>{"开立日期必须小于等于账务日期"}
+                                    : std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Terms, EntryTerm, testing::ValuesIn(kTerms));
 
 TEST_F(EntryHandlers, AnOpeningAfterTheEndGivesANegativeTerm)
 {

@@ -53,7 +53,8 @@ TEST_F(EntryLookUps, AWholeApplicantNumberIsLookedUpOnceAndShown)
         Reply("ACBAISQY", kAccounts);
         d.Click("SpeedButton7");
     });
-    EXPECT_EQ(Records("ACBAISQY").at(0).GetValue("BRNNBR"), "0101");
+    EXPECT_EQ(Records("ACBAISQY"),
+              QJPropertyVector{Rec("OPTTYP=QY ;CLTNBR=100 ;BRNNBR=0101 ;CCYNBR=10 ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0")});
 }
 
 TEST_F(EntryLookUps, TheLocationJoinsTheGivenPartsTrimmed)
@@ -67,6 +68,7 @@ TEST_F(EntryLookUps, TheLocationJoinsTheGivenPartsTrimmed)
     for (const TextCase& c : kLocations) {
         SCOPED_TRACE(c.where.line());
         server_.Reset();
+    ReplyItemList();
         Reply("LGCLTQRY", "[LGCLTQRYY]\r\n" + c.text + "\r\n");
         InEntry("0", [&](TDriver& d) {
             d.Focus("edCpyCltNbr").Type("1001");
@@ -110,8 +112,9 @@ TEST_F(EntryLookUps, TheApplicantPickerTakesTheChosenClientAndItsBranch)
     });
     // The field's own look-up of a whole number, then the picker's.
     EXPECT_EQ(Records("LGCLTQRY"), (QJPropertyVector{Rec("CLTNBR=1001"), Rec("CLTNBR=1001")}));
-    EXPECT_EQ(ClientWindows().at(0), (std::pair{Rec("CLTTYP=CL"), Rec("CLTTYP=N ;MNGBRN=N")}));
-    EXPECT_EQ(Records("ACBAISQY").at(0).GetValue("BRNNBR"), "0102");
+    EXPECT_EQ(ClientWindows(), ApplicantWindows(2));
+    EXPECT_EQ(Records("ACBAISQY"),
+              QJPropertyVector{Rec("OPTTYP=QY ;CLTNBR=1001 ;BRNNBR=0102 ;CCYNBR=10 ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0")});
 }
 
 TEST_F(EntryLookUps, AFailedApplicantPickIsShownAndSaidInTheStatusLine)
@@ -132,6 +135,7 @@ TEST_F(EntryLookUps, AFailedApplicantPickIsShownAndSaidInTheStatusLine)
 TEST_F(EntryLookUps, TheBankAccountPickerFillsAndDescribesTheAccountOrLeavesItCleared)
 {
     server_.Reset();
+    ReplyItemList();
     Reply("ACBAISQY", kAccounts);
     Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000002 ;ACTNAM=工商银行 ;OPTTYP=YH01 ;CCYNBR=32\r\n");
     InEntry("1", [&](TDriver& d) {
@@ -146,10 +150,7 @@ TEST_F(EntryLookUps, TheBankAccountPickerFillsAndDescribesTheAccountOrLeavesItCl
         EXPECT_TRUE(d.Shows("edBNKACC", ""));
         EXPECT_TRUE(d.Shows("edbnk", "工商银行 可用余额:($)0.00"));
     });
-    const QJPropertyVector searched = Records("ACBAISQY");
-    ASSERT_FALSE(searched.empty());
-    EXPECT_EQ(searched[0].GetValue("OPTTYP"), "YH");
-    EXPECT_EQ(searched[0].GetValue("CCYNBR"), "10");
+    EXPECT_EQ(Records("ACBAISQY"), QJPropertyVector(2, Rec("OPTTYP=YH ;CCYNBR=10 ;STSCON=0 ;CHKAUT=0")));
     EXPECT_EQ(Records("ACBAIQUY"), QJPropertyVector{Rec("ACTNBR=601010000002 ;CHKAUT=0")});
     EXPECT_TRUE(BoxTexts().empty());
 }
@@ -219,6 +220,7 @@ TEST_F(EntryLookUps, AnAccountTheQueryRefusesIsShownAndTheHandlerStops)
     Reply("LGCLTQRY", kClient);
     Reply("ACBAISQY", kAccounts);
     server_.Reset();
+    ReplyItemList();
     Reply("LGCLTQRY", kClient);
     Reply("ACBAISQY", kAccounts);
     Reply("CPACCQRY", kPool);
@@ -248,13 +250,14 @@ TEST_F(EntryLookUps, LeavingTheMarginAccountLooksItUpTwiceAndWritesBothAccounts)
         EXPECT_TRUE(d.Shows("monTpy", "(￥)"));
     });
     EXPECT_EQ(Codes(), (std::vector<std::string>{"LGCLTQRY", "CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY"}));
-    EXPECT_EQ(Records("ACBAIQUY").at(0), Rec("ACTMNO=00000001 ;CHKAUT=0"));
-    EXPECT_EQ(Records("CPACCQRY").at(0), Rec("CPAMNO=00000001 ;CPAQTY=B"));
+    EXPECT_EQ(Records("ACBAIQUY"), QJPropertyVector(2, Rec("ACTMNO=00000001 ;CHKAUT=0")));
+    EXPECT_EQ(Records("CPACCQRY"), QJPropertyVector(2, Rec("CPAMNO=00000001 ;CPAQTY=B")));
 }
 
 TEST_F(EntryLookUps, AnAccountTheQueryRefusesOnLeavingKeepsTheFieldAndTheLabels)
 {
     server_.Reset();
+    ReplyItemList();
     Reply("LGCLTQRY", kClient);
     Reply("CPACCQRY", kPool);
     Reply("ACBAIQUY", kAccount);
@@ -289,6 +292,7 @@ TEST_F(EntryLookUps, LeavingTheFeeAccountLeavesTheMarginAccount)
 TEST_F(EntryLookUps, ADeductionAccountWithoutApplicantIsRefusedButTheBankAccountIsNot)
 {
     server_.Reset();
+    ReplyItemList();
     Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=900000000001 ;ACTNAM=工商银行 ;OPTTYP=YH01 ;BRNNBR=0909 ;CCYNBR=99\r\n");
     InEntry("1", [&](TDriver& d) {
         d.AnswerNextBox(IDOK, "申请人不能为空");
@@ -303,6 +307,7 @@ TEST_F(EntryLookUps, AnAccountOfAnotherCurrencyShowsNoSign)
 {
     Reply("LGCLTQRY", kClient);
     server_.Reset();
+    ReplyItemList();
     Reply("LGCLTQRY", kClient);
     Reply("CPACCQRY", kPool);
     Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000009 ;ACTNAM=甲公司 ;OPTTYP=QY01 ;CCYNBR=99\r\n");
@@ -387,6 +392,7 @@ TEST_F(EntryLookUps, ACurrencyChangeForgetsTheCreditRateAlsoWhenItsRateFails)
         EXPECT_TRUE(d.Shows("edCrlEnt", "EDB2026002"));
         EXPECT_TRUE(d.Shows("dtCreditRate", ""));
     });
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"busy"});
 }
 
 TEST_F(EntryLookUps, AFailedCreditRateKeepsTheLineShown)
@@ -431,6 +437,7 @@ TEST_F(EntryLookUps, TheCreditLinePickerShowsTheLineAndFetchesTheGuaranteesRate)
     for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.name);
         server_.Reset();
+    ReplyItemList();
         Reply("LGCLTQRY", kClient);
         Reply("LOCRLVQY", std::string("[LOCRLCQYZ]\r\nCRLNUM=ED001 ;CRLBUS=EDB2026001 ;CONTRT=HT-2026-001 ;CRYNUM=") +
                               c.lineCurrency + " ;CRLAVE=6500000.5\r\n");
@@ -475,7 +482,7 @@ TEST_F(EntryLookUps, TheOpeningBankIsPickedAndNamed)
         EXPECT_TRUE(d.Shows("edopnbnk", ""));
         EXPECT_FALSE(d.IsVisible("edCLT"));
     });
-    EXPECT_EQ(ClientWindows().at(0), (std::pair{Rec("CLTTYP=BK ;MNGBRN=0000"), Rec("CLTTYP=Y ;MNGBRN=Y")}));
+    EXPECT_EQ(ClientWindows(), BankWindows(3));
     EXPECT_EQ(Records("LGCLTQRY"), (QJPropertyVector{Rec("CLTNBR=9001"), Rec("CLTNBR=9002")}));
 }
 

@@ -71,7 +71,10 @@ GuaranteeTest::GuaranteeTest() : opener_(Create<TTemplateFrm>(Application))
 {
     SetHostTable("SysProp::SysParam", Parameters());
     host_.SetSetting("LoginInfo.AccDate", "2024-03-15");
+    ReplyItemList();
 }
+
+void GuaranteeTest::ReplyItemList() { Reply("ACIMOTQU", "[ACIMOTQUZ]\r\nITMCOD=22201 ;ITMNAM=活期存款\r\n"); }
 
 GuaranteeTest::~GuaranteeTest() = default;
 
@@ -100,26 +103,26 @@ void GuaranteeTest::ChooseClient(const std::string& record)
 
 void GuaranteeTest::ChooseNoClient() { host_.ScriptClientReply(QJIniPlus()); }
 
-std::vector<std::pair<QJProperty, QJProperty>> GuaranteeTest::ClientWindows() const
+std::vector<GuaranteeTest::TClientWindow> GuaranteeTest::ApplicantWindows(std::size_t n)
 {
-    std::vector<std::pair<QJProperty, QJProperty>> windows;
-    for (const QJIniPlus& packet : host_.CommonPackets()) {
-        if (!packet.IsSectionExist("INITPARA"))
-            continue;
+    return std::vector<TClientWindow>(n, {Rec("CLTTYP=CL"), Rec("CLTTYP=N ;MNGBRN=N")});
+}
+
+std::vector<GuaranteeTest::TClientWindow> GuaranteeTest::BankWindows(std::size_t n)
+{
+    return std::vector<TClientWindow>(n, {Rec("CLTTYP=BK ;MNGBRN=0000"), Rec("CLTTYP=Y ;MNGBRN=Y")});
+}
+
+std::vector<GuaranteeTest::TClientWindow> GuaranteeTest::ClientWindows() const
+{
+    std::vector<TClientWindow> windows;
+    for (const QJIniPlus& packet : BusinessTest::ClientWindows()) {
         QJProperty initial, readOnly;
         packet.GetProperty(initial, "INITPARA", 0);
         packet.GetProperty(readOnly, "READONLY", 0);
         windows.emplace_back(initial, readOnly);
     }
     return windows;
-}
-
-std::vector<std::string> GuaranteeTest::Codes() const
-{
-    std::vector<std::string> codes;
-    for (const zq::abi::TComRequest& request : server_.Requests())
-        codes.push_back(request.trcode);
-    return codes;
 }
 
 }  // namespace zq::test

@@ -65,12 +65,13 @@ struct DateCase {
     std::vector<std::string> boxes;
     const char* focus;  // "" where the focus stays on the last field typed
     const char* term;
+    std::vector<std::string> leaving = {};  // the boxes as the window is left
 };
 
-TEST_F(RehandlingHandlers, TheDatesAreHeldAgainstEachOtherAndTheAccountingDate)
-{
-    // The accounting date is 2024-03-15; the stored guarantee runs from 2024-03-01 to 2025-03-01.
-    const DateCase kDates[] = {
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+// The accounting date is 2024-03-15; the stored guarantee runs from 2024-03-01 to 2025-03-01.
+const DateCase kDates[] = {
         {"AFeeDateAfterTheAccountingDate", {{"dtFeDate", "20240316"}}, {"手续费扣费日期必须小于等于账务日期"},
          "dtFeDate", "12"},
         {"AFeeDateOnTheAccountingDate", {{"dtFeDate", "20240315"}}, {}, "", "12"},
@@ -85,24 +86,31 @@ TEST_F(RehandlingHandlers, TheDatesAreHeldAgainstEachOtherAndTheAccountingDate)
         {"AMarginDateAfterTheAccountingDate", {{"dtBnDte", "20240316"}}, {"保证金扣费日期必须小于等于账务日期"},
          "dtBnDte", "12"},
         {"AMarginDateOnTheAccountingDate", {{"dtBnDte", "20240315"}}, {}, "", "12"},
-        {"APartOfADate", {{"dtEndDte", "2024031"}}, {}, "", "12"},
-    };
-    for (const DateCase& c : kDates) {
-        SCOPED_TRACE(c.name);
-        InRehandling(With(kReturnedRow), [&](TDriver& d) {
-            const std::vector<std::string> boxes = BoxesOf([&] {
-                for (const auto& [field, date] : c.typed)
-                    Enter(d, field, date);
-            });
-            EXPECT_EQ(boxes, c.boxes);
-            EXPECT_EQ(d.FocusedName(), *c.focus ? c.focus : c.typed.back().first);
-            // The date stays as typed.
-            EXPECT_EQ(d.Text(c.typed.back().first), c.typed.back().second);
-            EXPECT_TRUE(d.Shows("kaiDet", c.term));
-            d.Click("btnExit");
+        // Left unfinished, the date edit itself refuses it.
+        {"APartOfADate", {{"dtEndDte", "2024031"}}, {}, "", "12", {"DEZAV04 日期格式错误"}},
+};
+
+class RehandlingDate : public RehandlingHandlers, public testing::WithParamInterface<DateCase> {};
+
+TEST_P(RehandlingDate, IsHeldAgainstTheOtherDatesAndTheAccountingDate)
+{
+    const DateCase& c = GetParam();
+    InRehandling(With(kReturnedRow), [&](TDriver& d) {
+        const std::vector<std::string> boxes = BoxesOf([&] {
+            for (const auto& [field, date] : c.typed)
+                Enter(d, field, date);
         });
-    }
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(d.FocusedName(), *c.focus ? c.focus : c.typed.back().first);
+        // The date stays as typed.
+        EXPECT_EQ(d.Text(c.typed.back().first), c.typed.back().second);
+        EXPECT_TRUE(d.Shows("kaiDet", c.term));
+        EXPECT_EQ(BoxesOf([&] { d.Click("btnExit"); }), c.leaving);
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Dates, RehandlingDate, testing::ValuesIn(kDates),
+                         [](const testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RehandlingHandlers, ACurrencyChangeFetchesItsRateAndResetsWhatTheFormerOneChose)
 {
@@ -124,7 +132,7 @@ TEST_F(RehandlingHandlers, ACurrencyChangeFetchesItsRateAndResetsWhatTheFormerOn
             EXPECT_TRUE(d.Shows(kept, text)) << kept;
         d.Click("btnExit");
     });
-    EXPECT_EQ(Records("LGEXRQRY").back(), Rec("CRYNUM=32"));
+    EXPECT_EQ(LastSentRecord("LGEXRQRY"), Rec("CRYNUM=32"));
     EXPECT_TRUE(BoxTexts().empty());
 }
 
@@ -221,7 +229,7 @@ TEST_F(RehandlingHandlers, AWholeApplicantNumberIsLookedUpAndItsBranchSearchesTh
         Enter(d, "edCpyCltNbr", "100");
         EXPECT_EQ(Records("LGCLTQRY").size(), before);
         d.Type("2");
-        EXPECT_EQ(Records("LGCLTQRY").back(), Rec("CLTNBR=1002"));
+        EXPECT_EQ(LastSentRecord("LGCLTQRY"), Rec("CLTNBR=1002"));
         EXPECT_EQ(d.StatusText(), "客户查询成功");
         EXPECT_TRUE(d.Shows("edAppName", "乙公司"));
         EXPECT_TRUE(d.Shows("QJguoname", "中国-广东省-"));
@@ -236,10 +244,8 @@ TEST_F(RehandlingHandlers, AWholeApplicantNumberIsLookedUpAndItsBranchSearchesTh
         EXPECT_EQ(d.StatusText(), "客户数据查询中");
         d.Click("btnExit");
     });
-    const QJProperty search = Records("ACBAISQY").at(0);
-    EXPECT_EQ(search.GetValue("CLTNBR"), "1002");
-    EXPECT_EQ(search.GetValue("BRNNBR"), "0102");
-    EXPECT_EQ(search.GetValue("CCYNBR"), "10");
+    EXPECT_EQ(Records("ACBAISQY"),
+              QJPropertyVector{Rec("OPTTYP=QY ;CLTNBR=1002 ;BRNNBR=0102 ;CCYNBR=10 ;STSCON=0 ;ACTTYP=0 ;CHKAUT=0")});
 }
 
 TEST_F(RehandlingHandlers, TheApplicantPickerTakesTheClientItsBranchAndItsData)
@@ -266,8 +272,9 @@ TEST_F(RehandlingHandlers, TheApplicantPickerTakesTheClientItsBranchAndItsData)
     // The field's own look-up of the whole number, then the picker's.
     EXPECT_EQ(Records("LGCLTQRY"), (QJPropertyVector{Rec("CLTNBR=1001"), Rec("CLTNBR=1001"), Rec("CLTNBR=1002"),
                                                      Rec("CLTNBR=1002")}));
-    EXPECT_EQ(ClientWindows().at(0), (std::pair{Rec("CLTTYP=CL"), Rec("CLTTYP=N ;MNGBRN=N")}));
-    EXPECT_EQ(Records("ACBAISQY").at(0).GetValue("BRNNBR"), "0102");
+    EXPECT_EQ(ClientWindows(), ApplicantWindows(2));
+    EXPECT_EQ(Records("ACBAISQY"),
+              QJPropertyVector{Rec("OPTTYP=QY ;CLTNBR=1002 ;BRNNBR=0102 ;CCYNBR=10 ;STSCON=0 ;ACTTYP=0 ;CHKAUT=0")});
 }
 
 TEST_F(RehandlingHandlers, TheApplicantPickersFailedLookUpIsShownInTheStatusLine)
@@ -308,7 +315,7 @@ TEST_F(RehandlingHandlers, EveryPickerOfTheApplicantsAccountsAndLinesAsksForTheA
 struct AccountPickerCase {
     const char* name;
     const char* button;
-    const char* mode;  // what the search preselects as the account type
+    const char* search;  // the search's request
     const char* kind;  // of the account found
     std::vector<std::pair<const char*, const char*>> shown;
     std::vector<std::string> lookUps;  // the requests after the search's own
@@ -317,14 +324,15 @@ struct AccountPickerCase {
 TEST_F(RehandlingHandlers, TheAccountPickersWriteTheChosenAccountAndDescribeIt)
 {
     const AccountPickerCase kPickers[] = {
-        {"Fee", "SpeedButton7", "QY", "QY01",
+        {"Fee", "SpeedButton7", "OPTTYP=QY ;CLTNBR=1001 ;BRNNBR=0101 ;CCYNBR=10 ;STSCON=0 ;ACTTYP=0 ;CHKAUT=0", "QY01",
          {{"edITCLTIAC", "601010000005"},
           {"edDBNACT", "601010000002"},
           {"monTpy", "(US$)"},
           {"strInAct", "甲公司美元户"},
           {"BHZCom", "甲公司保证金户 可用余额:(￥)80,000.00"}},
          {"CPACCQRY", "ACBAIQUY"}},
-        {"Margin", "SpeedButton8", "QY", "QY01",
+        {"Margin", "SpeedButton8", "OPTTYP=QY ;CLTNBR=1001 ;BRNNBR=0101 ;CCYNBR=10 ;STSCON=0 ;ACTTYP=0 ;CHKAUT=0",
+         "QY01",
          {{"edITCLTIAC", "601010000005"},
           {"edDBNACT", "601010000005"},
           {"bhkMOE", "300,000.00"},
@@ -332,7 +340,7 @@ TEST_F(RehandlingHandlers, TheAccountPickersWriteTheChosenAccountAndDescribeIt)
           {"strInAct", "甲公司美元户"},
           {"BHZCom", "甲公司美元户"}},
          {"CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY"}},
-        {"Bank", "btnCltHelp", "YH", "YH01", {{"edBNKACC", "601010000005"}, {"edbnk", "甲公司美元户"}}, {"ACBAIQUY"}},
+        {"Bank", "btnCltHelp", "OPTTYP=YH ;STSCON=0 ;CHKAUT=0", "YH01", {{"edBNKACC", "601010000005"}, {"edbnk", "甲公司美元户"}}, {"ACBAIQUY"}},
     };
     for (const AccountPickerCase& c : kPickers) {
         SCOPED_TRACE(c.name);
@@ -353,8 +361,7 @@ TEST_F(RehandlingHandlers, TheAccountPickersWriteTheChosenAccountAndDescribeIt)
             EXPECT_EQ(after, c.lookUps);
             d.Click("btnExit");
         });
-        const QJProperty search = Records("ACBAISQY").at(0);
-        EXPECT_EQ(search.GetValue("OPTTYP"), c.mode);
+        EXPECT_EQ(Records("ACBAISQY"), QJPropertyVector{Rec(c.search)});
         EXPECT_TRUE(BoxTexts().empty());
     }
 }
@@ -428,9 +435,9 @@ TEST_F(RehandlingHandlers, TheCreditLinePickerShowsTheLineAndTheGuaranteeCurrenc
             d.Click("btnExit");
         });
         const std::string currency = std::string(c.currency).substr(0, 2);
-        EXPECT_EQ(Records("LOCRLVQY").back(),
+        EXPECT_EQ(LastSentRecord("LOCRLVQY"),
                   Rec("CRLTYP=C ;CRYNUM=" + currency + " ;CLTNBR=1001 ;BUSTYP=0030"));
-        EXPECT_EQ(Records("LGEXRQRY").back(), Rec("CRYNUM=" + currency));
+        EXPECT_EQ(LastSentRecord("LGEXRQRY"), Rec("CRYNUM=" + currency));
     }
 }
 
@@ -483,7 +490,7 @@ TEST_F(RehandlingHandlers, LeavingTheMarginAccountMakesItTheFeeAccountToo)
         EXPECT_TRUE(d.Shows("monTpy", "(￥)"));
         d.Click("btnExit");
     });
-    EXPECT_EQ(Records("ACBAIQUY").at(2), Rec("ACTMNO=00000005 ;CHKAUT=0"));
+    EXPECT_EQ(SentRecord("ACBAIQUY", 2), Rec("ACTMNO=00000005 ;CHKAUT=0"));
 }
 
 TEST_F(RehandlingHandlers, LeavingAnAccountOfAnotherKindIsRefused)
@@ -545,7 +552,7 @@ TEST_F(RehandlingHandlers, TheOpeningBankIsPickedAfresh)
         EXPECT_FALSE(d.IsVisible("nbropn"));
         d.Click("btnExit");
     });
-    EXPECT_EQ(ClientWindows().at(0), (std::pair{Rec("CLTTYP=BK ;MNGBRN=0000"), Rec("CLTTYP=Y ;MNGBRN=Y")}));
+    EXPECT_EQ(ClientWindows(), BankWindows(4));
 }
 
 }  // namespace

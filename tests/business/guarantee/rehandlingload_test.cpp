@@ -85,8 +85,8 @@ TEST_F(RehandlingLoad, TheBankSubCategoryShowsItsPanelWithItsAccountAndOpeningBa
     });
     EXPECT_EQ(Codes(), (std::vector<std::string>{"LGCLTQRY", "CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY",
                                                  "LOCRLVQY", "LGEXRQRY", "LGCLTQRY", "ACBAIQUY", "LGCLTQRY"}));
-    EXPECT_EQ(Records("ACBAIQUY").back(), Rec("ACTNBR=801010000009 ;CHKAUT=0"));
-    EXPECT_EQ(Records("LGCLTQRY").back(), Rec("CLTNBR=9001"));
+    EXPECT_EQ(LastSentRecord("ACBAIQUY"), Rec("ACTNBR=801010000009 ;CHKAUT=0"));
+    EXPECT_EQ(LastSentRecord("LGCLTQRY"), Rec("CLTNBR=9001"));
 }
 
 struct ListCase {
@@ -219,7 +219,7 @@ TEST_F(RehandlingLoad, TheClientLookUpsEachReportTheirFailureAndTheLoadingGoesOn
         d.Click("btnExit");
     });
     EXPECT_EQ(ErrorDetailsShown(), 1);
-    EXPECT_EQ(Records("LGCLTQRY").back(), Rec("CLTNBR=9001"));
+    EXPECT_EQ(LastSentRecord("LGCLTQRY"), Rec("CLTNBR=9001"));
     EXPECT_EQ(Records("ACBAIQUY").size(), 2u);
 
     AnswerFirst([&] { Refuse("LGCLTQRY", "CLTNBR", "9001"); });
@@ -283,7 +283,9 @@ TEST_F(RehandlingLoad, TheDateHandlersCheckTheStoredDatesAndTheLoadingGoesOn)
 {
     InRehandling(With(kReturnedRow, "ENDDTE=20240315 ;FEEDTE=20240316"), [&](TDriver& d) { d.Click("btnExit"); });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"到期日期必须晚于账务日期", "手续费扣费日期必须小于等于账务日期"}));
-    EXPECT_EQ(Codes().back(), "LGCLTQRY");
+    const std::vector<std::string> codes = Codes();
+    EXPECT_EQ(std::vector<std::string>(codes.end() - std::min<long>(1, static_cast<long>(codes.size())), codes.end()),
+              std::vector<std::string>{"LGCLTQRY"});
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "business/guarantee/common/guaranteeentry.h"
 
-#include <memory>
-
 #include "business/guarantee/common/entryfields.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
-#include "business/lookup/tquomanfrm.h"
-#include "business/lookup/tsearchaccountabfrm.h"
+#include "business/lookup/pickers.h"
+#include "business/lookup/windowtexts.h"
 #include "config/sysproperty.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabel.h"
@@ -19,14 +17,21 @@
 #include "core/texception.h"
 #include "forms/commpaged.h"
 #include "forms/controlscommon.h"
-#include "forms/createform.h"
 #include "forms/ttemplatefrm.h"
-#include "host/commonmodule.h"
 #include "host/messages.h"
 #include "platform/rtl/tstrings.h"
 #include "util/amountconvert.h"
 
 namespace zq::guarantee {
+
+using zq::business::kFailed;
+using zq::business::kNoApplicant;
+using zq::forms::ErrorOnly;
+using zq::forms::FailureInBox;
+using zq::forms::FailureInStatus;
+using zq::forms::Guard;
+using zq::forms::Refuse;
+
 namespace {
 
 constexpr int kRateDecimals = 7;
@@ -34,22 +39,14 @@ constexpr int kFeeDecimals = 2;
 constexpr std::size_t kDateDigits = 8;
 constexpr std::size_t kClientNumberLength = 4;
 constexpr std::size_t kLongestAccount = 20;
-constexpr char kFailed[] = "操作失败";
-constexpr char kNoApplicant[] = "申请人不能为空";
 
 // A date handler acts on a whole date only, so that typing raises nothing.
 bool Whole(const TCustomQJEdit* edit) { return edit->GetText().Length() == kDateDigits; }
 
 // The accounting date, or false after the error a setting that makes no date gives.
-bool ReadAccountingDate(TDateTime& date)
+bool ReadAccountingDate(TTemplateFrm& form, TDateTime& date)
 {
-    try {
-        date = AccountingDate();
-        return true;
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        return false;
-    }
+    return Guard(form, ErrorOnly(), [&] { date = AccountingDate(); });
 }
 
 bool NoKey(const TQJLabeledComboBox* combo) { return combo->GetKey().IsEmpty(); }
@@ -83,14 +80,6 @@ void ShowCaption(TQJLabel* label, const std::string& caption)
 {
     label->SetCaption(AnsiString(caption));
     label->SetVisible(true);
-}
-
-bool TGuaranteeEntry::Refuse(const std::string& message, TWinControl* focus)
-{
-    ShowError(message, "");
-    if (focus != nullptr)
-        focus->SetFocus();
-    return false;
 }
 
 bool TGuaranteeEntry::ShowEquivalent()
@@ -141,7 +130,7 @@ void TGuaranteeEntry::OpeningDateChanged()
     if (!Whole(dtStrDte))
         return;
     TDateTime accounting;
-    if (!ReadAccountingDate(accounting))
+    if (!ReadAccountingDate(form_, accounting))
         return;
     if (!Blank(dtStrDte) && DateOf(Trimmed(dtStrDte)) > accounting) {
         Refuse("开立日期必须小于等于账务日期", dtStrDte);
@@ -157,7 +146,7 @@ void TGuaranteeEntry::EndDateChanged()
         return;
     kaiDet->SetText("");
     TDateTime accounting;
-    if (!ReadAccountingDate(accounting))
+    if (!ReadAccountingDate(form_, accounting))
         return;
     if (Blank(dtStrDte) || Blank(dtEndDte))
         return;
@@ -181,7 +170,7 @@ void TGuaranteeEntry::MarginDateChanged()
         return;
     }
     TDateTime accounting;
-    if (!ReadAccountingDate(accounting))
+    if (!ReadAccountingDate(form_, accounting))
         return;
     if (!Blank(dtBnDte) && DateOf(Trimmed(dtBnDte)) > accounting)
         Refuse("保证金扣费日期必须小于等于账务日期", dtBnDte);
@@ -192,7 +181,7 @@ void TGuaranteeEntry::FeeDateChanged()
     if (!Whole(dtFeDate))
         return;
     TDateTime accounting;
-    if (!ReadAccountingDate(accounting) || Blank(dtFeDate))
+    if (!ReadAccountingDate(form_, accounting) || Blank(dtFeDate))
         return;
     if (DateOf(Trimmed(dtFeDate)) > accounting)
         Refuse("手续费扣费日期必须小于等于账务日期", dtFeDate);
@@ -233,16 +222,13 @@ void TGuaranteeEntry::ApplicantNumberChanged(std::string& branch)
     const std::string number = edCpyCltNbr->GetText().Std();
     if (number.size() != kClientNumberLength)
         return;
-    try {
+    Guard(form_, FailureInBox(kFailed), [&] {
         const QJPropertyVector found = QueryClientData(form_, number);
         if (found.empty())
             return;
         ShowApplicant(found.front(), false);
         branch = found.front().GetValue("BRNNBR");
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(kFailed, "");
-    }
+    });
 }
 
 void TGuaranteeEntry::ShowApplicant(const QJProperty& client, bool trimName)
@@ -273,7 +259,7 @@ void TGuaranteeEntry::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::
     const std::string number = field->GetText().Std();
     if (number.empty() || number.size() > kLongestAccount)
         return;
-    try {
+    Guard(form_, FailureInBox(kFailed), [&] {
         QJProperty account;
         std::string text;
         bool asked = false;
@@ -289,10 +275,7 @@ void TGuaranteeEntry::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::
             label->SetVisible(true);
         if (deduction)
             ShowCaption(monTpy, CurrencySuffix(TrimString(account.GetValue("CCYNBR"))));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(kFailed, "");
-    }
+    });
 }
 
 void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branch, bool boundOnly, bool showFeeBalance)
@@ -301,52 +284,43 @@ void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branc
         ShowError(kNoApplicant, "");
         return;
     }
-    QJProperty criteria{{"OPTTYP", "QY"},
-                        {"CLTNBR", edCpyCltNbr->GetText().Std()},
-                        {"CCYNBR", cbxCryNum->GetKey().Std()},
-                        {"BRNNBR", branch},
-                        {"ACTTYP", "0"}};
-    if (boundOnly)
-        criteria["BNDFLG"] = "1";
-    const std::unique_ptr<TSearchAccountABFrm> search(
-        CreateForm<TSearchAccountABFrm>(criteria, std::string(margin ? "0" : "1"), true));
-    search->ShowModal();
-    if (!search->m_bChosen)
+    const auto chosen = zq::lookup::PickAccount({.type = "QY",
+                                                 .client = edCpyCltNbr->GetText().Std(),
+                                                 .currency = cbxCryNum->GetKey().Std(),
+                                                 .branch = branch,
+                                                 .passive = "0",
+                                                 .boundOnly = boundOnly},
+                                                margin ? zq::lookup::TAccountLock::Currency
+                                                       : zq::lookup::TAccountLock::Nothing);
+    if (!chosen)
         return;
     if (margin) {
-        edDBNACT->SetText(search->m_AccountNo);
-        bhkMOE->SetCaption(search->m_AvailBalance);
+        edDBNACT->SetText(AnsiString(chosen->number));
+        bhkMOE->SetCaption(AnsiString(chosen->balance));
     } else if (showFeeBalance) {
-        strBal->SetCaption(search->m_AvailBalance);
+        strBal->SetCaption(AnsiString(chosen->balance));
     }
-    edITCLTIAC->SetText(search->m_AccountNo);
-    ShowCaption(monTpy, search->m_CurrencySign.Std());
-    try {
+    edITCLTIAC->SetText(AnsiString(chosen->number));
+    ShowCaption(monTpy, chosen->currencySign);
+    Guard(form_, FailureInStatus(kFailed), [&] {
         QJProperty account;
         if (margin && !Blank(edDBNACT))
             ShowCaption(BHZCom, DescribeAccount(edDBNACT->GetText().Std(), account, true));
         if (!Blank(edITCLTIAC))
             ShowCaption(strInAct, DescribeAccount(edITCLTIAC->GetText().Std(), account, true));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        form_.SetStatusText(kFailed);
-    }
+    });
 }
 
 void TGuaranteeEntry::PickOpeningBank()
 {
-    try {
+    Guard(form_, FailureInStatus(kFailed), [&] {
         edopnbnk->SetText("");
-        QJProperty bank;
-        if (!ShowClientInfo(QJProperty{{"CLTTYP", "BK"}, {"MNGBRN", "0000"}}, bank,
-                            QJProperty{{"CLTTYP", "Y"}, {"MNGBRN", "Y"}}))
+        const auto bank = zq::lookup::PickBank();
+        if (!bank)
             return;
-        edopnbnk->SetText(AnsiString(bank.GetValue("CLTNBR")));
+        edopnbnk->SetText(AnsiString(bank->GetValue("CLTNBR")));
         LookUpOpeningBank();
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        form_.SetStatusText(kFailed);
-    }
+    });
 }
 
 void TGuaranteeEntry::LookUpOpeningBank()
@@ -369,7 +343,7 @@ void TGuaranteeEntry::OpeningBankChanged()
     nbropn->SetVisible(false);
 }
 
-bool TGuaranteeEntry::ChangeCurrency(bool failureBox)
+bool TGuaranteeEntry::ChangeCurrency(const zq::forms::TFailure& failure)
 {
     if (TrimString(cbxCryNum->GetKey().Std()).empty()) {
         ShowError("币种不能为空!", "");
@@ -380,18 +354,13 @@ bool TGuaranteeEntry::ChangeCurrency(bool failureBox)
     }
     const std::string currency = cbxCryNum->GetKey().Std();
     edEXGRAT->SetText("");
-    try {
+    const bool asked = Guard(form_, failure, [&] {
         const QJPropertyVector rates = QueryExchangeRate(form_, currency, "交易数据查询中...", "汇率查询成功");
         if (!rates.empty())
             edEXGRAT->SetText(AnsiString(rates.front().GetValue("EXGRAT")));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        if (failureBox)
-            ShowInfo(kFailed, "");
-        else
-            form_.SetStatusText(kFailed);
+    });
+    if (!asked)
         return false;
-    }
     strEdu->SetCaption(AnsiString(CurrencySuffix(currency)));
     // The margin and the credit line were chosen in the currency that is gone.
     edDBNACT->SetText("");
@@ -423,33 +392,27 @@ void TGuaranteeEntry::PickCreditLine(TCreditLine& line)
         return;
     }
     const std::string currency = cbxCryNum->GetKey().Std();
-    const QJProperty criteria{
-        {"CRLTYP", "C"}, {"CRYNUM", currency}, {"CLTNBR", edCpyCltNbr->GetText().Std()}, {"BUSTYP", "0030"}};
-    const std::unique_ptr<TQuoManFrm> picker(CreateForm<TQuoManFrm>(criteria));
-    picker->ShowModal();
-    if (!picker->Chosen)
+    const auto chosen = zq::lookup::PickCreditLine(
+        {.type = "C", .currency = currency, .client = edCpyCltNbr->GetText().Std(), .business = "0030"});
+    if (!chosen)
         return;
-    edCrlEnt->SetText(picker->ChosenCRLBUS);
-    ShowCaption(lbCrlAve, FormatAmount(picker->ChosenCRLAVE.Std(), 2));
-    ShowCaption(lbConTrt, picker->ChosenCONTRT.Std());
+    edCrlEnt->SetText(AnsiString(chosen->link));
+    ShowCaption(lbCrlAve, FormatAmount(chosen->available, 2));
+    ShowCaption(lbConTrt, chosen->contract);
     pnCrl->SetVisible(true);
     Label4->SetVisible(true);
-    line = {true, TrimString(picker->ChosenCRLBUS.Std()), ReadNumber(picker->ChosenCRLAVE.Std()),
-            picker->ChosenCRYNUM.Std()};
+    line = {true, TrimString(chosen->link), ReadNumber(chosen->available), chosen->currency};
     dtCreditRate->SetText("");
     dtCreditRate->SetVisible(line.currency != currency);
     // No currency to ask the rate of: the rate stays empty.
     if (currency.empty())
         return;
-    try {
-        // The rate of the guarantee's currency, whatever the line's.
+    // The rate of the guarantee's currency, whatever the line's.
+    Guard(form_, FailureInStatus(kFailed), [&] {
         const QJPropertyVector rates = QueryExchangeRate(form_, currency, "查询中...", "授信汇率查询成功");
         if (!rates.empty())
             dtCreditRate->SetText(AnsiString(rates.front().GetValue("EXGRAT")));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        form_.SetStatusText(kFailed);
-    }
+    });
 }
 
 // The margin set: an account asks for a positive amount, the date, the type and the subject, and
@@ -543,7 +506,7 @@ bool TGuaranteeEntry::CheckRules(const TCreditLine& line, bool feeRequired)
 
 void TGuaranteeEntry::Submit(const TCreditLine& line, const TEntrySubmit& submit)
 {
-    try {
+    Guard(form_, FailureInBox(kFailed), [&] {
         TWinControl* const panels[] = {QJ1, QJ2, QJ3, pnThird};
         for (TWinControl* panel : panels)
             form_.CheckInputs(panel, true);
@@ -569,10 +532,7 @@ void TGuaranteeEntry::Submit(const TCreditLine& line, const TEntrySubmit& submit
         form_.SetStatusText(submit.saved);
         ShowInfo(submit.saved, "");
         form_.SetModalResult(mrOk);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(kFailed, "");
-    }
+    });
 }
 
 }  // namespace zq::guarantee

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/qjtypes.h"
+#include "forms/guard.h"
 #include "util/decimal.h"
 
 class TCustomQJEdit;
@@ -182,9 +183,8 @@ public:
 
     // The currency's rate and sign, and the fields chosen in the former currency reset; a currency
     // left without a key falls back on the first one, which then counts as chosen. False when the
-    // rate could not be asked (nothing further changed), the failure told in a box after the error
-    // (failureBox) or in the status line.
-    bool ChangeCurrency(bool failureBox);
+    // rate could not be asked (nothing further changed), the failure told as named.
+    bool ChangeCurrency(const zq::forms::TFailure& failure);
     // A credit line picked for the applicant and the currency, with the rate of the guarantee's
     // currency; the line is remembered in line.
     void PickCreditLine(TCreditLine& line);
@@ -198,8 +198,6 @@ public:
 
 protected:
     TTemplateFrm& EntryForm() const { return form_; }
-    // The error box, then the focus where the check sends it; false.
-    static bool Refuse(const std::string& message, TWinControl* focus = nullptr);
 
 private:
     // The business rules of a submit after the input checks, in their order; false after the

@@ -6,15 +6,16 @@
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjpanel.h"
 #include "platform/rtl/tstrings.h"
 
 using namespace zq::guarantee;
+using zq::business::kBankPanelHeight;
 
 namespace {
 
 constexpr char kSubjects[] = "22201,22205,22501,22502,22503,22504,24501,24502,24503";
-constexpr int kBankPanelHeight = 55;
 
 }  // namespace
 
@@ -106,6 +107,9 @@ void TZQLetManInfo::AfterShowInit()
 
 void TZQLetManInfo::btnOprClick(TObject*)
 {
-    Submit(creditLine_,
-           {"LGADDOPR", "正在录入保函新增信息...", "保函新增信息录入经办成功!", "保函新增信息录入经办失败!", false});
+    Submit(creditLine_, {.trcode = "LGADDOPR",
+                         .sending = "正在录入保函新增信息...",
+                         .saved = "保函新增信息录入经办成功!",
+                         .refused = "保函新增信息录入经办失败!",
+                         .feeRequired = false});
 }

@@ -1,8 +1,9 @@
 // The entry form's amount, rate and date handlers, and its clear and exit buttons.
 #include "business/guarantee/issue/tzqletmaninfo.h"
 #include "controls/input/tqjmoneyedit.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjpanel.h"
-#include "core/texception.h"
+#include "forms/guard.h"
 #include "host/messages.h"
 
 void TZQLetManInfo::dtCONAMTChange(TObject*) { AmountChanged(); }
@@ -48,16 +49,13 @@ void TZQLetManInfo::btnClearClick(TObject*)
 // and the applicant's branch stay.
 void TZQLetManInfo::ResetForm()
 {
-    try {
+    zq::forms::Guard(*this, zq::forms::FailureInBox(zq::business::kFailed), [&] {
         for (TWinControl* panel : {static_cast<TWinControl*>(QJ1), static_cast<TWinControl*>(QJ2),
                                    static_cast<TWinControl*>(QJ3), static_cast<TWinControl*>(pnThird)})
             ClearInputs(panel);
         ForgetCreditLine(creditLine_);
         AfterShowInit();
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo("操作失败", "");
-    }
+    });
 }
 
 void TZQLetManInfo::btnExitClick(TObject*) { Close(); }

@@ -1,68 +1,53 @@
 // The entry form's look-ups: the pickers beside its fields, the currency and sub-category
 // handlers, and what a filled or left field looks up.
-#include <memory>
-
 #include "business/guarantee/issue/tzqletmaninfo.h"
 #include "business/lookup/formrequests.h"
-#include "business/lookup/tsearchaccountabfrm.h"
+#include "business/lookup/pickers.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjpanel.h"
-#include "core/texception.h"
-#include "forms/createform.h"
-#include "host/commonmodule.h"
-#include "host/messages.h"
+#include "forms/guard.h"
 
 using namespace zq::guarantee;
-
-namespace {
-
-constexpr int kBankPanelHeight = 55;
-constexpr char kFailed[] = "操作失败";
-
-}  // namespace
+using namespace zq::forms;
+using zq::business::kBankPanelHeight;
+using zq::business::kFailed;
 
 void TZQLetManInfo::btnCpyCltNamClick(TObject*)
 {
-    try {
+    Guard(*this, FailureInStatus(kFailed), [&] {
         edCpyCltNbr->SetText("");
-        QJProperty client;
-        if (!ShowClientInfo(QJProperty{{"CLTTYP", "CL"}}, client, QJProperty{{"CLTTYP", "N"}, {"MNGBRN", "N"}}))
+        const auto client = zq::lookup::PickApplicant();
+        if (!client)
             return;
         // A whole number has been looked up by the field's own handler by now.
-        edCpyCltNbr->SetText(AnsiString(client.GetValue("CLTNBR")));
-        applicantBranch_ = client.GetValue("MNGBRN");
+        edCpyCltNbr->SetText(AnsiString(client->GetValue("CLTNBR")));
+        applicantBranch_ = client->GetValue("MNGBRN");
         const std::string number = edCpyCltNbr->GetText().Std();
         if (number.empty())
             return;
         const QJPropertyVector found = QueryClientData(*this, number);
         if (!found.empty())
             ShowApplicant(found.front(), false);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText(kFailed);
-    }
+    });
 }
 
 void TZQLetManInfo::btnCltHelpClick(TObject*)
 {
     edBNKACC->SetText("");
-    const std::unique_ptr<TSearchAccountABFrm> search(CreateForm<TSearchAccountABFrm>(
-        QJProperty{{"OPTTYP", "YH"}, {"CCYNBR", cbxCryNum->GetKey().Std()}}, std::string("1"), true));
-    search->ShowModal();
-    if (!search->m_bChosen)
+    const auto chosen = zq::lookup::PickAccount({.type = "YH", .currency = cbxCryNum->GetKey().Std()},
+                                                zq::lookup::TAccountLock::Nothing);
+    if (!chosen)
         return;
-    edBNKACC->SetText(search->m_AccountNo);
+    edBNKACC->SetText(AnsiString(chosen->number));
     if (edBNKACC->GetText().IsEmpty())
         return;
-    try {
+    Guard(*this, FailureInStatus(kFailed), [&] {
         QJProperty account;
         ShowCaption(edbnk, DescribeAccount(edBNKACC->GetText().Std(), account, false));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText(kFailed);
-    }
+    });
 }
 
 // The accounts the margin may be deducted from, the fee account's balance shown.
@@ -75,7 +60,7 @@ void TZQLetManInfo::cbxItmCodChange(TObject*) { FollowSubject(); }
 // The line was picked in the former currency: it goes also when the new rate could not be asked.
 void TZQLetManInfo::cbxCryNumChange(TObject*)
 {
-    ChangeCurrency(false);
+    ChangeCurrency(FailureInStatus(kFailed));
     ForgetCreditLine(creditLine_);
 }
 

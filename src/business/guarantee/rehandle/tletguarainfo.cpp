@@ -1,12 +1,11 @@
 #include "business/guarantee/rehandle/tletguarainfo.h"
 
-#include <memory>
-
 #include "business/guarantee/common/entryfields.h"
 #include "business/guarantee/rehandle/tletguarainfo.form.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
-#include "business/lookup/tsearchaccountabfrm.h"
+#include "business/lookup/pickers.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjlabeledcombobox.h"
@@ -14,19 +13,13 @@
 #include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpanel.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
-#include "forms/createform.h"
-#include "host/commonmodule.h"
+#include "forms/guard.h"
 #include "host/messages.h"
 
 using namespace zq::guarantee;
-
-namespace {
-
-constexpr char kFailed[] = "操作失败";
-constexpr char kNoApplicant[] = "申请人不能为空";
-
-}  // namespace
+using namespace zq::forms;
+using zq::business::kFailed;
+using zq::business::kNoApplicant;
 
 const TClassInfo& TLetGuaraInfo::Info()
 {
@@ -106,29 +99,29 @@ void TLetGuaraInfo::ShowShares()
 // The server decides the guarantee's new state: the window sends none.
 void TLetGuaraInfo::btnOprClick(TObject*)
 {
-    Submit(creditLine_, {"LGADDROP", "正在录入保函再经办信息...", "保函新增信息录入再经办成功!",
-                         "保函新增信息录入再经办失败!", true});
+    Submit(creditLine_, {.trcode = "LGADDROP",
+                         .sending = "正在录入保函再经办信息...",
+                         .saved = "保函新增信息录入再经办成功!",
+                         .refused = "保函新增信息录入再经办失败!",
+                         .feeRequired = true});
 }
 
 void TLetGuaraInfo::btnCpyCltNamClick(TObject*)
 {
-    try {
-        QJProperty client;
-        if (!ShowClientInfo(QJProperty{{"CLTTYP", "CL"}}, client, QJProperty{{"CLTTYP", "N"}, {"MNGBRN", "N"}}))
+    Guard(*this, FailureInStatus(kFailed), [&] {
+        const auto client = zq::lookup::PickApplicant();
+        if (!client)
             return;
         // A whole number has been looked up by the field's own handler by now.
-        edCpyCltNbr->SetText(AnsiString(client.GetValue("CLTNBR")));
-        applicantBranch_ = client.GetValue("MNGBRN");
-        edAppName->SetText(AnsiString(client.GetValue("CLTNAM")));
+        edCpyCltNbr->SetText(AnsiString(client->GetValue("CLTNBR")));
+        applicantBranch_ = client->GetValue("MNGBRN");
+        edAppName->SetText(AnsiString(client->GetValue("CLTNAM")));
         if (edCpyCltNbr->GetText().IsEmpty())
             return;
         const QJPropertyVector found = QueryClientData(*this, edCpyCltNbr->GetText().Std());
         if (!found.empty())
             ShowApplicant(found.front(), false);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText(kFailed);
-    }
+    });
 }
 
 void TLetGuaraInfo::SpeedButton7Click(TObject*) { PickDeductionAccount(false, applicantBranch_, false, false); }
@@ -142,21 +135,16 @@ void TLetGuaraInfo::btnCltHelpClick(TObject*)
         ShowError(kNoApplicant, "");
         return;
     }
-    const std::unique_ptr<TSearchAccountABFrm> search(
-        CreateForm<TSearchAccountABFrm>(QJProperty{{"OPTTYP", "YH"}}, std::string("1"), true));
-    search->ShowModal();
-    if (!search->m_bChosen)
+    const auto chosen = zq::lookup::PickAccount({.type = "YH"}, zq::lookup::TAccountLock::Nothing);
+    if (!chosen)
         return;
-    edBNKACC->SetText(search->m_AccountNo);
+    edBNKACC->SetText(AnsiString(chosen->number));
     if (Blank(edBNKACC))
         return;
-    try {
+    Guard(*this, FailureInStatus(kFailed), [&] {
         QJProperty account;
         edbnk->SetCaption(AnsiString(DescribeAccount(Trimmed(edBNKACC), account, false)));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText(kFailed);
-    }
+    });
 }
 
 void TLetGuaraInfo::btnQueryCrlClick(TObject*) { PickCreditLine(creditLine_); }
@@ -196,7 +184,7 @@ void TLetGuaraInfo::edBUSCTGChange(TObject*) { FollowSubCategory(); }
 // the RMB equivalent follows the new rate, and without one it is not known.
 void TLetGuaraInfo::cbxCryNumChange(TObject*)
 {
-    ChangeCurrency(true);
+    ChangeCurrency(FailureInBox(kFailed));
     ForgetCreditLine(creditLine_);
     if (!ShowEquivalent())
         edZHEMon->SetText("");

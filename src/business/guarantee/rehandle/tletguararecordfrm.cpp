@@ -8,18 +8,20 @@
 #include "controls/input/tqjbevel.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjstatusbar.h"
+#include "business/lookup/windowtexts.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
 #include "forms/controlscommon.h"
-#include "host/messages.h"
+#include "forms/guard.h"
 #include "util/amountconvert.h"
 
 using namespace zq::guarantee;
+using namespace zq::forms;
+using zq::business::kBankCategory;
+using zq::business::kBankPanelHeight;
+using zq::business::kFailed;
 
 namespace {
 
-constexpr int kBankPanelHeight = 55;
-constexpr char kBankCategory[] = "1";
 constexpr char kDateFields[][7] = {"OPNDTE", "ENDDTE", "BNDDTE", "FEEDTE"};
 constexpr std::size_t kDateDigits = 8;
 
@@ -148,7 +150,7 @@ void TLetGuaraRecordFrm::LoadCreditLine()
 
 void TLetGuaraRecordFrm::LoadApplicantAndBankAccount()
 {
-    try {
+    Guard(*this, FailureInStatus(kFailed), [&] {
         if (!edCpyCltNbr->GetText().IsEmpty()) {
             const QJPropertyVector found = QueryClientData(*this, edCpyCltNbr->GetText().Std());
             if (!found.empty())
@@ -158,18 +160,10 @@ void TLetGuaraRecordFrm::LoadApplicantAndBankAccount()
             QJProperty account;
             ShowCaption(edbnk, DescribeAccount(edBNKACC->GetText().Std(), account, false));
         }
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("操作失败");
-    }
+    });
 }
 
 void TLetGuaraRecordFrm::LoadOpeningBank()
 {
-    try {
-        LookUpOpeningBank();
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("操作失败");
-    }
+    Guard(*this, FailureInStatus(kFailed), [&] { LookUpOpeningBank(); });
 }
