@@ -50,7 +50,8 @@ TEST_F(EntryHandlers, WithoutARateTheAmountChangesNothingElse)
         Enter(d, "edQJRat", "1");
         Rate(d, "32-美元");
         Enter(d, "dtCONAMT", "1000");
-        EXPECT_TRUE(d.Shows("edZHEMon", "0.00"));
+        // A currency without a rate leaves no equivalent to show.
+        EXPECT_TRUE(d.Shows("edZHEMon", ""));
         EXPECT_TRUE(d.Shows("edFeeAtm", "0.00"));
     });
 }

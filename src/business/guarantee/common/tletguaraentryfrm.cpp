@@ -1,29 +1,27 @@
-#include "business/guarantee/common/guaranteeentry.h"
+#include "business/guarantee/common/tletguaraentryfrm.h"
 
 #include "business/guarantee/common/entryfields.h"
+#include "business/guarantee/common/tletguaraentryfrm.form.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
 #include "business/lookup/pickers.h"
 #include "business/lookup/windowtexts.h"
-#include "config/sysproperty.h"
+#include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpanel.h"
-#include "core/recordfilters.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
 #include "forms/commpaged.h"
 #include "forms/controlscommon.h"
-#include "forms/ttemplatefrm.h"
 #include "host/messages.h"
 #include "platform/rtl/tstrings.h"
 #include "util/amountconvert.h"
 
-namespace zq::guarantee {
-
+using namespace zq::guarantee;
+using zq::Decimal;
 using zq::business::kFailed;
 using zq::business::kNoApplicant;
 using zq::forms::ErrorOnly;
@@ -31,11 +29,11 @@ using zq::forms::FailureInBox;
 using zq::forms::FailureInStatus;
 using zq::forms::Guard;
 using zq::forms::Refuse;
+using zq::forms::TFailure;
 
 namespace {
 
 constexpr int kRateDecimals = 7;
-constexpr int kFeeDecimals = 2;
 constexpr std::size_t kDateDigits = 8;
 constexpr std::size_t kClientNumberLength = 4;
 constexpr std::size_t kLongestAccount = 20;
@@ -51,86 +49,89 @@ bool ReadAccountingDate(TTemplateFrm& form, TDateTime& date)
 
 bool NoKey(const TQJLabeledComboBox* combo) { return combo->GetKey().IsEmpty(); }
 
-// The part in percent of the whole; none of a whole of 0.
-void ShowShare(TCustomQJEdit* share, const TCustomQJEdit* part, const TCustomQJEdit* whole)
-{
-    if (Blank(part) || Blank(whole))
-        return;
-    const Decimal amount = NumberOf(whole);
-    if (amount.IsZero())
-        return;
-    const Decimal percent = Decimal::Divide(NumberOf(part) * Decimal::FromInt(100), amount, kRateDecimals);
-    share->SetText(AnsiString(RatioForm(percent, kRateDecimals)));
-}
-
 }  // namespace
 
-void FillCodes(TQJLabeledComboBox* combo, const char* parameter, const char* keys, const std::string& key)
+const TClassInfo& TLetGuaraEntryFrm::Info()
 {
-    if (SysProperty == nullptr)
-        throw TException("The configuration object is not created.");
-    QJProperty codes;
-    SysProperty->GetSysParam(parameter, codes);
-    FilterPropertyByKeys(codes, keys);
-    combo->Init(codes);
-    combo->SetItemIndex(combo->FindKeyIndex(AnsiString(key)));
+    static const auto info =
+        TClassInfo::Make<TLetGuaraEntryFrm>("TLetGuaraEntryFrm", TLetGuaraRecordFrm::Info(), [](TPublisher& p) {
+            using F = TLetGuaraEntryFrm;
+            p.RegisterField("btnOpr", &F::btnOpr);
+            p.RegisterHandler("btnOprClick", &F::btnOprClick);
+            p.RegisterHandler("btnCpyCltNamClick", &F::btnCpyCltNamClick);
+            p.RegisterHandler("btnCltHelpClick", &F::btnCltHelpClick);
+            p.RegisterHandler("SpeedButton7Click", &F::SpeedButton7Click);
+            p.RegisterHandler("SpeedButton8Click", &F::SpeedButton8Click);
+            p.RegisterHandler("btnQueryCrlClick", &F::btnQueryCrlClick);
+            p.RegisterHandler("btnopnbnkClick", &F::btnopnbnkClick);
+            p.RegisterHandler("edQJRatChange", &F::edQJRatChange);
+            p.RegisterHandler("edEntAmtExit", &F::edEntAmtExit);
+            p.RegisterHandler("dtENTAMTExit", &F::dtENTAMTExit);
+            p.RegisterHandler("edZHEMonExit", &F::edZHEMonExit);
+            p.RegisterHandler("edFeeAtmExit", &F::edFeeAtmExit);
+            p.RegisterHandler("edQJRatExit", &F::edQJRatExit);
+            p.RegisterHandler("dtDepScaleExit", &F::dtDepScaleExit);
+            p.RegisterHandler("dtCreScaleExit", &F::dtCreScaleExit);
+            p.RegisterHandler("dtStrDteChange", &F::dtStrDteChange);
+            p.RegisterHandler("dtEndDteChange", &F::dtEndDteChange);
+            p.RegisterHandler("dtBnDteChange", &F::dtBnDteChange);
+            p.RegisterHandler("dtFeDateChange", &F::dtFeDateChange);
+            p.RegisterHandler("edBUSCTGChange", &F::edBUSCTGChange);
+            p.RegisterHandler("cbxCryNumChange", &F::cbxCryNumChange);
+            p.RegisterHandler("optTypChange", &F::optTypChange);
+            p.RegisterHandler("cbxItmCodChange", &F::cbxItmCodChange);
+            p.RegisterHandler("edCpyCltNbrChange", &F::edCpyCltNbrChange);
+            p.RegisterHandler("edDBNACTExit", &F::edDBNACTExit);
+            p.RegisterHandler("edITCLTIACExit", &F::edITCLTIACExit);
+            p.RegisterHandler("edBNKACCExit", &F::edBNKACCExit);
+            p.RegisterHandler("edopnbnkChange", &F::edopnbnkChange);
+        });
+    return *info;
 }
 
-void ShowCaption(TQJLabel* label, const std::string& caption)
+TLetGuaraEntryFrm::TLetGuaraEntryFrm(TComponent* owner, const TLetGuaraPolicy& policy, QJProperty record)
+    : TLetGuaraRecordFrm(owner, policy, std::move(record))
 {
-    label->SetCaption(AnsiString(caption));
-    label->SetVisible(true);
+    Claim(Info());
 }
 
-bool TGuaranteeEntry::ShowEquivalent()
-{
-    if (Blank(edEXGRAT) || Blank(dtCONAMT))
-        return false;
-    edZHEMon->SetText(AnsiString(AmountForm(NumberOf(dtCONAMT) * NumberOf(edEXGRAT))));
-    return true;
-}
+bool TLetGuaraEntryFrm::ApplicantMissing() const { return Blank(edCpyCltNbr); }
 
-void TGuaranteeEntry::AmountChanged()
-{
-    if (!ShowEquivalent())
-        return;
-    ShowFee();
-    ShowMarginShare();
-    ShowCreditShare();
-}
+void TLetGuaraEntryFrm::edQJRatChange(TObject*) { ShowFee(); }
 
-void TGuaranteeEntry::ShowFee()
-{
-    if (Blank(dtCONAMT) || Blank(edQJRat))
-        return;
-    const Decimal fee = NumberOf(edQJRat) * NumberOf(dtCONAMT) * Decimal::FromInt(1, 2);
-    edFeeAtm->SetText(AnsiString(RatioForm(fee, kFeeDecimals)));
-}
-
-void TGuaranteeEntry::ShowMarginShare() { ShowShare(dtDepScale, edUsdPps, dtCONAMT); }
-
-// In the guarantee's currency: the credit rate does not take part.
-void TGuaranteeEntry::ShowCreditShare() { ShowShare(dtCreScale, dtENTAMT, dtCONAMT); }
-
-void TGuaranteeEntry::ShowAmountForm(TCustomQJEdit* edit)
+void TLetGuaraEntryFrm::ShowAmountForm(TCustomQJEdit* edit)
 {
     if (!Blank(edit))
         edit->SetText(AnsiString(FormatAmount(Trimmed(edit), 2)));
 }
 
-void TGuaranteeEntry::ShowRatioForm(TCustomQJEdit* edit)
+void TLetGuaraEntryFrm::ShowRatioForm(TCustomQJEdit* edit)
 {
     if (!Blank(edit))
         edit->SetText(AnsiString(RatioForm(NumberOf(edit), kRateDecimals)));
 }
 
+void TLetGuaraEntryFrm::edEntAmtExit(TObject*) { ShowAmountForm(dtCONAMT); }
+
+void TLetGuaraEntryFrm::dtENTAMTExit(TObject*) { ShowAmountForm(dtENTAMT); }
+
+void TLetGuaraEntryFrm::edZHEMonExit(TObject*) { ShowAmountForm(edZHEMon); }
+
+void TLetGuaraEntryFrm::edFeeAtmExit(TObject*) { ShowAmountForm(edFeeAtm); }
+
+void TLetGuaraEntryFrm::edQJRatExit(TObject*) { ShowRatioForm(edQJRat); }
+
+void TLetGuaraEntryFrm::dtDepScaleExit(TObject*) { ShowRatioForm(dtDepScale); }
+
+void TLetGuaraEntryFrm::dtCreScaleExit(TObject*) { ShowRatioForm(dtCreScale); }
+
 // Dates of two edits are compared as their 8-digit texts, which order them as dates.
-void TGuaranteeEntry::OpeningDateChanged()
+void TLetGuaraEntryFrm::dtStrDteChange(TObject*)
 {
     if (!Whole(dtStrDte))
         return;
     TDateTime accounting;
-    if (!ReadAccountingDate(form_, accounting))
+    if (!ReadAccountingDate(*this, accounting))
         return;
     if (!Blank(dtStrDte) && DateOf(Trimmed(dtStrDte)) > accounting) {
         Refuse("开立日期必须小于等于账务日期", dtStrDte);
@@ -140,13 +141,13 @@ void TGuaranteeEntry::OpeningDateChanged()
         kaiDet->SetText(AnsiString(IntToQJString(TermInMonths(Trimmed(dtStrDte), Trimmed(dtEndDte)))));
 }
 
-void TGuaranteeEntry::EndDateChanged()
+void TLetGuaraEntryFrm::dtEndDteChange(TObject*)
 {
     if (!Whole(dtEndDte))
         return;
     kaiDet->SetText("");
     TDateTime accounting;
-    if (!ReadAccountingDate(form_, accounting))
+    if (!ReadAccountingDate(*this, accounting))
         return;
     if (Blank(dtStrDte) || Blank(dtEndDte))
         return;
@@ -161,7 +162,7 @@ void TGuaranteeEntry::EndDateChanged()
     kaiDet->SetText(AnsiString(IntToQJString(TermInMonths(Trimmed(dtStrDte), Trimmed(dtEndDte)))));
 }
 
-void TGuaranteeEntry::MarginDateChanged()
+void TLetGuaraEntryFrm::dtBnDteChange(TObject*)
 {
     if (!Whole(dtBnDte))
         return;
@@ -170,25 +171,27 @@ void TGuaranteeEntry::MarginDateChanged()
         return;
     }
     TDateTime accounting;
-    if (!ReadAccountingDate(form_, accounting))
+    if (!ReadAccountingDate(*this, accounting))
         return;
     if (!Blank(dtBnDte) && DateOf(Trimmed(dtBnDte)) > accounting)
         Refuse("保证金扣费日期必须小于等于账务日期", dtBnDte);
 }
 
-void TGuaranteeEntry::FeeDateChanged()
+void TLetGuaraEntryFrm::dtFeDateChange(TObject*)
 {
     if (!Whole(dtFeDate))
         return;
     TDateTime accounting;
-    if (!ReadAccountingDate(form_, accounting) || Blank(dtFeDate))
+    if (!ReadAccountingDate(*this, accounting) || Blank(dtFeDate))
         return;
     if (DateOf(Trimmed(dtFeDate)) > accounting)
         Refuse("手续费扣费日期必须小于等于账务日期", dtFeDate);
 }
 
+void TLetGuaraEntryFrm::edBUSCTGChange(TObject*) { FollowSubCategory(policy_.heightFollowsBankPanel); }
+
 // A hidden term combo keeps its entries and its choice.
-void TGuaranteeEntry::FollowMarginType()
+void TLetGuaraEntryFrm::optTypChange(TObject*)
 {
     const TMarginType* allowed = MarginTypeOf(optTyp->GetKey().Std());
     if (allowed == nullptr)
@@ -202,7 +205,7 @@ void TGuaranteeEntry::FollowMarginType()
     FillCodes(cbxPodCod2, "ACBHPODC", allowed->terms, allowed->term);
 }
 
-void TGuaranteeEntry::FollowSubject()
+void TLetGuaraEntryFrm::cbxItmCodChange(TObject*)
 {
     const char* term = DepositTermOfSubject(cbxItmCod->GetKey().Std());
     if (term == nullptr)
@@ -215,42 +218,44 @@ void TGuaranteeEntry::FollowSubject()
     FillCodes(cbxPodCod2, "ACBHPODC", term, term);
 }
 
-bool TGuaranteeEntry::ApplicantMissing() const { return Blank(edCpyCltNbr); }
-
-void TGuaranteeEntry::ApplicantNumberChanged(std::string& branch)
+// A whole applicant number looked up: its name, location and profile, its branch.
+void TLetGuaraEntryFrm::edCpyCltNbrChange(TObject*)
 {
     const std::string number = edCpyCltNbr->GetText().Std();
     if (number.size() != kClientNumberLength)
         return;
-    Guard(form_, FailureInBox(kFailed), [&] {
-        const QJPropertyVector found = QueryClientData(form_, number);
+    Guard(*this, FailureInBox(kFailed), [&] {
+        const QJPropertyVector found = QueryClientData(*this, number);
         if (found.empty())
             return;
         ShowApplicant(found.front(), false);
-        branch = found.front().GetValue("BRNNBR");
+        applicantBranch_ = found.front().GetValue("BRNNBR");
     });
 }
 
-void TGuaranteeEntry::ShowApplicant(const QJProperty& client, bool trimName)
+void TLetGuaraEntryFrm::btnCpyCltNamClick(TObject*)
 {
-    QJguoname->SetText(AnsiString(ClientLocation(client)));
-    const std::string name = client.GetValue("CLTNAM");
-    edAppName->SetText(AnsiString(trimName ? TrimString(name) : name));
-    edFATName->SetText(AnsiString(TrimString(client.GetValue("FATCLT"))));
-    edPeoNum->SetText(AnsiString(TrimString(client.GetValue("NAMFLG"))));
-    edECSQLT->SetText(AnsiString(TrimString(client.GetValue("ECSQLT"))));
+    Guard(*this, FailureInStatus(kFailed), [&] {
+        if (policy_.applicantEmptiedFirst)
+            edCpyCltNbr->SetText("");
+        const auto client = zq::lookup::PickApplicant();
+        if (!client)
+            return;
+        // A whole number has been looked up by the field's own handler by now.
+        edCpyCltNbr->SetText(AnsiString(client->GetValue("CLTNBR")));
+        applicantBranch_ = client->GetValue("MNGBRN");
+        if (policy_.applicantNameFromWindow)
+            edAppName->SetText(AnsiString(client->GetValue("CLTNAM")));
+        if (edCpyCltNbr->GetText().IsEmpty())
+            return;
+        const QJPropertyVector found = QueryClientData(*this, edCpyCltNbr->GetText().Std());
+        if (!found.empty())
+            ShowApplicant(found.front(), false);
+    });
 }
 
-std::string TGuaranteeEntry::DescribeAccount(const std::string& number, QJProperty& account, bool deduction)
-{
-    if (!deduction)
-        return QueryAccountInfo(number, account, "YH", "").Std();
-    const std::string pool = QueryCapitalPool(number, "B", "", "").Std();
-    return QueryAccountInfo(number, account, "QY", "").Std() + pool;
-}
-
-void TGuaranteeEntry::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::initializer_list<TQJLabel*> labels,
-                                    std::initializer_list<TQJLabeledEdit*> fields, bool eachLabelAsks)
+void TLetGuaraEntryFrm::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::initializer_list<TQJLabel*> labels,
+                                      std::initializer_list<TQJLabeledEdit*> fields)
 {
     if (deduction && ApplicantMissing()) {
         ShowError(kNoApplicant, "");
@@ -259,12 +264,12 @@ void TGuaranteeEntry::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::
     const std::string number = field->GetText().Std();
     if (number.empty() || number.size() > kLongestAccount)
         return;
-    Guard(form_, FailureInBox(kFailed), [&] {
+    Guard(*this, FailureInBox(kFailed), [&] {
         QJProperty account;
         std::string text;
         bool asked = false;
         for (TQJLabel* label : labels) {
-            if (eachLabelAsks || !asked)
+            if (policy_.eachLabelAsks || !asked)
                 text = DescribeAccount(number, account, deduction);
             asked = true;
             label->SetCaption(AnsiString(text));
@@ -278,7 +283,14 @@ void TGuaranteeEntry::LookUpAccount(TQJLabeledEdit* field, bool deduction, std::
     });
 }
 
-void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branch, bool boundOnly, bool showFeeBalance)
+// A margin account is the fee account too.
+void TLetGuaraEntryFrm::edDBNACTExit(TObject*) { LookUpAccount(edDBNACT, true, {strInAct, BHZCom}, {edITCLTIAC, edDBNACT}); }
+
+void TLetGuaraEntryFrm::edITCLTIACExit(TObject*) { LookUpAccount(edITCLTIAC, true, {strInAct}, {edITCLTIAC}); }
+
+void TLetGuaraEntryFrm::edBNKACCExit(TObject*) { LookUpAccount(edBNKACC, false, {edbnk}, {edBNKACC}); }
+
+void TLetGuaraEntryFrm::PickDeductionAccount(bool margin)
 {
     if (ApplicantMissing()) {
         ShowError(kNoApplicant, "");
@@ -287,9 +299,9 @@ void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branc
     const auto chosen = zq::lookup::PickAccount({.type = "QY",
                                                  .client = edCpyCltNbr->GetText().Std(),
                                                  .currency = cbxCryNum->GetKey().Std(),
-                                                 .branch = branch,
+                                                 .branch = applicantBranch_,
                                                  .passive = "0",
-                                                 .boundOnly = boundOnly},
+                                                 .boundOnly = policy_.deductionBoundOnly},
                                                 margin ? zq::lookup::TAccountLock::Currency
                                                        : zq::lookup::TAccountLock::Nothing);
     if (!chosen)
@@ -297,12 +309,12 @@ void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branc
     if (margin) {
         edDBNACT->SetText(AnsiString(chosen->number));
         bhkMOE->SetCaption(AnsiString(chosen->balance));
-    } else if (showFeeBalance) {
+    } else if (policy_.feeBalanceShown) {
         strBal->SetCaption(AnsiString(chosen->balance));
     }
     edITCLTIAC->SetText(AnsiString(chosen->number));
     ShowCaption(monTpy, chosen->currencySign);
-    Guard(form_, FailureInStatus(kFailed), [&] {
+    Guard(*this, FailureInStatus(kFailed), [&] {
         QJProperty account;
         if (margin && !Blank(edDBNACT))
             ShowCaption(BHZCom, DescribeAccount(edDBNACT->GetText().Std(), account, true));
@@ -311,9 +323,41 @@ void TGuaranteeEntry::PickDeductionAccount(bool margin, const std::string& branc
     });
 }
 
-void TGuaranteeEntry::PickOpeningBank()
+// The accounts the margin may be deducted from where the policy says so.
+void TLetGuaraEntryFrm::SpeedButton7Click(TObject*) { PickDeductionAccount(false); }
+
+void TLetGuaraEntryFrm::SpeedButton8Click(TObject*) { PickDeductionAccount(true); }
+
+void TLetGuaraEntryFrm::btnCltHelpClick(TObject*)
 {
-    Guard(form_, FailureInStatus(kFailed), [&] {
+    const TBankAccountPicker& picker = policy_.bankAccount;
+    if (picker.applicantFirst && ApplicantMissing()) {
+        ShowError(kNoApplicant, "");
+        return;
+    }
+    if (picker.emptiedFirst)
+        edBNKACC->SetText("");
+    const auto chosen =
+        zq::lookup::PickAccount({.type = "YH", .currency = picker.inCurrency ? cbxCryNum->GetKey().Std() : ""},
+                                zq::lookup::TAccountLock::Nothing);
+    if (!chosen)
+        return;
+    edBNKACC->SetText(AnsiString(chosen->number));
+    if (Blank(edBNKACC))
+        return;
+    Guard(*this, FailureInStatus(kFailed), [&] {
+        QJProperty account;
+        const std::string text = DescribeAccount(Trimmed(edBNKACC), account, false);
+        if (picker.labelShown)
+            ShowCaption(edbnk, text);
+        else
+            edbnk->SetCaption(AnsiString(text));
+    });
+}
+
+void TLetGuaraEntryFrm::btnopnbnkClick(TObject*)
+{
+    Guard(*this, FailureInStatus(kFailed), [&] {
         edopnbnk->SetText("");
         const auto bank = zq::lookup::PickBank();
         if (!bank)
@@ -323,18 +367,7 @@ void TGuaranteeEntry::PickOpeningBank()
     });
 }
 
-void TGuaranteeEntry::LookUpOpeningBank()
-{
-    if (edopnbnk->GetText().IsEmpty())
-        return;
-    const QJPropertyVector found = QueryClientData(form_, edopnbnk->GetText().Std());
-    if (found.empty())
-        return;
-    edCLT->SetVisible(true);
-    ShowCaption(nbropn, found.front().GetValue("CLTNAM"));
-}
-
-void TGuaranteeEntry::OpeningBankChanged()
+void TLetGuaraEntryFrm::edopnbnkChange(TObject*)
 {
     if (!edopnbnk->GetText().IsEmpty())
         return;
@@ -343,7 +376,7 @@ void TGuaranteeEntry::OpeningBankChanged()
     nbropn->SetVisible(false);
 }
 
-bool TGuaranteeEntry::ChangeCurrency(const zq::forms::TFailure& failure)
+bool TLetGuaraEntryFrm::ChangeCurrency()
 {
     if (TrimString(cbxCryNum->GetKey().Std()).empty()) {
         ShowError("币种不能为空!", "");
@@ -354,8 +387,8 @@ bool TGuaranteeEntry::ChangeCurrency(const zq::forms::TFailure& failure)
     }
     const std::string currency = cbxCryNum->GetKey().Std();
     edEXGRAT->SetText("");
-    const bool asked = Guard(form_, failure, [&] {
-        const QJPropertyVector rates = QueryExchangeRate(form_, currency, "交易数据查询中...", "汇率查询成功");
+    const bool asked = Guard(*this, TFailure{policy_.rateFailure, kFailed}, [&] {
+        const QJPropertyVector rates = QueryExchangeRate(*this, currency, "交易数据查询中...", "汇率查询成功");
         if (!rates.empty())
             edEXGRAT->SetText(AnsiString(rates.front().GetValue("EXGRAT")));
     });
@@ -379,13 +412,25 @@ bool TGuaranteeEntry::ChangeCurrency(const zq::forms::TFailure& failure)
     return true;
 }
 
-void TGuaranteeEntry::ForgetCreditLine(TCreditLine& line)
+// The line was picked in the former currency, also when the new one's rate could not be asked;
+// the RMB equivalent follows the new rate, and without one it is not known.
+void TLetGuaraEntryFrm::cbxCryNumChange(TObject*)
 {
-    line = TCreditLine();
+    ChangeCurrency();
+    ForgetCreditLine();
+    if (!ShowEquivalent())
+        edZHEMon->SetText("");
+}
+
+void TLetGuaraEntryFrm::ForgetCreditLine()
+{
+    creditLine_ = TCreditLine();
     dtCreditRate->SetText("");
 }
 
-void TGuaranteeEntry::PickCreditLine(TCreditLine& line)
+// A credit line picked for the applicant and the currency, with the rate of the guarantee's
+// currency; the line is remembered for the submit's check.
+void TLetGuaraEntryFrm::btnQueryCrlClick(TObject*)
 {
     if (ApplicantMissing()) {
         ShowError(kNoApplicant, "");
@@ -401,15 +446,15 @@ void TGuaranteeEntry::PickCreditLine(TCreditLine& line)
     ShowCaption(lbConTrt, chosen->contract);
     pnCrl->SetVisible(true);
     Label4->SetVisible(true);
-    line = {true, TrimString(chosen->link), ReadNumber(chosen->available), chosen->currency};
+    creditLine_ = {true, TrimString(chosen->link), ReadNumber(chosen->available), chosen->currency};
     dtCreditRate->SetText("");
-    dtCreditRate->SetVisible(line.currency != currency);
+    dtCreditRate->SetVisible(creditLine_.currency != currency);
     // No currency to ask the rate of: the rate stays empty.
     if (currency.empty())
         return;
     // The rate of the guarantee's currency, whatever the line's.
-    Guard(form_, FailureInStatus(kFailed), [&] {
-        const QJPropertyVector rates = QueryExchangeRate(form_, currency, "查询中...", "授信汇率查询成功");
+    Guard(*this, FailureInStatus(kFailed), [&] {
+        const QJPropertyVector rates = QueryExchangeRate(*this, currency, "查询中...", "授信汇率查询成功");
         if (!rates.empty())
             dtCreditRate->SetText(AnsiString(rates.front().GetValue("EXGRAT")));
     });
@@ -417,7 +462,7 @@ void TGuaranteeEntry::PickCreditLine(TCreditLine& line)
 
 // The margin set: an account asks for a positive amount, the date, the type and the subject, and
 // so does a positive amount, with the account.
-bool TGuaranteeEntry::CheckMargin(const Decimal& used, const Decimal& margin, const Decimal& amount)
+bool TLetGuaraEntryFrm::CheckMargin(const Decimal& used, const Decimal& margin, const Decimal& amount)
 {
     if (!Blank(dtENTAMT) && !Blank(edUsdPps) && !Blank(dtCONAMT) && (used.Sign() > 0 || margin.Sign() > 0) &&
         used + margin < amount)
@@ -453,12 +498,11 @@ bool TGuaranteeEntry::CheckMargin(const Decimal& used, const Decimal& margin, co
     return true;
 }
 
-bool TGuaranteeEntry::CheckCredit(const TCreditLine& line, const Decimal& used, const Decimal& amount,
-                                  bool feeRequired)
+bool TLetGuaraEntryFrm::CheckCredit(const Decimal& used, const Decimal& amount)
 {
     if (amount.Sign() <= 0)
         return Refuse("保函金额必须大于0!");
-    if (feeRequired && NumberOf(edFeeAtm).Sign() <= 0)
+    if (policy_.submit.feeRequired && NumberOf(edFeeAtm).Sign() <= 0)
         return Refuse("手续费金额必须大于0!");
     if (!Blank(edCrlEnt) && used.Sign() <= 0)
         return Refuse("占用企业额度必须大于0!");
@@ -466,21 +510,21 @@ bool TGuaranteeEntry::CheckCredit(const TCreditLine& line, const Decimal& used, 
         return Refuse("企业额度连接号不能为空!");
     // Only the line known for the number now in the field is checked here; for any other the
     // server holds the used credit against its line.
-    if (!line.known || Trimmed(edCrlEnt) != line.link)
+    if (!creditLine_.known || Trimmed(edCrlEnt) != creditLine_.link)
         return true;
     Decimal inLineCurrency = used;
-    if (cbxCryNum->GetKey().Std() != line.currency) {
+    if (cbxCryNum->GetKey().Std() != creditLine_.currency) {
         const Decimal rate = NumberOf(dtCreditRate);
         if (rate.IsZero())
             return Refuse("BLBTP01  ;" + TrimRightChar(dtCreditRate->GetCaption().Std(), ':'), dtENTAMT);
         inLineCurrency = used * rate;
     }
-    if (inLineCurrency > line.available)
+    if (inLineCurrency > creditLine_.available)
         return Refuse("占用企业额度必须小于等于额度连接号可用额度!", dtENTAMT);
     return true;
 }
 
-bool TGuaranteeEntry::CheckDates()
+bool TLetGuaraEntryFrm::CheckDates()
 {
     const TDateTime accounting = AccountingDate();
     if (!Blank(dtFeDate) && DateOf(Trimmed(dtFeDate)) > accounting)
@@ -496,20 +540,21 @@ bool TGuaranteeEntry::CheckDates()
     return true;
 }
 
-bool TGuaranteeEntry::CheckRules(const TCreditLine& line, bool feeRequired)
+bool TLetGuaraEntryFrm::CheckRules()
 {
     const Decimal used = NumberOf(dtENTAMT);
     const Decimal margin = NumberOf(edUsdPps);
     const Decimal amount = NumberOf(dtCONAMT);
-    return CheckMargin(used, margin, amount) && CheckCredit(line, used, amount, feeRequired) && CheckDates();
+    return CheckMargin(used, margin, amount) && CheckCredit(used, amount) && CheckDates();
 }
 
-void TGuaranteeEntry::Submit(const TCreditLine& line, const TEntrySubmit& submit)
+void TLetGuaraEntryFrm::btnOprClick(TObject*)
 {
-    Guard(form_, FailureInBox(kFailed), [&] {
+    const TEntrySubmit& submit = policy_.submit;
+    Guard(*this, FailureInBox(kFailed), [&] {
         TWinControl* const panels[] = {QJ1, QJ2, QJ3, pnThird};
         for (TWinControl* panel : panels)
-            form_.CheckInputs(panel, true);
+            CheckInputs(panel, true);
         QJProperty record;
         for (TWinControl* panel : panels)
             if (!ReadControlsToRecord(panel, record, true))
@@ -517,22 +562,20 @@ void TGuaranteeEntry::Submit(const TCreditLine& line, const TEntrySubmit& submit
         // Both as the operator sees them; the rate also while its field is hidden.
         record["CRLRAT"] = dtCreditRate->GetText().Std();
         record["FEERAT"] = edQJRat->GetText().Std();
-        if (!CheckRules(line, submit.feeRequired))
+        if (!CheckRules())
             return;
-        form_.SetStatusText(submit.sending);
+        SetStatusText(submit.sending);
         const std::string trcode = submit.trcode;
         QJPropertyVector reply;
         if (!CommPropertyVector(trcode, trcode + "X", trcode + "Y", record, reply)) {
-            form_.SetStatusText(submit.refused);
+            SetStatusText(submit.refused);
             return;
         }
         // A reply without a row is still the server's success; the serial number stays as it was.
         if (!reply.empty())
             edJIAOYI->SetText(AnsiString(reply.front().GetValue("SERNUM")));
-        form_.SetStatusText(submit.saved);
+        SetStatusText(submit.saved);
         ShowInfo(submit.saved, "");
-        form_.SetModalResult(mrOk);
+        SetModalResult(mrOk);
     });
 }
-
-}  // namespace zq::guarantee
