@@ -127,8 +127,6 @@ const TextCase kBalances[] = {
     Row("02", "甲公司"),
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << "line " << c.where.line(); }
-
 class AccountBalance : public AccountQuery, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(AccountBalance, IsShownForAnAccountOfTheOperatorsBranchOnly)

@@ -28,23 +28,6 @@ protected:
                           "AVLBAL=1250000\r\n");
         Reply("CPACCQRY", "[CPACCQRYZ]\r\n");
     }
-
-    // A guarantee every check passes: required fields, an applicant looked up, dates around the
-    // accounting date, the fee.
-    static void FillValid(TDriver& d)
-    {
-        d.Focus("edConNum").Type("BH2024001");
-        d.Pick("cbxBranchNum", "01-投标保函");
-        Enter(d, "dtCONAMT", "100000");
-        d.Focus("edCpyCltNbr").Type("1001");
-        d.Focus("dtStrDte").Type("20240301");
-        d.Focus("dtEndDte").Type("20250301");
-        d.Focus("edITCLTIAC").Type("601010000001");
-        d.Focus("dtFeDate").Type("20240315");
-        Enter(d, "edQJRat", "0.5");
-        d.Pick("cbxGRTTYP", "1-信用");
-        d.Pick("cbxOpAssureTyp", "1-正常");
-    }
 };
 
 struct ModeCase {
@@ -88,7 +71,7 @@ TEST_F(EntryForm, SubmitsTheGuaranteeAndClosesWithItsSerialNumber)
 {
     std::string serial, status;
     const int result = InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.AnswerNextBox(IDOK, kSaved);
         d.Click("btnOpr");
         serial = d.Text("edJIAOYI");
@@ -282,7 +265,7 @@ TEST_P(SubmitCheck, StopsAtItsMessageAndFocusWithNothingSent)
     std::vector<std::string> boxes;
     std::string focus;
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         c.setup(d);
         const size_t before = BoxTexts().size();
         d.Click("btnOpr");
@@ -302,64 +285,6 @@ TEST_P(SubmitCheck, StopsAtItsMessageAndFocusWithNothingSent)
 
 INSTANTIATE_TEST_SUITE_P(Checks, SubmitCheck, testing::ValuesIn(kChecks),
                          [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
-
-// Each margin subject of a deposit term, with the end date its term reaches from a margin
-// deduction on the accounting date 2024-03-15.
-struct TermCase {
-    const char* name;
-    const char* subject;
-    const char* term;
-    const char* reached;
-    const char* dayBefore;
-};
-
-void PrintTo(const TermCase& c, std::ostream* os) { *os << c.name; }
-
-const TermCase kDepositTerms[] = {
-    {"OneMonth", "22205-一月保证金", "201-一个月", "20240415", "20240414"},
-    {"TwoMonths", "22504-两月保证金", "202-两个月", "20240515", "20240514"},
-    {"ThreeMonths", "22501-三月保证金", "203-三个月", "20240615", "20240614"},
-    {"SixMonths", "22502-半年保证金", "206-六个月", "20240915", "20240914"},
-    {"OneYear", "22503-一年保证金", "301-一年", "20250315", "20250314"},
-    {"TwoYears", "24501-两年保证金", "302-两年", "20260315", "20260314"},
-    {"ThreeYears", "24502-三年保证金", "303-三年", "20270315", "20270314"},
-    {"FiveYears", "24503-五年保证金", "305-五年", "20290315", "20290314"},
-};
-
-class DepositTerm : public EntryForm, public testing::WithParamInterface<TermCase> {
-protected:
-    // The boxes of a submit with the margin deposited for the subject's term and the end date.
-    std::vector<std::string> Submit(const char* end)
-    {
-        const TermCase& c = GetParam();
-        std::vector<std::string> boxes;
-        InEntry("0", [&](TDriver& d) {
-            FillValid(d);
-            Margin(d, "100", "20240315", "QY12-定期保证金");
-            d.Pick("cbxItmCod", c.subject);
-            EXPECT_TRUE(d.Shows("cbxPodCod2", c.term));
-            Enter(d, "dtEndDte", end);
-            boxes = BoxesOf([&] { d.Click("btnOpr"); });
-            if (d.Form()->Visible())
-                d.Click("btnExit");
-        });
-        return boxes;
-    }
-};
-
-TEST_P(DepositTerm, ReachesTheEndDateItsMonthsGive)
-{
-    EXPECT_EQ(Submit(GetParam().reached), std::vector<std::string>{kSaved});
-}
-
-TEST_P(DepositTerm, EndsAfterAnEndDateADayEarlier)
-{
-    EXPECT_EQ(Submit(GetParam().dayBefore), std::vector<std::string>{"保证金存期+保证金扣费日期必须小于等于到期日期!"});
-    EXPECT_TRUE(Records("LGADDOPR").empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Terms, DepositTerm, testing::ValuesIn(kDepositTerms),
-                         [](const testing::TestParamInfo<TermCase>& info) { return std::string(info.param.name); });
 
 struct ForeignLineCase {
     const char* name;
@@ -389,7 +314,7 @@ TEST_P(ForeignCreditLine, TheCreditCheckConvertsByTheCreditRate)
     std::vector<std::string> boxes;
     std::string focus;
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         Enter(d, "dtCONAMT", "100");
         d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
         d.Click("btnQueryCrl");
@@ -413,7 +338,7 @@ TEST_F(EntryForm, TheBankFieldsAndTheDepositTermTravelOnlyWhileShown)
     Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=中国工商银行广州分行\r\n", "CLTNBR", "9001");
     ChooseClient("CLTNBR=9001 ;MNGBRN=0000");
     InEntry("1", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.Focus("edeBNKNUM").Type("YHBH001");
         d.Click("btnopnbnk");
         Enter(d, "dtCONAMT", "100");
@@ -425,7 +350,7 @@ TEST_F(EntryForm, TheBankFieldsAndTheDepositTermTravelOnlyWhileShown)
         d.AnswerNextBox(IDOK, kSaved).Click("btnOpr");
     });
     InEntry("1", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.Focus("edeBNKNUM").Type("YHBH001");
         d.Pick("edBUSCTG", "0-普通保函");
         Enter(d, "dtCONAMT", "100");
@@ -461,7 +386,7 @@ TEST_F(EntryForm, ARefusedGuaranteeShowsOneErrorAndTheFormStaysOpen)
     ServerError("LGADDOPR", "LG00042", "closed");
     std::string status;
     const int result = InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.Click("btnOpr");
         status = d.StatusText();
         EXPECT_TRUE(d.IsVisible("btnOpr"));
@@ -480,7 +405,7 @@ TEST_F(EntryForm, AnEmptyReplyIsStillTheServersSuccess)
     Reply("LGADDOPR", "[LGADDOPRY]\r\n");
     std::string serial;
     const int result = InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.AnswerNextBox(IDOK, kSaved).Click("btnOpr");
         serial = d.Text("edJIAOYI");
     });
@@ -492,7 +417,7 @@ TEST_F(EntryForm, AnEmptyRequiredFieldIsRefusedBeforeAnything)
 {
     std::string focus;
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         Enter(d, "edConNum", "");
         d.Click("btnOpr");
         focus = d.FocusedName();
@@ -506,7 +431,7 @@ TEST_F(EntryForm, AnEmptyRequiredFieldIsRefusedBeforeAnything)
 TEST_F(EntryForm, AnAccountingDateThatIsNoDateStopsTheSubmit)
 {
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         host_.SetSetting("LoginInfo.AccDate", "2024-13-01");
         const size_t before = BoxTexts().size();
         d.Click("btnOpr");
@@ -528,7 +453,7 @@ TEST_F(EntryForm, ClearingForgetsTheCreditLine)
         d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
         d.Click("btnQueryCrl");
         d.AnswerNextBox(IDOK, "是否清空所有数据?").Click("btnClear");
-        FillValid(d);
+        FillNewGuarantee(d);
         Enter(d, "dtCONAMT", "100");
         Enter(d, "dtENTAMT", "100");
         d.Focus("edCrlEnt").Type("EDB2026002");

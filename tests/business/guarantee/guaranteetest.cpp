@@ -67,6 +67,27 @@ bool Renders(const TDriver& d, const std::string& text)
     return d.Rendering().find(ToUtf8(text)) != std::string::npos;
 }
 
+void FillNewGuarantee(TDriver& d)
+{
+    d.Focus("edConNum").Type("BH2024001");
+    d.Pick("cbxBranchNum", "01-投标保函");
+    Enter(d, "dtCONAMT", "100000");
+    d.Focus("edCpyCltNbr").Type("1001");
+    d.Focus("dtStrDte").Type("20240301");
+    d.Focus("dtEndDte").Type("20250301");
+    d.Focus("edITCLTIAC").Type("601010000001");
+    d.Focus("dtFeDate").Type("20240315");
+    Enter(d, "edQJRat", "0.5");
+    d.Pick("cbxGRTTYP", "1-信用");
+    d.Pick("cbxOpAssureTyp", "1-正常");
+}
+
+const std::vector<std::string> kQY12Subjects{"22205-一月保证金", "22501-三月保证金", "22502-半年保证金",
+                                             "22503-一年保证金", "22504-两月保证金", "24501-两年保证金",
+                                             "24502-三年保证金", "24503-五年保证金"};
+const std::vector<std::string> kDepositTermItems{"201-一个月", "202-两个月", "203-三个月", "206-六个月",
+                                                 "301-一年",   "302-两年",   "303-三年",   "305-五年"};
+
 GuaranteeTest::GuaranteeTest() : opener_(Create<TTemplateFrm>(Application))
 {
     SetHostTable("SysProp::SysParam", Parameters());

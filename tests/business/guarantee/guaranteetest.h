@@ -18,6 +18,14 @@ TDriver& Enter(TDriver& d, std::string_view path, std::string_view text);
 // Whether the form as the operator sees it holds the text (in the module's code page).
 bool Renders(const TDriver& d, const std::string& text);
 
+// A new guarantee every check passes: required fields, the applicant 1001 looked up, dates around
+// the accounting date, the fee account 601010000001 and the fee.
+void FillNewGuarantee(TDriver& d);
+
+// The subjects of the margin type "QY12" and every deposit term, as their lists show them.
+extern const std::vector<std::string> kQY12Subjects;
+extern const std::vector<std::string> kDepositTermItems;
+
 // The host of the new-guarantee windows: the parameter tables of the guarantee's codes beside
 // the shared ones, the accounting date 2024-03-15, the account search's item list, and the
 // windows opened as command 1 opens them.

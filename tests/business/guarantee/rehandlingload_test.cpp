@@ -11,12 +11,6 @@ namespace {
 
 class RehandlingLoad : public StoredGuaranteeTest {};
 
-const std::vector<std::string> kQY12Subjects{"22205-一月保证金", "22501-三月保证金", "22502-半年保证金",
-                                             "22503-一年保证金", "22504-两月保证金", "24501-两年保证金",
-                                             "24502-三年保证金", "24503-五年保证金"};
-const std::vector<std::string> kTerms{"201-一个月", "202-两个月", "203-三个月", "206-六个月",
-                                      "301-一年",   "302-两年",   "303-三年",   "305-五年"};
-
 TEST_F(RehandlingLoad, AsksInOrderAndShowsTheStoredGuaranteeWithWhatItsHandlersDerive)
 {
     InRehandling(With(kReturnedRow), [&](TDriver& d) {
@@ -50,7 +44,7 @@ TEST_F(RehandlingLoad, AsksInOrderAndShowsTheStoredGuaranteeWithWhatItsHandlersD
             EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
         EXPECT_FALSE(d.IsEnabled("cbxPodCod2"));
         EXPECT_EQ(d.Rows("cbxItmCod"), kQY12Subjects);
-        EXPECT_EQ(d.Rows("cbxPodCod2"), kTerms);
+        EXPECT_EQ(d.Rows("cbxPodCod2"), kDepositTermItems);
         EXPECT_EQ(d.StatusText(), "客户查询成功");
         d.Click("btnExit");
     });
@@ -122,7 +116,7 @@ TEST_F(RehandlingLoad, TheMarginTypeNarrowsTheSubjectsAndTheSubjectTheTerms)
             EXPECT_TRUE(d.Shows("cbxItmCod", c.subject));
             EXPECT_EQ(d.IsVisible("cbxPodCod2"), c.term);
             if (c.term) {
-                EXPECT_EQ(d.Rows("cbxPodCod2"), kTerms);
+                EXPECT_EQ(d.Rows("cbxPodCod2"), kDepositTermItems);
                 EXPECT_TRUE(d.Shows("cbxPodCod2", c.shownTerm));
             }
             d.Click("btnExit");

@@ -60,14 +60,14 @@ struct TStoredView {
 // What sets the windows of a new guarantee apart; each window gives its own, member by member.
 // The members about picking, looking up and submitting concern the windows that edit.
 struct TLetGuaraPolicy {
-    TEntrySubmit submit;
+    TEntrySubmit submit{};
     // After the error of a failed exchange-rate query, the failure said in a box or the status line.
     zq::forms::TFailure::TWhere rateFailure = zq::forms::TFailure::TWhere::Status;
     // The applicant picker empties the number before the client window opens, and shows the name
     // the client window gives before the client is looked up.
     bool applicantEmptiedFirst = false;
     bool applicantNameFromWindow = false;
-    TBankAccountPicker bankAccount;
+    TBankAccountPicker bankAccount{};
     // The fee and margin account pickers offer the accounts a margin may be deducted from only, and
     // show the chosen fee account's balance.
     bool deductionBoundOnly = false;
@@ -78,7 +78,7 @@ struct TLetGuaraPolicy {
     bool heightFollowsBankPanel = false;
     // A changed guarantee amount derives its equivalent only, not also the fee and the shares.
     bool amountDerivesEquivalentOnly = false;
-    TStoredView stored;
+    TStoredView stored{};
 };
 
 }  // namespace zq::guarantee
