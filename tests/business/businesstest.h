@@ -72,6 +72,8 @@ protected:
     std::string LastBox() const;
     // The texts of the boxes shown while step runs, seen.
     std::vector<std::string> BoxesOf(const std::function<void()>& step) const;
+    // The file dialogs: their answers, armed in order, and what each was asked with.
+    ScriptedUiSink& FileDialogs() { return boxes_; }
     // Server errors go to the common module's error-detail window: its packets so far.
     int ErrorDetailsShown() const;
     // The client-information windows opened so far: what each was given.

@@ -146,15 +146,15 @@ TEST_F(DetailViews, AnAttachmentIsSavedUnderItsBareNameWhereTheOperatorSays)
     const std::string number = server_.AddAttachment("合同.pdf", std::string("PDF\0BYTES", 9));
     ReplyLookUps("[NCOPRATHY]\r\nATHNBR=" + number + " ;ATHNAM=d:\\单据\\合同.pdf ;ATHSIZ=9\r\n");
     const std::string folder = host_.Folder();
-    host_.Boxes().AnswerFileDialog(FileDialogAnswer{folder, {"saved.pdf"}});
+    FileDialogs().AnswerFileDialog(FileDialogAnswer{folder, {"saved.pdf"}});
     InDetail(kLetter, [&](TDriver& d) {
         d.ClickRow("lvAttaches", 0);
         EXPECT_TRUE(d.IsEnabled("btnDownload"));
         d.Click("btnDownload");
     });
-    ASSERT_EQ(host_.Boxes().FileDialogs().size(), 1u);
-    EXPECT_TRUE(host_.Boxes().FileDialogs()[0].save);
-    EXPECT_EQ(host_.Boxes().FileDialogs()[0].fileName, "合同.pdf");
+    ASSERT_EQ(FileDialogs().FileDialogs().size(), 1u);
+    EXPECT_TRUE(FileDialogs().FileDialogs()[0].save);
+    EXPECT_EQ(FileDialogs().FileDialogs()[0].fileName, "合同.pdf");
     std::ifstream saved(folder + "/saved.pdf", std::ios::binary);
     std::stringstream bytes;
     bytes << saved.rdbuf();
@@ -170,10 +170,10 @@ TEST_F(DetailViews, ACancelARefusedReplacementOrAMissingFolderSavesNothing)
         std::ofstream existing(folder + "/old.txt");
         existing << "old";
     }
-    host_.Boxes().AnswerFileDialog(std::nullopt);
-    host_.Boxes().AnswerFileDialog(FileDialogAnswer{folder, {"old.txt"}});
-    host_.Boxes().AnswerBox(IDCANCEL);
-    host_.Boxes().AnswerFileDialog(FileDialogAnswer{folder + "/missing", {"a.txt"}});
+    FileDialogs().AnswerFileDialog(std::nullopt);
+    FileDialogs().AnswerFileDialog(FileDialogAnswer{folder, {"old.txt"}});
+    FileDialogs().AnswerBox(IDCANCEL);
+    FileDialogs().AnswerFileDialog(FileDialogAnswer{folder + "/missing", {"a.txt"}});
     ReplyLookUps("[NCOPRATHY]\r\nATHNBR=" + number + " ;ATHNAM=a.txt ;ATHSIZ=3\r\n");
     InDetail(kLetter, [&](TDriver& d) {
         d.ClickRow("lvAttaches", 0);

@@ -54,7 +54,7 @@ protected:
     void Choose(const std::string& path)
     {
         const std::size_t slash = path.rfind('/');
-        host_.Boxes().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
+        FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
     }
 };
 

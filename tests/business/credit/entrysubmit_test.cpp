@@ -55,7 +55,7 @@ protected:
     void Choose(const std::string& path)
     {
         const std::size_t slash = path.rfind('/');
-        host_.Boxes().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
+        FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
     }
 };
 

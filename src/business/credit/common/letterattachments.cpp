@@ -9,11 +9,12 @@
 #include "controls/lists/tqjlistview.h"
 #include "core/stringhelpers.h"
 #include "core/texception.h"
+#include "forms/guard.h"
+#include "forms/ttemplatefrm.h"
 #include "host/attachfile.h"
 #include "host/messages.h"
 #include "host/sc.h"
 #include "host/tqjcom.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/tstrings.h"
 #include "util/filehelpers.h"
 
@@ -137,9 +138,9 @@ void ShowStoredAttachments(const QJPropertyVector& stored, TQJListView* list)
     list->Add(stored, "ATHNBR; ATHNAM; ATHSIZ");
 }
 
-void DownloadAttachment(TQJListView* list, TWinControl* owner)
+void DownloadAttachment(TTemplateFrm& form, TQJListView* list)
 {
-    try {
+    forms::Guard(form, forms::ErrorOnly(), [&] {
         if (list->SelCount() != 1) {
             ShowError("NCPUB55", "");
             return;
@@ -147,15 +148,10 @@ void DownloadAttachment(TQJListView* list, TWinControl* owner)
         QJProperty file;
         list->Get(file, QJStringVector{"ATHNAM", "ATHNBR"}, list->Selected());
         const std::string path =
-            TrimString(ShowFileDlg(owner->Handle(), true, "", BareFileName(file.GetValue("ATHNAM")), false));
-        if (path.empty())
-            return;
-        DownloadAttachToFile(file.GetValue("ATHNBR"), path);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-    } catch (const Exception& e) {
-        ShowError(e.Message().Std(), "");
-    }
+            TrimString(ShowFileDlg(form.Handle(), true, "", BareFileName(file.GetValue("ATHNAM")), false));
+        if (!path.empty())
+            DownloadAttachToFile(file.GetValue("ATHNBR"), path);
+    });
 }
 
 }  // namespace zq::credit

@@ -9,6 +9,7 @@
 class TQJListBox;
 class TQJListView;
 class TQJSpeedButton;
+class TTemplateFrm;
 class TWinControl;
 
 // The attachments of a letter of credit: the list of an entry window, which holds the names of
@@ -50,9 +51,9 @@ private:
 
 // The stored files into a detail window's list: number, name and size.
 void ShowStoredAttachments(const QJPropertyVector& stored, TQJListView* list);
-// The only selected file of the list saved where the operator says in a save dialog of owner,
+// The only selected file of the list saved where the operator says in a save dialog of the form,
 // proposed under its bare name; a cancel, or a refused replacement, saves nothing. Without one
 // selected file, or when the saving fails, an error box.
-void DownloadAttachment(TQJListView* list, TWinControl* owner);
+void DownloadAttachment(TTemplateFrm& form, TQJListView* list);
 
 }  // namespace zq::credit

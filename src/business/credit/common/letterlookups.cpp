@@ -1,31 +1,17 @@
 #include "business/credit/common/letterlookups.h"
 
-#include <memory>
-
 #include "business/credit/common/letterfields.h"
 #include "business/guarantee/common/guaranteerules.h"
 #include "business/lookup/formrequests.h"
-#include "business/lookup/tfrmbmaucorrmainsfrc.h"
-#include "business/lookup/tfrmtyperelmains.h"
-#include "business/lookup/tquomanfrm.h"
-#include "business/lookup/tsearchaccountabfrm.h"
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "core/stringhelpers.h"
-#include "forms/createform.h"
-#include "host/messages.h"
+#include "forms/guard.h"
+
+using zq::forms::Refuse;
 
 namespace zq::credit {
 namespace {
-
-// The error box, then the focus on the field when it can take it; false.
-bool Refuse(const std::string& message, TWinControl* field)
-{
-    ShowError(message, "");
-    if (field != nullptr && field->CanFocus())
-        field->SetFocus();
-    return false;
-}
 
 Decimal NumberOf(const TCustomQJEdit* edit) { return guarantee::ReadNumber(TrimmedText(edit)); }
 
@@ -37,17 +23,14 @@ TLetterCreditLine LineOf(const QJProperty& line)
             line.GetValue("CRYNUM")};
 }
 
-std::optional<QJProperty> PickCreditLine(const std::string& currency, const std::string& applicant)
+TLetterCreditLine LineOf(const lookup::TChosenCreditLine& line)
 {
-    const QJProperty filter{{"CRLTYP", "C"}, {"CRYNUM", currency}, {"CLTNBR", applicant}, {"BUSTYP", "0040"}};
-    const std::unique_ptr<TQuoManFrm> picker(CreateForm<TQuoManFrm>(filter));
-    picker->ShowModal();
-    if (!picker->Chosen)
-        return std::nullopt;
-    return QJProperty{{"CRLBUS", picker->ChosenCRLBUS.Std()},
-                      {"CRLAVE", picker->ChosenCRLAVE.Std()},
-                      {"CONTRT", picker->ChosenCONTRT.Std()},
-                      {"CRYNUM", picker->ChosenCRYNUM.Std()}};
+    return {TrimString(line.link), guarantee::ReadNumber(line.available), line.currency};
+}
+
+std::optional<lookup::TChosenCreditLine> PickCreditLine(const std::string& currency, const std::string& applicant)
+{
+    return lookup::PickCreditLine({.type = "C", .currency = currency, .client = applicant, .business = "0040"});
 }
 
 std::string QueryCreditRate(TTemplateFrm& form, const std::string& currency)
@@ -56,45 +39,16 @@ std::string QueryCreditRate(TTemplateFrm& form, const std::string& currency)
     return rates.empty() ? std::string() : std::string(rates.front().GetValue("EXGRAT"));
 }
 
-std::optional<TPickedAccount> PickAccount(TLetterAccount kind, const std::string& applicant,
-                                          const std::string& currency, const std::string& branch)
+std::optional<lookup::TChosenAccount> PickAccount(TLetterAccount kind, const std::string& applicant,
+                                                  const std::string& currency, const std::string& branch)
 {
     const bool margin = kind == TLetterAccount::Margin;
-    QJProperty filter{{"OPTTYP", "QY"},
-                      {"CLTNBR", applicant},
-                      {"CCYNBR", margin ? currency : std::string("10")},
-                      {"BRNNBR", branch},
-                      {"ACTTYP", "0"}};
-    if (margin)
-        filter["BNDFLG"] = "";
-    const std::unique_ptr<TSearchAccountABFrm> search(
-        CreateForm<TSearchAccountABFrm>(filter, std::string(margin ? "0" : "2"), true));
-    search->ShowModal();
-    if (!search->m_bChosen)
-        return std::nullopt;
-    return TPickedAccount{search->m_AccountNo.Std(), search->m_AvailBalance.Std()};
-}
-
-std::optional<QJProperty> PickBeneficiary()
-{
-    const std::unique_ptr<TfrmTypeRelMains> picker(CreateForm<TfrmTypeRelMains>(false, true));
-    picker->ShowModal();
-    if (!picker->m_bChosen)
-        return std::nullopt;
-    return QJProperty{
-        {"TRSNUM", picker->m_TRSNUM.Std()}, {"FODUSR", picker->m_FODUSR.Std()}, {"FODADR", picker->m_FODADR.Std()}};
-}
-
-std::optional<QJProperty> PickBankTerm()
-{
-    const std::unique_ptr<TfrmBMauCorrMainsfrc> picker(CreateForm<TfrmBMauCorrMainsfrc>(false, true));
-    picker->ShowModal();
-    if (!picker->m_bChosen)
-        return std::nullopt;
-    return QJProperty{{"CERNUM", picker->m_CERNUM.Std()},
-                      {"SAVDAT", picker->m_SAVDAT.Std()},
-                      {"FEERAT", picker->m_FEERAT.Std()},
-                      {"BAKNAM", picker->m_BAKNAM.Std()}};
+    return lookup::PickAccount({.type = "QY",
+                                .client = applicant,
+                                .currency = margin ? currency : std::string("10"),
+                                .branch = branch,
+                                .passive = "0"},
+                               margin ? lookup::TAccountLock::Currency : lookup::TAccountLock::CurrencyAndItem);
 }
 
 bool CheckCreditUse(const std::optional<TLetterCreditLine>& line, const TCustomQJEdit* link, TCustomQJEdit* used,

@@ -6,6 +6,7 @@
 #include "business/credit/issue/tletcreditlistfrm.form.h"
 #include "business/credit/issue/tzqletadcheck.h"
 #include "business/lookup/formrequests.h"
+#include "business/lookup/pickers.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabeledcombobox.h"
@@ -15,10 +16,12 @@
 #include "controls/input/tqjtitle.h"
 #include "controls/lists/tqjpanellist.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
 #include "forms/controlscommon.h"
 #include "forms/createform.h"
+#include "forms/guard.h"
 #include "host/messages.h"
+
+using namespace zq::forms;
 
 namespace {
 
@@ -121,7 +124,7 @@ void TLetCreditListFrm::btnQueryClick(TObject*)
         return;
     AddOwnFilters(record);
     bank_.AddTo(record);
-    try {
+    Guard(*this, FailureInBox("交易数据查询失败"), [&] {
         SetStatusText("交易数据查询中");
         QJIniPlus reply = SendRecord("LTMNTQRY", record);
         QJPropertyVector rows;
@@ -137,10 +140,7 @@ void TLetCreditListFrm::btnQueryClick(TObject*)
             list->SetVisible(list == shown);
         shown->Add(std::move(rows), ColumnsOf(shown));
         shown->Sort(kSecondColumn, false);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo("交易数据查询失败", "");
-    }
+    });
 }
 
 void TLetCreditListFrm::lvResult3SelectItem(TObject*, TListItem*, bool)
@@ -193,10 +193,10 @@ void TLetCreditListFrm::lvResult3DblClick(TObject*)
 
 void TLetCreditListFrm::spbtnedAPLCLTClick(TObject*)
 {
-    PickClient(*this, edAPLCLT, TClientFilter::Kept, ApplicantClient());
+    PickClient(*this, edAPLCLT, TClientFilter::Kept, zq::lookup::PickApplicant);
 }
 
-void TLetCreditListFrm::btnBnkClick(TObject*) { bank_.Pick(edOPNBNK); }
+void TLetCreditListFrm::btnBnkClick(TObject*) { bank_.Pick(*this, edOPNBNK); }
 
 void TLetCreditListFrm::edOPNBNKChange(TObject*) { bank_.Forget(); }
 

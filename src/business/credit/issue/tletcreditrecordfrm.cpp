@@ -1,10 +1,12 @@
 #include "business/credit/issue/tletcreditrecordfrm.h"
 
 #include "business/credit/common/letterfields.h"
+#include "business/credit/common/letterlookups.h"
 #include "business/credit/issue/tletcreditrecordfrm.form.h"
-#include "business/guarantee/common/guaranteerules.h"
+#include "business/guarantee/common/entryfields.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjlabeledcombobox.h"
@@ -13,13 +15,14 @@
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjspeedbutton.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
 #include "forms/controlscommon.h"
-#include "host/messages.h"
+#include "forms/guard.h"
 #include "platform/rtl/tstrings.h"
 #include "util/amountconvert.h"
 
 using namespace zq::credit;
+using namespace zq::forms;
+using zq::guarantee::ShowCaption;
 
 namespace {
 
@@ -31,12 +34,6 @@ void ShowPanel(TQJPanel* panel, bool shown, int height)
 {
     panel->SetVisible(shown);
     panel->SetHeight(shown ? height : 0);
-}
-
-void ShowCaption(TQJLabel* label, const std::string& caption)
-{
-    label->SetCaption(AnsiString(caption));
-    label->SetVisible(true);
 }
 
 }  // namespace
@@ -110,28 +107,51 @@ const TClassInfo& TLetCreditRecordFrm::Info()
     return *info;
 }
 
-TLetCreditRecordFrm::TLetCreditRecordFrm(TComponent* owner, const QJProperty& record)
-    : TTemplateFrm(owner), m_Record(record)
+TLetCreditRecordFrm::TLetCreditRecordFrm(TComponent* owner, const QJProperty& record, const TLetterLoading& loading,
+                                         std::string listMethod)
+    : TTemplateFrm(owner), m_Record(record), loading_(loading), listMethod_(std::move(listMethod))
 {
     Claim(Info());
 }
 
 void TLetCreditRecordFrm::AfterShowInit()
 {
-    try {
-        Load();
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("操作失败");
+    if (!Guard(*this, FailureInStatus(zq::business::kFailed), [this] { Load(); }))
         LoadFailed();
-    }
 }
 
-void TLetCreditRecordFrm::WriteRecord(std::initializer_list<TWinControl*> panels)
+// Writing the record runs the edits' change handlers as typing does; selecting a combo box's
+// entry runs none.
+void TLetCreditRecordFrm::Load()
 {
-    for (TWinControl* panel : panels)
+    for (TWinControl* panel : {static_cast<TWinControl*>(pn1), static_cast<TWinControl*>(pn2),
+                               static_cast<TWinControl*>(pn3), static_cast<TWinControl*>(pn4)})
         WriteRecordToControls(panel, m_Record);
+    WriteOwnRecord();
+    using TMethod = TLetterLoading::TMethod;
+    const std::string method = loading_.method == TMethod::OfTheList     ? listMethod_
+                               : loading_.method == TMethod::OfTheRecord ? std::string(m_Record.GetValue("MSGTYP"))
+                                                                         : chxMSGTYP->GetKey().Std();
+    if (ShowMethodPanels(method))
+        SelectMethod(method);
+    ShowOwnPanels();
+    LoadCreditLine();
+    if (!IsBlank(edITCLTIAC))
+        LoadAccount(edITCLTIAC, strInAct);
+    if (!IsBlank(edDBNACT))
+        Found(TLetterLookUp::MarginAccount, LoadAccount(edDBNACT, BHZCom));
+    if (loading_.attachmentsFirst)
+        LoadAttachments();
+    LoadBeneficiary();
+    LoadOpeningBank();
+    LoadApplicant();
+    if (!loading_.attachmentsFirst)
+        LoadAttachments();
+    FinishLoading();
+    ShowCurrencyLabel();
 }
+
+void TLetCreditRecordFrm::Found(TLetterLookUp, const QJProperty&) {}
 
 bool TLetCreditRecordFrm::ShowMethodPanels(const std::string& method)
 {
@@ -167,15 +187,18 @@ void TLetCreditRecordFrm::LoadCreditLine()
     edCrlEnt->SetText(AnsiString(line.GetValue("CRLBUS")));
     lbCrlAve->SetCaption(AnsiString(FormatAmount(line.GetValue("CRLAVE"), 2)));
     lbConTrt->SetCaption(AnsiString(line.GetValue("CONTRT")));
-    dtCreditRate->SetVisible(cbxCRYNUM->GetKey().Std() != line.GetValue("CRYNUM"));
-    ShowLineRate(line);
-    pnCrl->SetVisible(true);
-}
-
-void TLetCreditRecordFrm::ShowLineRate(const QJProperty&)
-{
-    if (dtCreditRate->Visible())
+    const std::string currency = cbxCRYNUM->GetKey().Std();
+    dtCreditRate->SetVisible(currency != line.GetValue("CRYNUM"));
+    if (loading_.creditRate == TLetterLoading::TRate::Asked) {
+        // Asked whether the currencies differ or not.
+        const std::string rate = QueryCreditRate(*this, currency);
+        if (!rate.empty())
+            dtCreditRate->SetText(AnsiString(rate));
+    } else if (dtCreditRate->Visible()) {
         dtCreditRate->SetText(AnsiString(m_Record.GetValue("CRLRAT")));
+    }
+    Found(TLetterLookUp::CreditLine, line);
+    pnCrl->SetVisible(true);
 }
 
 QJProperty TLetCreditRecordFrm::LoadAccount(const TQJLabeledEdit* field, TQJLabel* label)
@@ -185,43 +208,43 @@ QJProperty TLetCreditRecordFrm::LoadAccount(const TQJLabeledEdit* field, TQJLabe
     return account;
 }
 
-std::optional<QJProperty> TLetCreditRecordFrm::LoadBeneficiary()
+void TLetCreditRecordFrm::LoadBeneficiary()
 {
     if (IsBlank(edFODNUM))
-        return std::nullopt;
+        return;
     QJPropertyVector rows;
     SendRecord("LCFODQRY", QJProperty{{"TRSNUM", edFODNUM->GetText().Std()}}).GetSection(rows, "LCFODQRYY");
     if (rows.empty())
-        return std::nullopt;
+        return;
     edFODUSR->SetText(AnsiString(rows.front().GetValue("FODUSR")));
     edFODADR->SetText(AnsiString(rows.front().GetValue("FODADR")));
     edFODUSR->SetVisible(true);
     edFODADR->SetVisible(true);
-    return rows.front();
+    Found(TLetterLookUp::Beneficiary, rows.front());
 }
 
-std::optional<QJProperty> TLetCreditRecordFrm::LoadOpeningBank()
+void TLetCreditRecordFrm::LoadOpeningBank()
 {
     if (IsBlank(edOPNBNK))
-        return std::nullopt;
+        return;
     const QJProperty request{{"BAKNAM", edOPNBNK->GetText().Std()}, {"CERNUM", m_Record.GetValue("OPNBNK")}};
     QJPropertyVector rows;
     SendRecord("LCBAKQRY", request).GetSection(rows, "LCBAKQRYY");
     if (rows.empty())
-        return std::nullopt;
+        return;
     lbSAVDAT->SetCaption(AnsiString(rows.front().GetValue("SAVDAT")));
     lbFEERAT->SetCaption(AnsiString(rows.front().GetValue("FEERAT")));
     BnkVisible->SetVisible(true);
-    return rows.front();
+    Found(TLetterLookUp::OpeningBank, rows.front());
 }
 
 // A number of blanks is a number to ask for.
-void TLetCreditRecordFrm::LoadApplicant(const std::string& busy, const std::string& done)
+void TLetCreditRecordFrm::LoadApplicant()
 {
     if (edCpyCltNbr->GetText().IsEmpty())
         return;
-    const QJPropertyVector found =
-        QueryRecords(*this, "LGCLTQRY", QJProperty{{"CLTNBR", edCpyCltNbr->GetText().Std()}}, busy, done);
+    const QJPropertyVector found = QueryRecords(*this, "LGCLTQRY", QJProperty{{"CLTNBR", edCpyCltNbr->GetText().Std()}},
+                                                loading_.applicantBusy, loading_.applicantDone);
     if (found.empty())
         return;
     ShowApplicant(found.front());
@@ -239,14 +262,13 @@ void TLetCreditRecordFrm::ShowApplicant(const QJProperty& client)
         edit->SetText(AnsiString(TrimString(client.GetValue(field))));
 }
 
-QJPropertyVector TLetCreditRecordFrm::LoadAttachments()
+void TLetCreditRecordFrm::LoadAttachments()
 {
     QJPropertyVector rows;
     const std::string serial = m_Record.GetValue("SERNUM");
-    if (TrimString(serial).empty())
-        return rows;
-    SendRecord("LTSERNUM", QJProperty{{"SERNUM", serial}}).GetSection(rows, "NCOPRATHY");
-    return rows;
+    if (!TrimString(serial).empty())
+        SendRecord("LTSERNUM", QJProperty{{"SERNUM", serial}}).GetSection(rows, "NCOPRATHY");
+    ShowAttachments(rows);
 }
 
 void TLetCreditRecordFrm::ShowCurrencyLabel()

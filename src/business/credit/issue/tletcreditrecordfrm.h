@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-#include <optional>
 #include <string>
 
 #include "core/qjtypes.h"
@@ -16,11 +14,31 @@ class TQJPanel;
 class TQJSpeedButton;
 class TWinControl;
 
-// A letter of credit in the layout of its entry: the windows that enter one and show one
-// read-only. Once shown a window writes its record into the controls and looks up, in the order
-// its loading names, the credit line, the fee and margin accounts, the beneficiary, the opening
-// bank, the applicant and the attachments; the steps are this class's, each window's loading the
-// sequence of them it needs.
+// How a window of a letter's layout loads it; each window gives its own, member by member.
+struct TLetterLoading {
+    // The guarantee method whose panels are shown: the list's choice the window was opened with,
+    // the method the record put into its combo box, or the record's own.
+    enum class TMethod { OfTheList, AsWritten, OfTheRecord };
+    TMethod method = TMethod::AsWritten;
+    // The rate of a line in another currency: asked of the server for the letter's currency, or
+    // the rate the letter was stored with.
+    enum class TRate { Asked, AsStored };
+    TRate creditRate = TRate::AsStored;
+    // The attachments asked for right after the accounts, or after the applicant.
+    bool attachmentsFirst = true;
+    // The status texts of the applicant's look-up.
+    const char* applicantBusy = "数据查询中...";
+    const char* applicantDone = "查询成功";
+};
+
+// What a loading found for a letter, handed to the window.
+enum class TLetterLookUp { CreditLine, MarginAccount, Beneficiary, OpeningBank };
+
+// The family of the windows of a letter of credit: its entry, and its detail views. They share
+// this layout (its resource), its fields and its loading: once shown, the record goes into the
+// controls, the panels of the guarantee method are shown, and the credit line, the fee and margin
+// accounts, the beneficiary, the opening bank, the applicant and the attachments are looked up. A
+// window differs by its loading policy and by the steps it adds.
 class TLetCreditRecordFrm : public TTemplateFrm {
 public:
     static const TClassInfo& Info();
@@ -86,49 +104,56 @@ public:
     TQJLabeledEdit* edRemarks = nullptr;
     TQJLabel* Label1 = nullptr;
 
-    // Runs the window's loading; an error ends it where it is raised, is shown with the status
-    // "操作失败", and what the steps before it set stays.
+    // The loading; an error ends it where it is raised, is shown with the status "操作失败", and
+    // what the steps before it set stays.
     void AfterShowInit() override;
 
 protected:
-    TLetCreditRecordFrm(TComponent* owner, const QJProperty& record);
+    // listMethod: the guarantee method the list chose, for a loading of TMethod::OfTheList.
+    TLetCreditRecordFrm(TComponent* owner, const QJProperty& record, const TLetterLoading& loading,
+                        std::string listMethod = {});
 
-    // The window's loading: the steps below in its order.
-    virtual void Load() = 0;
-    // After a loading that failed.
+    // The steps a window adds to the loading, each empty here: after the layout's panels are
+    // written, after the method's panels are shown, before the currency label ends it, and after
+    // a loading that failed.
+    virtual void WriteOwnRecord() {}
+    virtual void ShowOwnPanels() {}
+    virtual void FinishLoading() {}
     virtual void LoadFailed() {}
+    // What the loading found, as it finds it: a credit line for the link number, the margin account,
+    // the beneficiary, the opening bank's association.
+    virtual void Found(TLetterLookUp what, const QJProperty& record);
+    // The stored attachments.
+    virtual void ShowAttachments(const QJPropertyVector& records) = 0;
 
-    // The loading's steps.
-    // The record into the controls of the panels, in their order.
-    void WriteRecord(std::initializer_list<TWinControl*> panels);
     // The panels of a guarantee method, "0" the credit line's, "1" the margin's, "2" both, with the
     // applicant's credit rating; false for any other key, which changes nothing.
     bool ShowMethodPanels(const std::string& method);
-    // The method's entry of chxMSGTYP, by its position in the code order.
-    void SelectMethod(const std::string& method);
-    // The credit line the server holds for the link number, its rate by ShowLineRate; nothing for
-    // a blank number or a line the server does not know.
-    void LoadCreditLine();
-    // An account's description into its label, shown; the account's record.
-    QJProperty LoadAccount(const TQJLabeledEdit* field, TQJLabel* label);
-    // The beneficiary of the association number, shown; its record, none for a blank number or
-    // a number the server does not know.
-    std::optional<QJProperty> LoadBeneficiary();
-    // The opening bank's deposit term and fee rate, shown; its association, none for a blank name.
-    std::optional<QJProperty> LoadOpeningBank();
-    // The applicant's profile, and the letter's own investment industry.
-    void LoadApplicant(const std::string& busy, const std::string& done);
-    // The attachments stored for the letter; none for a letter without a serial number.
-    QJPropertyVector LoadAttachments();
     void ShowCurrencyLabel();
-
     // The applicant's name as received, location and profile, from a client record.
     void ShowApplicant(const QJProperty& client);
 
-    // The rate of a line found for the link number (its fields are shown already): the view shows
-    // the stored rate when the line is in another currency.
-    virtual void ShowLineRate(const QJProperty& line);
-
     // The list row or the letter the window was opened for.
     QJProperty m_Record;
+
+private:
+    void Load();
+    // The method's entry of chxMSGTYP, by its position in the code order.
+    void SelectMethod(const std::string& method);
+    // The credit line the server holds for the link number, with its rate; nothing for a blank
+    // number or a line the server does not know.
+    void LoadCreditLine();
+    // An account's description into its label, shown; the account's record.
+    QJProperty LoadAccount(const TQJLabeledEdit* field, TQJLabel* label);
+    // The beneficiary of the association number, shown; nothing for a blank number.
+    void LoadBeneficiary();
+    // The opening bank's deposit term and fee rate, shown; nothing for a blank name.
+    void LoadOpeningBank();
+    // The applicant's profile, and the letter's own investment industry.
+    void LoadApplicant();
+    // The attachments stored for the letter; none for a letter without a serial number.
+    void LoadAttachments();
+
+    const TLetterLoading& loading_;
+    const std::string listMethod_;
 };

@@ -1,7 +1,6 @@
 #include "business/credit/issue/tletcreditviewfrm.h"
 
 #include "business/credit/common/letterattachments.h"
-#include "business/credit/common/letterfields.h"
 #include "business/credit/issue/tletcreditviewfrm.form.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabelededit.h"
@@ -23,30 +22,15 @@ const TClassInfo& TLetCreditViewFrm::Info()
     return *info;
 }
 
-TLetCreditViewFrm::TLetCreditViewFrm(TComponent* owner, const QJProperty& record)
-    : TLetCreditRecordFrm(owner, record)
+TLetCreditViewFrm::TLetCreditViewFrm(TComponent* owner, const QJProperty& record, const TLetterLoading& loading)
+    : TLetCreditRecordFrm(owner, record, loading)
 {
     Claim(Info());
 }
 
-void TLetCreditViewFrm::LoadLookUps()
-{
-    LoadCreditLine();
-    if (!IsBlank(edITCLTIAC))
-        LoadAccount(edITCLTIAC, strInAct);
-    if (!IsBlank(edDBNACT))
-        LoadAccount(edDBNACT, BHZCom);
-    ShowAttachments(LoadAttachments(), lvAttaches);
-    LoadBeneficiary();
-    LoadOpeningBank();
-}
+void TLetCreditViewFrm::ShowAttachments(const QJPropertyVector& records) { ShowStoredAttachments(records, lvAttaches); }
 
-void TLetCreditViewFrm::ShowAttachments(const QJPropertyVector& records, TQJListView* list)
-{
-    ShowStoredAttachments(records, list);
-}
-
-void TLetCreditViewFrm::btnDownloadClick(TObject*) { DownloadAttachment(lvAttaches, this); }
+void TLetCreditViewFrm::btnDownloadClick(TObject*) { DownloadAttachment(*this, lvAttaches); }
 
 void TLetCreditViewFrm::lvAttachesSelectItem(TObject*, TListItem*, bool)
 {

@@ -20,13 +20,9 @@ public:
     void lvAttachesSelectItem(TObject* sender, TListItem* item, bool selected);
     void cbxCRYNUMChange(TObject* sender);
 
-    // The stored files into the list: number, name, size.
-    void ShowAttachments(const QJPropertyVector& records, TQJListView* list);
-
 protected:
-    TLetCreditViewFrm(TComponent* owner, const QJProperty& record);
+    TLetCreditViewFrm(TComponent* owner, const QJProperty& record, const TLetterLoading& loading);
 
-    // The look-ups of a view, in their order: credit line, fee and margin accounts, attachments,
-    // beneficiary, opening bank.
-    void LoadLookUps();
+    // The stored files into the list: number, name, size.
+    void ShowAttachments(const QJPropertyVector& records) override;
 };

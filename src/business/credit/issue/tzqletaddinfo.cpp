@@ -2,10 +2,12 @@
 
 #include "business/credit/common/letterfields.h"
 #include "business/credit/issue/tzqletaddinfo.form.h"
-#include "business/guarantee/common/guaranteerules.h"
+#include "business/guarantee/common/entryfields.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
+#include "business/lookup/pickers.h"
 #include "business/lookup/querypanel.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabel.h"
@@ -16,58 +18,32 @@
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjspeedbutton.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
 #include "forms/controlscommon.h"
-#include "host/commonmodule.h"
+#include "forms/guard.h"
 #include "host/messages.h"
 #include "platform/rtl/tstrings.h"
 #include "util/amountconvert.h"
 
 using namespace zq::credit;
+using zq::guarantee::ShowCaption;
+using namespace zq::forms;
+using zq::business::kFailed;
+using zq::business::kNoApplicant;
 
 namespace {
 
 constexpr char kAdd[] = "Add";
 constexpr char kModify[] = "Modify";
-constexpr char kFailed[] = "操作失败";
-constexpr char kNoApplicant[] = "申请人不能为空";
 constexpr std::size_t kClientNumberLength = 4;
 constexpr int kLongestAccount = 20;
-constexpr int kDateDigits = 8;
 constexpr int kConfirmed = 1;
 
-// What a handler does after the error box of its failure.
-enum class TAfterError { Nowhere, Box, Status };
-
-template <class Work>
-void Guarded(TTemplateFrm& form, TAfterError after, Work work)
-{
-    try {
-        work();
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        if (after == TAfterError::Box)
-            ShowInfo(kFailed, "");
-        else if (after == TAfterError::Status)
-            form.SetStatusText(kFailed);
-    }
-}
-
-// The error box, then the focus on the field when it can take it.
-void Refuse(const std::string& message, TWinControl* field)
-{
-    ShowError(message, "");
-    if (field->CanFocus())
-        field->SetFocus();
-}
-
-bool Whole(const TCustomQJEdit* date) { return date->GetText().Length() == kDateDigits; }
-
-void ShowCaption(TQJLabel* label, const std::string& caption)
-{
-    label->SetCaption(AnsiString(caption));
-    label->SetVisible(true);
-}
+// The panels follow the list's choice, not the record's method.
+const TLetterLoading kEntry{.method = TLetterLoading::TMethod::OfTheList,
+                            .creditRate = TLetterLoading::TRate::Asked,
+                            .attachmentsFirst = false,
+                            .applicantBusy = zq::business::kClientQuerying,
+                            .applicantDone = zq::business::kClientQueried};
 
 // What the submit sends and says, by mode.
 struct TLetterSubmit {
@@ -129,7 +105,7 @@ const zq::RegisterClass<TZQLetAddInfo> registered;
 }
 
 TZQLetAddInfo::TZQLetAddInfo(TComponent* owner, std::string method, const QJProperty& record, const std::string& mode)
-    : TLetCreditRecordFrm(owner, mode == kModify ? record : QJProperty()), m_sMode(mode), m_sMsgTyp(std::move(method))
+    : TLetCreditRecordFrm(owner, mode == kModify ? record : QJProperty(), kEntry, std::move(method)), m_sMode(mode)
 {
     Claim(Info());
 }
@@ -149,40 +125,41 @@ void TZQLetAddInfo::Constructed()
 
 // Writing the record runs the edits' change handlers as typing does: the applicant's number
 // looks the applicant up already.
-void TZQLetAddInfo::Load()
+void TZQLetAddInfo::AfterShowInit()
 {
     btnOpr->SetEnabled(true);
-    WriteRecord({pn1, pn2, pn3, pn4});
-    if (ShowMethodPanels(m_sMsgTyp))
-        SelectMethod(m_sMsgTyp);
-    if (m_sMode == kAdd) {
-        cbxCRYNUM->SetItemIndex(-1);
-        cbxCRYNUM->SetItemIndex(cbxCRYNUM->Items()->Count() > 0 ? 0 : -1);
-    }
-    LoadCreditLine();
-    if (!IsBlank(edITCLTIAC))
-        LoadAccount(edITCLTIAC, strInAct);
-    if (!IsBlank(edDBNACT))
-        bhkMOE->SetCaption(AnsiString(LoadAccount(edDBNACT, BHZCom).GetValue("AVLBAL")));
-    if (const auto beneficiary = LoadBeneficiary())
-        m_sFodNum = beneficiary->GetValue("TRSNUM");
-    if (const auto bank = LoadOpeningBank())
-        m_sOpnBnk = bank->GetValue("CERNUM");
-    LoadApplicant("客户数据查询中", "客户查询成功");
-    attachments_.SetStored(LoadAttachments());
-    ShowCurrencyLabel();
+    TLetCreditRecordFrm::AfterShowInit();
 }
+
+void TZQLetAddInfo::ShowOwnPanels()
+{
+    if (m_sMode != kAdd)
+        return;
+    cbxCRYNUM->SetItemIndex(-1);
+    cbxCRYNUM->SetItemIndex(cbxCRYNUM->Items()->Count() > 0 ? 0 : -1);
+}
+
+void TZQLetAddInfo::Found(TLetterLookUp what, const QJProperty& record)
+{
+    switch (what) {
+    case TLetterLookUp::CreditLine:
+        creditLine_ = LineOf(record);
+        break;
+    case TLetterLookUp::MarginAccount:
+        bhkMOE->SetCaption(AnsiString(record.GetValue("AVLBAL")));
+        break;
+    case TLetterLookUp::Beneficiary:
+        m_sFodNum = record.GetValue("TRSNUM");
+        break;
+    case TLetterLookUp::OpeningBank:
+        m_sOpnBnk = record.GetValue("CERNUM");
+        break;
+    }
+}
+
+void TZQLetAddInfo::ShowAttachments(const QJPropertyVector& records) { attachments_.SetStored(records); }
 
 void TZQLetAddInfo::LoadFailed() { btnOpr->SetEnabled(false); }
-
-void TZQLetAddInfo::ShowLineRate(const QJProperty& line)
-{
-    creditLine_ = LineOf(line);
-    // Asked whether the currencies differ or not.
-    const std::string rate = QueryCreditRate(*this, cbxCRYNUM->GetKey().Std());
-    if (!rate.empty())
-        dtCreditRate->SetText(AnsiString(rate));
-}
 
 void TZQLetAddInfo::chxMSGTYPChange(TObject*)
 {
@@ -215,14 +192,14 @@ std::optional<QJProperty> TZQLetAddInfo::FillApplicant()
 
 void TZQLetAddInfo::btnCpyCltNamClick(TObject*)
 {
-    Guarded(*this, TAfterError::Status, [this] {
+    Guard(*this, FailureInStatus(kFailed), [this] {
         edCpyCltNbr->SetText("");
-        QJProperty client;
-        if (!ShowClientInfo(QJProperty{{"CLTTYP", "CL"}}, client, QJProperty{{"CLTTYP", "N"}, {"MNGBRN", "N"}}))
+        const auto client = zq::lookup::PickApplicant();
+        if (!client)
             return;
-        edCpyCltNbr->SetText(AnsiString(client.GetValue("CLTNBR")));
+        edCpyCltNbr->SetText(AnsiString(client->GetValue("CLTNBR")));
         // The window's branch stays, whatever the client data says.
-        m_sAplBrn = client.GetValue("MNGBRN");
+        m_sAplBrn = client->GetValue("MNGBRN");
         if (!edCpyCltNbr->GetText().IsEmpty())
             FillApplicant();
     });
@@ -232,7 +209,7 @@ void TZQLetAddInfo::edCpyCltNbrChange(TObject*)
 {
     if (edCpyCltNbr->GetText().Length() != kClientNumberLength)
         return;
-    Guarded(*this, TAfterError::Box, [this] {
+    Guard(*this, FailureInBox(kFailed), [this] {
         if (const auto client = FillApplicant())
             m_sAplBrn = TrimString(client->GetValue("BRNNBR"));
     });
@@ -240,7 +217,7 @@ void TZQLetAddInfo::edCpyCltNbrChange(TObject*)
 
 void TZQLetAddInfo::btnQueryCrlClick(TObject*)
 {
-    Guarded(*this, TAfterError::Status, [this] {
+    Guard(*this, FailureInStatus(kFailed), [this] {
         if (IsBlank(edCpyCltNbr)) {
             ShowError(kNoApplicant, "");
             return;
@@ -249,9 +226,9 @@ void TZQLetAddInfo::btnQueryCrlClick(TObject*)
         const auto line = PickCreditLine(currency, edCpyCltNbr->GetText().Std());
         if (!line)
             return;
-        edCrlEnt->SetText(AnsiString(line->GetValue("CRLBUS")));
-        ShowCaption(lbCrlAve, FormatAmount(line->GetValue("CRLAVE"), 2));
-        ShowCaption(lbConTrt, line->GetValue("CONTRT"));
+        edCrlEnt->SetText(AnsiString(line->link));
+        ShowCaption(lbCrlAve, FormatAmount(line->available, 2));
+        ShowCaption(lbConTrt, line->contract);
         pnCrl->SetVisible(true);
         Label4->SetVisible(true);
         creditLine_ = LineOf(*line);
@@ -266,7 +243,7 @@ void TZQLetAddInfo::btnQueryCrlClick(TObject*)
 
 void TZQLetAddInfo::PickAccount(TLetterAccount kind)
 {
-    Guarded(*this, TAfterError::Box, [&] {
+    Guard(*this, FailureInBox(kFailed), [&] {
         if (IsBlank(edCpyCltNbr)) {
             ShowError(kNoApplicant, "");
             return;
@@ -297,7 +274,7 @@ void TZQLetAddInfo::btnHandClick(TObject*) { PickAccount(TLetterAccount::Fee); }
 
 void TZQLetAddInfo::CheckAccount(TQJLabeledEdit* field, TQJLabel* label, bool margin)
 {
-    Guarded(*this, TAfterError::Box, [&] {
+    Guard(*this, FailureInBox(kFailed), [&] {
         if (IsBlank(edCpyCltNbr)) {
             ShowError(kNoApplicant, "");
             return;
@@ -323,14 +300,14 @@ void TZQLetAddInfo::edITCLTIACExit(TObject*) { CheckAccount(edITCLTIAC, strInAct
 
 void TZQLetAddInfo::btnIntClick(TObject*)
 {
-    Guarded(*this, TAfterError::Box, [this] {
-        const auto beneficiary = PickBeneficiary();
+    Guard(*this, FailureInBox(kFailed), [this] {
+        const auto beneficiary = zq::lookup::PickBeneficiary();
         if (!beneficiary)
             return;
-        m_sFodNum = beneficiary->GetValue("TRSNUM");
+        m_sFodNum = beneficiary->serial;
         edFODNUM->SetText(AnsiString(m_sFodNum));
-        edFODUSR->SetText(AnsiString(beneficiary->GetValue("FODUSR")));
-        edFODADR->SetText(AnsiString(beneficiary->GetValue("FODADR")));
+        edFODUSR->SetText(AnsiString(beneficiary->name));
+        edFODADR->SetText(AnsiString(beneficiary->address));
         edFODUSR->SetVisible(true);
         edFODADR->SetVisible(true);
     });
@@ -338,14 +315,14 @@ void TZQLetAddInfo::btnIntClick(TObject*)
 
 void TZQLetAddInfo::btnOpenBnkClick(TObject*)
 {
-    Guarded(*this, TAfterError::Box, [this] {
-        const auto bank = PickBankTerm();
+    Guard(*this, FailureInBox(kFailed), [this] {
+        const auto bank = zq::lookup::PickBankTerm();
         if (!bank)
             return;
-        edOPNBNK->SetText(AnsiString(bank->GetValue("BAKNAM")));
-        lbSAVDAT->SetCaption(AnsiString(bank->GetValue("SAVDAT")));
-        lbFEERAT->SetCaption(AnsiString(bank->GetValue("FEERAT")));
-        m_sOpnBnk = bank->GetValue("CERNUM");
+        edOPNBNK->SetText(AnsiString(bank->bankName));
+        lbSAVDAT->SetCaption(AnsiString(bank->term));
+        lbFEERAT->SetCaption(AnsiString(bank->feeRate));
+        m_sOpnBnk = bank->serial;
         BnkVisible->SetVisible(true);
     });
 }
@@ -359,7 +336,7 @@ void TZQLetAddInfo::btnClearClick(TObject*)
 // The panel of a guarantee method not in use is hidden, and keeps its texts.
 void TZQLetAddInfo::ClearForm()
 {
-    Guarded(*this, TAfterError::Box, [this] {
+    Guard(*this, FailureInBox(kFailed), [this] {
         for (TWinControl* panel : {static_cast<TWinControl*>(pn1), static_cast<TWinControl*>(pn2),
                                    static_cast<TWinControl*>(pn3), static_cast<TWinControl*>(pn4)})
             ClearInputs(panel);
@@ -406,7 +383,7 @@ void TZQLetAddInfo::cbxCRYNUMChange(TObject*)
 
 void TZQLetAddInfo::btnOprClick(TObject*)
 {
-    Guarded(*this, TAfterError::Status, [this] {
+    Guard(*this, FailureInStatus(kFailed), [this] {
         TWinControl* const panels[] = {pn1, pn2, pn3, pn4};
         for (TWinControl* panel : panels)
             CheckInputs(panel, true);
@@ -450,9 +427,9 @@ void TZQLetAddInfo::DeleteBtnClick(TObject*) { attachments_.RemoveSelected(); }
 // A date is checked once it is whole; an entered date stays as typed.
 void TZQLetAddInfo::dtStrDteChange(TObject*)
 {
-    if (!Whole(dtStrDte) || IsBlank(dtStrDte))
+    if (!HoldsWholeDate(dtStrDte) || IsBlank(dtStrDte))
         return;
-    Guarded(*this, TAfterError::Nowhere, [this] {
+    Guard(*this, ErrorOnly(), [this] {
         if (zq::guarantee::DateOf(TrimmedText(dtStrDte)) > zq::guarantee::AccountingDate())
             Refuse("开立日期必须小于等于账务日期", dtStrDte);
     });
@@ -460,7 +437,7 @@ void TZQLetAddInfo::dtStrDteChange(TObject*)
 
 void TZQLetAddInfo::dtEndDteChange(TObject*)
 {
-    if (!Whole(dtEndDte))
+    if (!HoldsWholeDate(dtEndDte))
         return;
     const std::string start = TrimmedText(dtStrDte);
     const std::string end = TrimmedText(dtEndDte);
@@ -468,7 +445,7 @@ void TZQLetAddInfo::dtEndDteChange(TObject*)
         return;
     if (!CheckDateRange(dtStrDte, dtEndDte, {.emptyEnd = TEmptyEnd::Passes, .message = "APPUB03"}))
         return;
-    Guarded(*this, TAfterError::Nowhere, [&] {
+    Guard(*this, ErrorOnly(), [&] {
         if (zq::guarantee::DateOf(end) <= zq::guarantee::AccountingDate())
             Refuse("到期日期必须晚于账务日期", dtEndDte);
     });

@@ -55,12 +55,17 @@ public:
     void dtStrDteChange(TObject* sender);
     void dtEndDteChange(TObject* sender);
 
+    void AfterShowInit() override;
+
 protected:
-    void Load() override;
-    // The fields that a failed loading leaves unset go with the letter: it is not sent.
+    // A new letter takes the first currency.
+    void ShowOwnPanels() override;
+    // The line is the one the credit check uses, the margin account's balance the margin check's;
+    // the beneficiary's and the opening bank's association numbers go with the letter.
+    void Found(TLetterLookUp what, const QJProperty& record) override;
+    void ShowAttachments(const QJPropertyVector& records) override;
+    // The fields a failed loading leaves unset go with the letter: it is not sent.
     void LoadFailed() override;
-    // The line is the one the checks use; the rate is the server's for the letter's currency.
-    void ShowLineRate(const QJProperty& line) override;
 
 private:
     void Constructed();
@@ -75,7 +80,6 @@ private:
     void ForgetCreditLine();
 
     std::string m_sMode;
-    std::string m_sMsgTyp;
     // The applicant's branch, in which the accounts are searched.
     std::string m_sAplBrn;
     // The line loaded for the link number or picked since.

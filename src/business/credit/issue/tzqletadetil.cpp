@@ -19,24 +19,21 @@ const TClassInfo& TZQLetADetil::Info()
 }
 
 namespace {
-const zq::RegisterClass<TZQLetADetil> registered;
-}
 
-TZQLetADetil::TZQLetADetil(TComponent* owner, const QJProperty& record) : TLetCreditViewFrm(owner, record)
+const zq::RegisterClass<TZQLetADetil> registered;
+
+// The panels follow the stored method as the record put it into its combo box.
+const TLetterLoading kDetail{.method = TLetterLoading::TMethod::AsWritten,
+                             .creditRate = TLetterLoading::TRate::AsStored,
+                             .attachmentsFirst = true,
+                             .applicantBusy = "数据查询中...",
+                             .applicantDone = "查询成功"};
+
+}  // namespace
+
+TZQLetADetil::TZQLetADetil(TComponent* owner, const QJProperty& record) : TLetCreditViewFrm(owner, record, kDetail)
 {
     Claim(Info());
-}
-
-// The panels follow the stored method, as the record put it into its combo box.
-void TZQLetADetil::Load()
-{
-    WriteRecord({pn1, pn2, pn3, pn4});
-    const std::string method = chxMSGTYP->GetKey().Std();
-    if (ShowMethodPanels(method))
-        SelectMethod(method);
-    LoadLookUps();
-    LoadApplicant("数据查询中...", "查询成功");
-    ShowCurrencyLabel();
 }
 
 void TZQLetADetil::btnExitClick(TObject*) { Close(); }

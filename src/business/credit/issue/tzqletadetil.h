@@ -14,7 +14,4 @@ public:
     TQJBitBtn* btnExit = nullptr;
 
     void btnExitClick(TObject* sender);
-
-protected:
-    void Load() override;
 };

@@ -6,7 +6,9 @@
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpanel.h"
+#include "business/lookup/windowtexts.h"
 #include "core/stringhelpers.h"
+#include "forms/controlscommon.h"
 
 namespace {
 
@@ -56,32 +58,36 @@ const TClassInfo& TZQLetAginDetail::Info()
 }
 
 namespace {
-const zq::RegisterClass<TZQLetAginDetail> registered;
-}
 
-TZQLetAginDetail::TZQLetAginDetail(TComponent* owner, const QJProperty& record) : TLetCreditViewFrm(owner, record)
+const zq::RegisterClass<TZQLetAginDetail> registered;
+
+// The panels follow the row's own method.
+const TLetterLoading kMaintenanceDetail{.method = TLetterLoading::TMethod::OfTheRecord,
+                                        .creditRate = TLetterLoading::TRate::AsStored,
+                                        .attachmentsFirst = true,
+                                        .applicantBusy = zq::business::kClientQuerying,
+                                        .applicantDone = zq::business::kClientQueried};
+
+}  // namespace
+
+TZQLetAginDetail::TZQLetAginDetail(TComponent* owner, const QJProperty& record)
+    : TLetCreditViewFrm(owner, record, kMaintenanceDetail)
 {
     Claim(Info());
 }
 
 // Writing a fee runs its edit's change, which adds the fees up already.
-void TZQLetAginDetail::Load()
+void TZQLetAginDetail::WriteOwnRecord() { WriteRecordToControls(pnButtom, m_Record); }
+
+void TZQLetAginDetail::FinishLoading()
 {
-    WriteRecord({pn1, pn2, pn3, pn4, pnButtom});
-    const std::string method = m_Record.GetValue("MSGTYP");
-    if (ShowMethodPanels(method))
-        SelectMethod(method);
-    ShowOperationPanels();
-    LoadLookUps();
-    LoadApplicant("客户数据查询中", "客户查询成功");
     edSUMMSGChange(this);
     edSUMAMTChange(this);
     edUPTMSGChange(this);
     edUDTFEEChange(this);
-    ShowCurrencyLabel();
 }
 
-void TZQLetAginDetail::ShowOperationPanels()
+void TZQLetAginDetail::ShowOwnPanels()
 {
     const std::string operation = m_Record.GetValue("OPRTYP");
     const std::string method = m_Record.GetValue("MSGTYP");

@@ -43,9 +43,8 @@ public:
     void edUPTMSGChange(TObject* sender);
 
 protected:
-    void Load() override;
-
-private:
+    void WriteOwnRecord() override;
     // The panels of the operation type, the window made shorter by what they leave out.
-    void ShowOperationPanels();
+    void ShowOwnPanels() override;
+    void FinishLoading() override;
 };

@@ -2,7 +2,7 @@
 
 #include "business/credit/issue/tzqletagindetail.h"
 #include "business/credit/issue/tzqletaginman.form.h"
-#include "business/guarantee/common/guaranteeentry.h"
+#include "business/guarantee/common/entryfields.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
