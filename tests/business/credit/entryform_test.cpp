@@ -118,33 +118,36 @@ struct LoadFailure {
     std::vector<std::string> sent;
 };
 
-TEST_F(LetterEntry, ALoadingThatFailsEndsAtItsStepAndTheLetterCannotBeSent)
+const LoadFailure kLoadFailures[] = {
+    {"LGEXRQRY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY"}},
+    {"ACBAIQUY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY"}},
+    {"LCFODQRY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY", "LCFODQRY"}},
+    {"LCBAKQRY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY", "LCFODQRY", "LCBAKQRY"}},
+    {"LTSERNUM", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY", "LCFODQRY", "LCBAKQRY", "LGCLTQRY", "LTSERNUM"}},
+};
+
+void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.trcode; }
+
+class LetterLoadFailure : public LetterEntry, public testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(LetterLoadFailure, EndsTheLoadingAtItsStepAndTheLetterCannotBeSent)
 {
-    const LoadFailure cases[] = {
-        {"LGEXRQRY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY"}},
-        {"ACBAIQUY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY"}},
-        {"LCFODQRY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY", "LCFODQRY"}},
-        {"LCBAKQRY", {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY", "LCFODQRY", "LCBAKQRY"}},
-        {"LTSERNUM",
-         {"LGCLTQRY", "LOCRLVQY", "LGEXRQRY", "ACBAIQUY", "LCFODQRY", "LCBAKQRY", "LGCLTQRY", "LTSERNUM"}},
-    };
-    for (const LoadFailure& c : cases) {
-        SCOPED_TRACE(c.trcode);
-        server_.Reset();
-        ServerError(c.trcode, "LT00009", "服务器忙");
-        ReplyLookUps(kTwoStored);
-        bool sendable = true;
-        std::string status;
-        InEntry("0", kReturned, "Modify", [&](TDriver& d) {
-            sendable = d.IsEnabled("btnOpr");
-            status = d.StatusText();
-        });
-        EXPECT_FALSE(sendable);
-        EXPECT_EQ(status, "操作失败");
-        EXPECT_EQ(Codes(), c.sent);
-    }
-    EXPECT_EQ(ErrorDetailsShown(), 5);
+    ServerError(GetParam().trcode, "LT00009", "服务器忙");
+    ReplyLookUps(kTwoStored);
+    bool sendable = true;
+    std::string status;
+    InEntry("0", kReturned, "Modify", [&](TDriver& d) {
+        sendable = d.IsEnabled("btnOpr");
+        status = d.StatusText();
+    });
+    EXPECT_FALSE(sendable);
+    EXPECT_EQ(status, "操作失败");
+    EXPECT_EQ(Codes(), GetParam().sent);
+    EXPECT_EQ(ErrorDetailsShown(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Credit, LetterLoadFailure, testing::ValuesIn(kLoadFailures),
+                         [](const testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.trcode); });
 
 TEST_F(LetterEntry, AReturnedLetterIsSentAgainWithItsStoredAttachmentsAndTheNewFile)
 {

@@ -149,31 +149,33 @@ TEST_F(LetterSubmit, AnEmptyRequiredFieldIsRefusedFirstWithTheFailureStatus)
     EXPECT_TRUE(Sent("LTADDROP").empty());
 }
 
-TEST_F(LetterSubmit, AFileThatCannotBeReadOrGrewTooLargeStopsTheSubmitBeforeAnyUpload)
+class LetterFileRead : public LetterSubmit, public testing::WithParamInterface<bool> {};
+
+TEST_P(LetterFileRead, AFileThatCannotBeReadOrGrewTooLargeStopsTheSubmitBeforeAnyUpload)
 {
-    for (const bool grown : {false, true}) {
-        SCOPED_TRACE(grown);
-        server_.Reset();
-        const std::string first = File("first.txt", 3);
-        const std::string second = File("second.txt", 3);
-        Choose(first);
-        Choose(second);
-        std::string status;
-        InReturned("0", kReturned, [&](TDriver& d) {
-            d.Click("AddBtn").Click("AddBtn");
-            if (grown)
-                File("second.txt", 4194305);
-            else
-                std::filesystem::remove(second);
-            d.Click("btnOpr");
-            status = d.StatusText();
-        });
-        EXPECT_EQ(status, "操作失败");
-        EXPECT_EQ(BoxTexts().back(), grown ? "NCPUB56" : "附件读取失败:" + second);
-        EXPECT_TRUE(server_.Attachments().empty());
-        EXPECT_TRUE(Sent("LTADDROP").empty());
-    }
+    const bool grown = GetParam();
+    const std::string first = File("first.txt", 3);
+    const std::string second = File("second.txt", 3);
+    Choose(first);
+    Choose(second);
+    std::string status;
+    InReturned("0", kReturned, [&](TDriver& d) {
+        d.Click("AddBtn").Click("AddBtn");
+        if (grown)
+            File("second.txt", 4194305);
+        else
+            std::filesystem::remove(second);
+        d.Click("btnOpr");
+        status = d.StatusText();
+    });
+    EXPECT_EQ(status, "操作失败");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{grown ? "NCPUB56" : "附件读取失败:" + second});
+    EXPECT_TRUE(server_.Attachments().empty());
+    EXPECT_TRUE(Sent("LTADDROP").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Credit, LetterFileRead, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Grown" : "Removed"; });
 
 TEST_F(LetterSubmit, AnAddedFileIsRefusedWhenUnreadableTooLargeListedOrOneTooMany)
 {
@@ -215,37 +217,44 @@ TEST_F(LetterSubmit, RemovingTheLastAttachmentDisablesRemovalAndWithoutASelectio
     });
 }
 
-TEST_F(LetterSubmit, TheDatesAreHeldAgainstEachOtherAndTheAccountingDate)
+struct DateCase {
+    const char* name;
+    const char* start;
+    const char* end;
+    std::vector<std::string> boxes;
+    const char* focus;
+};
+
+const DateCase kDates[] = {
+    {"OpenedAfterTheAccountingDate", "20260317", "", {"开立日期必须小于等于账务日期"}, "dtStrDte"},
+    {"OpenedOnTheAccountingDate", "20260316", "", {}, "dtStrDte"},
+    {"EndingOnTheAccountingDate", "20260301", "20260316", {"到期日期必须晚于账务日期"}, "dtEndDte"},
+    {"EndingTheDayAfter", "20260301", "20260317", {}, "dtEndDte"},
+    {"EndingBeforeTheOpening", "20260301", "20260228", {"APPUB03"}, "dtEndDte"},
+    {"EndingWithoutAnOpening", "", "20260228", {}, "dtEndDte"},
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class LetterDates : public LetterSubmit, public testing::WithParamInterface<DateCase> {};
+
+TEST_P(LetterDates, AreHeldAgainstEachOtherAndTheAccountingDate)
 {
-    const struct {
-        const char* start;
-        const char* end;
-        std::vector<std::string> boxes;
-        const char* focus;
-    } cases[] = {
-        {"20260317", "", {"开立日期必须小于等于账务日期"}, "dtStrDte"},
-        {"20260316", "", {}, "dtStrDte"},
-        {"20260301", "20260316", {"到期日期必须晚于账务日期"}, "dtEndDte"},
-        {"20260301", "20260317", {}, "dtEndDte"},
-        {"20260301", "20260228", {"APPUB03"}, "dtEndDte"},
-        {"", "20260228", {}, "dtEndDte"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.start) + "/" + c.end);
-        const size_t before = BoxTexts().size();
-        std::string focused;
-        InNew([&](TDriver& d) {
-            if (*c.start != '\0')
-                d.Focus("dtStrDte").Type(c.start);
-            if (*c.end != '\0')
-                d.Focus("dtEndDte").Type(c.end);
-            focused = d.FocusedName();
-        });
-        const std::vector<std::string> boxes = BoxTexts();
-        EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<long>(before), boxes.end()), c.boxes);
-        EXPECT_EQ(focused, c.focus);
-    }
+    const DateCase& c = GetParam();
+    std::string focused;
+    InNew([&](TDriver& d) {
+        if (*c.start != '\0')
+            d.Focus("dtStrDte").Type(c.start);
+        if (*c.end != '\0')
+            d.Focus("dtEndDte").Type(c.end);
+        focused = d.FocusedName();
+    });
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(focused, c.focus);
 }
+
+INSTANTIATE_TEST_SUITE_P(Credit, LetterDates, testing::ValuesIn(kDates),
+                         [](const testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LetterSubmit, AnAccountingDateThatIsNoDateIsToldAndTheDateStays)
 {

@@ -112,10 +112,11 @@ TEST_P(LetterLists, EachMethodFillsItsOwnListSortedByTheSecondColumn)
     } methods[] = {{"0-企业额度", "lvResult3", GetParam().columns[2]},
                    {"1-保证金", "lvResult2", GetParam().columns[1]},
                    {"2-额度加保证金", "lvResult", GetParam().columns[0]}};
+    TDriver& d = Opened();
     for (const auto& [method, list, columns] : methods) {
         SCOPED_TRACE(method);
-        server_.Reset();
-        TDriver& d = Queried(method);
+        Reply("LTMNTQRY", kThreeRows);
+        d.Pick("chxMSGTYP", method).Click("btnQuery");
         for (const char* each : {"lvResult", "lvResult2", "lvResult3"})
             EXPECT_EQ(d.IsVisible(each), std::string(each) == list) << each;
         EXPECT_EQ(SecondColumn(d, list), GetParam().sorted);

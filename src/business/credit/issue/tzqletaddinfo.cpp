@@ -123,8 +123,7 @@ void TZQLetAddInfo::Constructed()
     }
 }
 
-// Writing the record runs the edits' change handlers as typing does: the applicant's number
-// looks the applicant up already.
+// A loading that completes lets the letter be sent, also after a clear that loads it again.
 void TZQLetAddInfo::AfterShowInit()
 {
     btnOpr->SetEnabled(true);
