@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "business/businesstest.h"
+#include "forms/ttemplatefrm.h"
 #include "platform/rtl/create.h"
 #include "platform/rtl/freewatch.h"
 #include "platform/vcl/tapplication.h"
