@@ -4,6 +4,7 @@
 
 #include "business/businesstest.h"
 #include "business/guarantee/guaranteetest.h"
+#include "business/lookup/pickers.h"
 #include "business/lookup/querypanel.h"
 #include "business/querypaneltestform.form.h"
 #include "controls/input/tqjdatetimeedit.h"
@@ -58,13 +59,13 @@ public:
         if (edClient->GetText() == "9999")
             throw TException("客户已冻结");
     }
-    void btnApplicantClick(TObject*) { PickClient(*this, edClient, TClientFilter::Kept, ApplicantClient()); }
+    void btnApplicantClick(TObject*) { PickClient(*this, edClient, TClientFilter::Kept, zq::lookup::PickApplicant); }
     void btnBankClientClick(TObject*)
     {
-        PickClient(*this, edClient, TClientFilter::ClearedFirst, OpeningBankClient());
+        PickClient(*this, edClient, TClientFilter::ClearedFirst, zq::lookup::PickBank);
     }
     void edBankChange(TObject*) { bank.Forget(); }
-    void btnBankClick(TObject*) { bank.Pick(edBank); }
+    void btnBankClick(TObject*) { bank.Pick(*this, edBank); }
     void edToChange(TObject*)
     {
         if (HoldsWholeDate(edTo))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/qjtypes.h"
@@ -11,22 +12,17 @@ class TWinControl;
 // What the filter panels of the list windows share: the pickers that fetch a client or an opening
 // bank into a filter, and the check that a pair of date filters does not run backwards.
 
-// The records the client-information window is opened with for one kind of client.
-struct TClientKind {
-    QJProperty initial;   // its section "INITPARA"
-    QJProperty readOnly;  // its section "READONLY"
-};
-// An applicant: a client, its kind fixed. An opening bank's client: a bank of any branch.
-const TClientKind& ApplicantClient();
-const TClientKind& OpeningBankClient();
+// A client picker of the look-up layer (pickers.h): PickApplicant, or PickBank for the client of
+// an opening bank.
+using TClientPicker = std::optional<QJProperty> (*)();
 
 // What a client filter holds while the window is open and after it closes without a choice.
 enum class TClientFilter { Kept, ClearedFirst };
 
-// The client-information window for the kind; a choice writes the client's number into target
-// (empty when the record has none), and its change handlers run. A failure is shown, then the
-// status "操作失败" of form; target keeps what it held then.
-void PickClient(TTemplateFrm& form, TCustomQJEdit* target, TClientFilter filter, const TClientKind& kind);
+// The client picker; a choice writes the client's number into target (empty when the record has
+// none), and its change handlers run. A failure is shown, then the status "操作失败" of form;
+// target keeps what it held then.
+void PickClient(TTemplateFrm& form, TCustomQJEdit* target, TClientFilter filter, TClientPicker pick);
 
 // The serial number of the bank association last picked into a bank-name filter, kept while the
 // filter's text stays as the pick left it.
@@ -36,7 +32,7 @@ public:
     // into the filter, whose change handler forgets the kept number, and then keeps the
     // association's number; without one nothing changes. A failure is shown, then "操作失败" in a
     // box.
-    void Pick(TCustomQJEdit* filter);
+    void Pick(TTemplateFrm& form, TCustomQJEdit* filter);
     // For every change of the filter's text.
     void Forget() { number_.clear(); }
     const std::string& Number() const { return number_; }
