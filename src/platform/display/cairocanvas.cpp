@@ -18,6 +18,8 @@ void CairoCanvas::Draw(const TCanvasOp& op)
     case TCanvasOp::Text: {
         TFont font;
         font.SetSize(op.fontSize);
+        font.SetName(op.fontName);
+        font.SetStyle(op.fontStyle);
         surface_.Text(r.Left, r.Top, op.text, font, op.color, op.orientation);
         break;
     }
@@ -25,9 +27,9 @@ void CairoCanvas::Draw(const TCanvasOp& op)
         surface_.Fill(r, op.color);
         break;
     case TCanvasOp::Rectangle:
-        // The brush fills it and the pen, black as the canvas's is, outlines it.
+        // The brush fills it and the pen outlines it.
         surface_.Fill(r, op.color);
-        surface_.Frame(r, clBlack);
+        surface_.Frame(r, op.outline);
         break;
     case TCanvasOp::FocusRect:
         surface_.FocusRect(r);

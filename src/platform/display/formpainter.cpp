@@ -31,6 +31,7 @@ struct Painter {
     void Control(const TControl& c, TPoint at)
     {
         const Look* look = LookOf(c);
+        s.SetOwner(&c);
         s.Save();
         s.Translate(c.Left(), c.Top());
         s.Clip({0, 0, c.Width(), c.Height()});
@@ -147,6 +148,7 @@ void ComboLists(Surface& s, const TWinControl& parent)
             continue;
         if (c->Is<TCustomComboBox>() && static_cast<const TCustomComboBox*>(c)->DroppedDown()) {
             TRect at = WindowRect(*c);
+            s.SetOwner(c);
             s.Save();
             s.Translate(at.Left, at.Top);
             PaintDropList(s, static_cast<const TCustomComboBox&>(*c));
@@ -237,6 +239,7 @@ void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage,
         return;
     surface.Save();
     surface.Clip(area);
+    surface.SetOwner(&form);
     PaintFrame(surface, form, active);
     Painter painter{surface, trace};
     TPoint origin = ClientOrigin(form);
@@ -255,8 +258,10 @@ void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage,
     if (const TPopupMenu* menu = TPopupMenu::Open()) {
         const TComponent* by = menu->PopupComponent();
         const TCustomForm* owner = by && by->Is<TControl>() ? static_cast<const TControl*>(by)->ParentForm() : nullptr;
-        if (owner == &form || (!owner && active))
+        if (owner == &form || (!owner && active)) {
+            surface.SetOwner(nullptr);
             PaintPopup(surface, *menu, form);
+        }
     }
     surface.Restore();
 }

@@ -3,9 +3,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <unordered_map>
 
+#include "platform/vcl/tcanvas.h"
 #include "platform/win/codepage.h"
 
 namespace zq::display {
@@ -102,11 +104,7 @@ double Channel(int32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0;
 
 const char* FontFamily() { return "WenQuanYi Micro Hei"; }
 
-int FontPixels(const TFont& font)
-{
-    int size = font.Size() < 0 ? -font.Size() : font.Size();
-    return std::max(1, (size * TFont::kPixelsPerInch + 36) / 72);
-}
+int FontPixels(const TFont& font) { return LaidOutFontPixels(font); }
 
 void SetColor(cairo_t* cr, TColor color)
 {
@@ -178,7 +176,7 @@ void Surface::Fill(const TRect& r, TColor color)
 
 void Surface::Frame(const TRect& r, TColor color)
 {
-    if (r.Width() <= 0 || r.Height() <= 0)
+    if (r.Width() <= 0 || r.Height() <= 0 || color == clNone)
         return;
     SetColor(cr_, color);
     cairo_rectangle(cr_, r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1);
@@ -311,13 +309,39 @@ void Surface::Text(int x, int y, const AnsiString& bytes, const TFont& font, TCo
     if (bytes.IsEmpty())
         return;
     PangoLayout* layout = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The form was laid out for its font's widths: a face that runs wider is condensed to them,
+    // so that a label keeps to its place and shows its text whole.
+    const int room = LaidOutTextWidth(bytes, font);
+    const double squeeze = logical.width > room && room > 0 ? static_cast<double>(room) / logical.width : 1.0;
+    if (texts_ && orientation == 0) {
+        double left = x + ink.x * squeeze, top = y + ink.y;
+        double right = x + (ink.x + ink.width) * squeeze, bottom = y + ink.y + ink.height;
+        cairo_user_to_device(cr_, &left, &top);
+        cairo_user_to_device(cr_, &right, &bottom);
+        Record(bytes, {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
+                       static_cast<int>(std::ceil(bottom))});
+    }
     SetColor(cr_, color);
     cairo_save(cr_);
     cairo_move_to(cr_, x, y);
     if (orientation != 0)
         cairo_rotate(cr_, -orientation * 3.14159265358979 / 1800.0);
+    cairo_scale(cr_, squeeze, 1.0);
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
+}
+
+void Surface::Record(const AnsiString& bytes, const TRect& ink)
+{
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_user_to_device(cr_, &x1, &y1);
+    cairo_user_to_device(cr_, &x2, &y2);
+    TRect clip{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)), static_cast<int>(std::lround(x2)),
+               static_cast<int>(std::lround(y2))};
+    texts_->push_back({owner_, bytes, ink, clip});
 }
 
 int Surface::TextPixels(const AnsiString& bytes, const TFont& font)
@@ -327,7 +351,7 @@ int Surface::TextPixels(const AnsiString& bytes, const TFont& font)
     PangoLayout* layout = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
     int width = 0, height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
-    return width;
+    return std::min(width, LaidOutTextWidth(bytes, font));
 }
 
 }  // namespace zq::display
