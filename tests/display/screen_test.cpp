@@ -271,6 +271,63 @@ TEST_F(OnScreen, TheContextMenuPastesWhatWasCopiedThroughTheSystemClipboard)
     EXPECT_TRUE(RunUntil([&] { return s_.memo->Text().Std().find("从剪贴板") != std::string::npos; })) << s_.memo->Text().Std();
 }
 
+// What closes while the operator types: the keyboard comes back to the field typed in.
+struct Closing {
+    const char* what;
+    // Opens what closes, from a timer of the form; the operator's keys close it.
+    std::function<void(Showcase&)> open;
+    std::vector<std::string> keys;
+};
+
+TEST_F(OnScreen, TypingReachesTheFieldAgainAfterADialogABoxOrAnotherWindowCloses)
+{
+    const Closing cases[] = {
+        {"a modal dialog",
+         [](Showcase& s) {
+             TForm* dialog = MakeDialog(s.form);
+             dialog->ShowModal();
+             delete dialog;
+         },
+         {"search --sync --name '^Remark$'", "sleep 0.5", "key Escape"}},
+        {"a message box", [](Showcase&) { MessageBoxA(Application->ActiveFormHandle(), "已保存", "提示", MB_OK); },
+         {"sleep 0.8", "key Return"}},
+        {"one of two windows",
+         [](Showcase& s) {
+             TForm* other = Create<TForm>(s.form);
+             other->SetCaption("Other");
+             other->SetBounds(500, 400, 300, 120);
+             Place<TEdit>(other, other, "EditOther", {12, 16, 270, 37});
+             other->Show();
+             TTimer* closing = Create<TTimer>(other);
+             closing->SetInterval(600);
+             closing->OnTimer = [other, closing](TObject*) {
+                 closing->SetEnabled(false);
+                 other->Close();
+             };
+         },
+         {"search --sync --name '^Other$'", "sleep 0.9"}},
+    };
+    for (const Closing& c : cases) {
+        SCOPED_TRACE(c.what);
+        s_.edit->SetText("");
+        ClickOn(*s_.edit);
+        Keys("type --delay 30 a");
+        TTimer* opening = Create<TTimer>(s_.form);
+        opening->SetInterval(100);
+        opening->OnTimer = [&, opening](TObject*) {
+            opening->SetEnabled(false);
+            c.open(s_);
+        };
+        std::vector<std::string> keys = c.keys;
+        keys.insert(keys.end(), {"sleep 0.4", "type --delay 30 b"});
+        XDoToolLater acting(server_->Name(), keys);
+        EXPECT_TRUE(RunUntil([&] { return s_.edit->Text() == "ab"; }, 10000)) << s_.edit->Text().Std();
+        EXPECT_EQ(acting.Wait(), 0);
+        delete opening;
+        Settle(100);
+    }
+}
+
 TEST_F(OnScreen, TheCaptionMovesTheFormAndTheCloseButtonClosesIt)
 {
     int left = s_.form->Left(), top = s_.form->Top();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,10 +12,12 @@
 #include "platform/display/formpainter.h"
 #include "platform/display/keymap.h"
 #include "platform/display/looks.h"
+#include "platform/display/menubar.h"
 #include "platform/display/messagebox.h"
 #include "platform/display/nativewindow.h"
 #include "platform/display/scrollbars.h"
 #include "platform/display/surface.h"
+#include "platform/vcl/accelerator.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
@@ -24,6 +27,7 @@
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tcustommemo.h"
+#include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/clock.h"
@@ -148,6 +152,10 @@ public:
         });
         previousSink_ = InstallUiSink(this);
         SDL_StartTextInput();
+        // Forms that centre themselves or keep to the screen take the display's size.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0)
+            Screen->SetSize(bounds.w, bounds.h);
     }
 
     ~Impl() override
@@ -161,6 +169,7 @@ public:
         CloseBoxWindow();
         SDL_StopTextInput();
         SDL_Quit();
+        Screen->SetSize(TScreen::kDefaultWidth, TScreen::kDefaultHeight);
         current = nullptr;
     }
 
@@ -242,6 +251,8 @@ public:
     {
         if (Pressed() == component)
             SetPressed(nullptr);
+        if (CurrentMenuBar().form == component)
+            SetMenuBarState({});
         if (capture_.target == component || capture_.graphic == component || capture_.combo == component ||
             capture_.scrolled == component)
             capture_ = {};
@@ -556,6 +567,12 @@ public:
             return false;
         TShiftState shift = ShiftOf(e.keysym.mod);
         SetInputShift(shift);
+        if (MenuKey(*form, e, shift)) {
+            // What the key would type goes with it.
+            SDL_Event next;
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            return true;
+        }
         HWND window = FocusWindow(*form);
         bool alt = shift.Contains(ssAlt);
         if (e.type == SDL_KEYUP) {
@@ -665,6 +682,8 @@ public:
         capture_ = {};
         capture_.window = w;
         capture_.button = e.button;
+        if (e.button == SDL_BUTTON_LEFT && MenuPress(*w, {e.x, e.y}))
+            return true;
         FramePart part = HitFrame(form, {e.x, e.y});
         if (part == FramePart::Caption && e.button == SDL_BUTTON_LEFT) {
             capture_.moving = true;
@@ -896,6 +915,152 @@ public:
         return true;
     }
 
+    // ---- the menu bar
+
+    void SetBar(const MenuBarState& state)
+    {
+        const MenuBarState& was = CurrentMenuBar();
+        if (was.form == state.form && was.item == state.item && was.open == state.open && was.row == state.row)
+            return;
+        for (const TCustomForm* f : {was.form, state.form})
+            if (Window* w = Find(f))
+                DamageAll(*w);
+        SetMenuBarState(state);
+    }
+
+    // The first row of the open list that can be chosen, from a row on, in a direction.
+    static int NextRow(const std::vector<PopupRow>& rows, int from, int step)
+    {
+        const int n = static_cast<int>(rows.size());
+        for (int i = 1; i <= n; ++i) {
+            int at = ((from + step * i) % n + n) % n;
+            if (rows[static_cast<size_t>(at)].item->Caption() != "-")
+                return at;
+        }
+        return -1;
+    }
+
+    void OpenBarItem(Window& w, int index)
+    {
+        std::vector<PopupRow> items = MenuBarItems(*w.form, *w.surface);
+        if (index < 0 || index >= static_cast<int>(items.size()))
+            return;
+        TMenuItem* item = items[static_cast<size_t>(index)].item;
+        if (item->Count() == 0) {
+            ChooseMenu(*w.form, item);
+            return;
+        }
+        SetBar({w.form, index, true, -1});
+        SetBar({w.form, index, true, NextRow(OpenMenuRows(*w.form, *w.surface), -1, 1)});
+    }
+
+    // The item runs as the form's menu command, once the menu is closed.
+    void ChooseMenu(TCustomForm& form, TMenuItem* item)
+    {
+        if (!item->Enabled() || item->Caption() == "-" || item->Count() > 0)
+            return;
+        SetBar({});
+        PostMessageA(form.Handle(), WM_COMMAND, item->Command(), 0);
+    }
+
+    // A press on the bar or on its open list; a press elsewhere while the menu is the operator's
+    // closes it and does no more. True when the menu took the press.
+    bool MenuPress(Window& w, TPoint at)
+    {
+        TCustomForm& form = *w.form;
+        const MenuBarState bar = CurrentMenuBar();
+        if (bar.form == &form && bar.open)
+            for (const PopupRow& row : OpenMenuRows(form, *w.surface))
+                if (Inside(row.rect, at)) {
+                    ChooseMenu(form, row.item);
+                    return true;
+                }
+        std::vector<PopupRow> items = MenuBarItems(form, *w.surface);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (Inside(items[i].rect, at)) {
+                if (bar.form == &form && bar.open && bar.item == static_cast<int>(i))
+                    SetBar({});
+                else
+                    OpenBarItem(w, static_cast<int>(i));
+                return true;
+            }
+        if (bar.form) {
+            SetBar({});
+            return true;
+        }
+        return false;
+    }
+
+    // Alt with a letter of a bar item opens it; while the menu is the operator's, the arrows
+    // move in it, Enter and an item's letter choose, Esc closes the list and then the bar.
+    bool MenuKey(TCustomForm& form, const SDL_KeyboardEvent& e, TShiftState shift)
+    {
+        Window* w = Find(&form);
+        if (!w)
+            return false;
+        const MenuBarState bar = CurrentMenuBar();
+        const SDL_Keycode key = e.keysym.sym;
+        const bool letter = key < 128 && std::isalnum(static_cast<unsigned char>(key));
+        const char upper = letter ? static_cast<char>(std::toupper(static_cast<unsigned char>(key))) : 0;
+        std::vector<PopupRow> items = MenuBarItems(form, *w->surface);
+        if (bar.form != &form) {
+            if (e.type != SDL_KEYDOWN || !shift.Contains(ssAlt) || !letter)
+                return false;
+            for (size_t i = 0; i < items.size(); ++i)
+                if (IsAccelerator(upper, items[i].item->Caption()) && items[i].item->Enabled()) {
+                    OpenBarItem(*w, static_cast<int>(i));
+                    return true;
+                }
+            return false;
+        }
+        if (e.type != SDL_KEYDOWN)
+            return true;
+        const int n = static_cast<int>(items.size());
+        std::vector<PopupRow> rows = OpenMenuRows(form, *w->surface);
+        switch (key) {
+        case SDLK_ESCAPE:
+            SetBar(bar.open ? MenuBarState{&form, bar.item, false, -1} : MenuBarState{});
+            break;
+        case SDLK_LEFT:
+        case SDLK_RIGHT: {
+            int next = ((bar.item + (key == SDLK_LEFT ? -1 : 1)) % n + n) % n;
+            if (bar.open)
+                OpenBarItem(*w, next);
+            else
+                SetBar({&form, next, false, -1});
+            break;
+        }
+        case SDLK_DOWN:
+        case SDLK_UP:
+            if (!bar.open)
+                OpenBarItem(*w, bar.item);
+            else if (!rows.empty())
+                SetBar({&form, bar.item, true, NextRow(rows, bar.row, key == SDLK_UP ? -1 : 1)});
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (bar.open && bar.row >= 0 && bar.row < static_cast<int>(rows.size()))
+                ChooseMenu(form, rows[static_cast<size_t>(bar.row)].item);
+            else if (!bar.open)
+                OpenBarItem(*w, bar.item);
+            break;
+        default:
+            if (letter && bar.open) {
+                for (const PopupRow& row : rows)
+                    if (IsAccelerator(upper, row.item->Caption())) {
+                        ChooseMenu(form, row.item);
+                        break;
+                    }
+            } else if (letter) {
+                for (size_t i = 0; i < items.size(); ++i)
+                    if (IsAccelerator(upper, items[i].item->Caption()))
+                        OpenBarItem(*w, static_cast<int>(i));
+            }
+            break;
+        }
+        return true;
+    }
+
     // ---- message boxes
 
     struct Box {
@@ -973,6 +1138,7 @@ public:
         box_ = &box;
         RepaintBox();
         SDL_RaiseWindow(box.sdl);
+        SDL_SetWindowInputFocus(box.sdl);
         while (box.answer == 0 && !quit_)
             BoxTurn(box);
         if (box.sdl)

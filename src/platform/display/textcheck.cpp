@@ -44,7 +44,8 @@ std::vector<std::string> TextFaults(const TCustomForm& form)
     std::vector<std::string> faults;
     const std::string where = std::string(form.ClassName()) + ": ";
     for (const Surface::DrawnText& t : texts)
-        if (t.owner && t.owner->Is<TCustomLabel>() && (t.ink.Left < t.clip.Left || t.ink.Right > t.clip.Right))
+        // A pixel of a glyph's edge past the bounds is its smoothing, not a cut.
+        if (t.owner && t.owner->Is<TCustomLabel>() && (t.ink.Left < t.clip.Left - 1 || t.ink.Right > t.clip.Right + 1))
             faults.push_back(where + Named(t) + " is cut: its ink spans " + Span(t.ink) + ", its bounds show " + Span(t.clip));
     for (size_t i = 0; i < texts.size(); ++i) {
         const TRect a = Common(texts[i].ink, texts[i].clip);
