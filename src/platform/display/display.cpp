@@ -138,6 +138,8 @@ public:
         TRect focusedAt;
         std::vector<int> caret;  // what the focused control shows of its caret and list
         bool caretOn = true;     // the blink's phase drawn last
+        TPoint clientAt;         // where the client area started (a menu bar moves it)
+        std::string menuBar;     // the bar's items as drawn last
         TRect dropAt;            // the open combo list or pop-up drawn last
         std::map<const TControl*, TRect> drawnAt;  // where each control was drawn last
     };
@@ -336,6 +338,16 @@ public:
             w.surface = std::make_unique<Surface>(bounds.Width(), bounds.Height());
             DamageAll(w);
         }
+        // What the frame shows without a paint of the form's: where the client area starts, the
+        // menu bar's items.
+        std::string menuBar;
+        for (const PopupRow& item : MenuBarItems(form, *w.surface))
+            menuBar += item.item->Caption().Std() + (item.item->Enabled() ? "\n" : "\t");
+        if (ClientOrigin(form) != w.clientAt || menuBar != w.menuBar) {
+            w.clientAt = ClientOrigin(form);
+            w.menuBar = menuBar;
+            DamageAll(w);
+        }
         if (bounds.Left != w.placed.Left || bounds.Top != w.placed.Top)
             SDL_SetWindowPosition(w.sdl, bounds.Left, bounds.Top);
         w.placed = bounds;
@@ -474,6 +486,9 @@ public:
             return false;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // The keys held as this event came: the window system's own state may be ahead of
+            // the events not yet taken.
+            mods_ = e.key.keysym.mod;
             return Key(e.key);
         case SDL_TEXTINPUT:
             return Text(e.text.windowID, e.text.text);
@@ -605,7 +620,7 @@ public:
     bool Text(Uint32 windowId, const char* utf8)
     {
         TCustomForm* form = box_ ? nullptr : KeyForm(windowId);
-        if (!form || SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))
+        if (!form || mods_ & (KMOD_CTRL | KMOD_ALT))
             return false;
         PostText(FocusWindow(*form), utf8);
         return true;
@@ -658,7 +673,7 @@ public:
         if (!w)
             return false;
         TCustomForm& form = *w->form;
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         TPoint screen = ScreenPoint(*w, e.x, e.y);
         SetCursorPosition(screen);
         if (TPopupMenu* menu = TPopupMenu::Open()) {
@@ -805,7 +820,7 @@ public:
         TCustomForm& form = *w->form;
         TPoint screen = ScreenPoint(*w, e.x, e.y);
         SetCursorPosition(screen);
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         if (c.moving)
             return false;
         if (c.scrolled) {
@@ -861,7 +876,7 @@ public:
         }
         if (Blocked(&form) || TPopupMenu::Open())
             return false;
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         if (capture_.scrolled && capture_.window == w) {
             DragThumb(screen, SB_THUMBTRACK);
             return true;
@@ -893,7 +908,7 @@ public:
             return false;
         TCustomForm& form = *w->form;
         TPoint screen = ScreenPoint(*w, e.mouseX, e.mouseY);
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         TWinControl* target = nullptr;
         if (TCustomComboBox* combo = DroppedCombo(form);
             combo && Inside(Moved(DropRect(*combo), {WindowRect(*combo).Left, WindowRect(*combo).Top}), {e.mouseX, e.mouseY}))
@@ -1209,6 +1224,7 @@ public:
     Capture capture_;
     Box* box_ = nullptr;
     bool refocus_ = false;
+    Uint16 mods_ = KMOD_NONE;
     FreedWatch watch_{*this};
 
 private:

@@ -24,6 +24,12 @@ TRect Intersect(const TRect& a, const TRect& b)
     return r;
 }
 
+// Where the caption ends: the client area starts there, or the menu bar.
+int CaptionBottom(const TCustomForm& form)
+{
+    return ClientOrigin(form).Y - (form.ShowsMenuBar() ? TCustomForm::kMenuBarPixels : 0);
+}
+
 struct Painter {
     Surface& s;
     std::vector<TCanvasOp>* trace;
@@ -71,7 +77,7 @@ void CaptionBar(Surface& s, const TCustomForm& form, bool active)
 {
     TPoint origin = ClientOrigin(form);
     int side = origin.X;
-    TRect bar{side, side, form.Width() - side, origin.Y - 1};
+    TRect bar{side, side, form.Width() - side, CaptionBottom(form) - 1};
     if (bar.Height() <= 0)
         return;
     s.Fill(bar, active ? clActiveCaption : clInactiveCaption);
@@ -157,7 +163,7 @@ TRect FrameButton(const TCustomForm& form, FramePart part)
     if (form.BorderStyle() == bsNone || !form.BorderIcons().Contains(biSystemMenu))
         return {};
     TPoint origin = ClientOrigin(form);
-    int side = origin.X, top = side + 2, bottom = origin.Y - 3;
+    int side = origin.X, top = side + 2, bottom = CaptionBottom(form) - 3;
     int w = bottom - top + 2, right = form.Width() - side - 2;
     bool boxes = form.BorderStyle() == bsSingle || form.BorderStyle() == bsSizeable;
     switch (part) {
@@ -186,8 +192,7 @@ FramePart HitFrame(const TCustomForm& form, TPoint at)
     TRect client{origin.X, origin.Y, origin.X + form.ClientWidth(), origin.Y + form.ClientHeight()};
     if (inside(client))
         return FramePart::Client;
-    const int bar = form.ShowsMenuBar() ? TCustomForm::kMenuBarPixels : 0;
-    if (form.BorderStyle() != bsNone && at.Y >= origin.X && at.Y < origin.Y - bar && at.X >= origin.X &&
+    if (form.BorderStyle() != bsNone && at.Y >= origin.X && at.Y < CaptionBottom(form) && at.X >= origin.X &&
         at.X < form.Width() - origin.X)
         return FramePart::Caption;
     return FramePart::None;

@@ -371,10 +371,13 @@ void ListViewOver(Surface& s, const TControl& c)
     }
     if (view.Checkboxes()) {
         const int row = view.RowPixels();
+        // The boxes stand in the first column, which scrolls across with the others.
+        std::optional<ScrollRange> across = ScrollRangeOf(view, SB_HORZ);
+        const int left = 5 - (across ? across->pos : 0);
         const TListItem* top = view.TopItem();
         for (int i = top ? top->Index() : 0, y = view.HeaderPixels(); top && i < view.Items()->Count() && y < view.ClientHeight();
              ++i, y += row) {
-            TRect box{5, y + 2, 21, y + row - 2};
+            TRect box{left, y + 2, left + 16, y + row - 2};
             s.Sunken(box);
             if (view.Items()->Item(i)->Checked())
                 s.CheckMark(box, clWindowText);
