@@ -487,6 +487,32 @@ TEST_F(OnScreen, TheWindowRepaintedBitByBitIsTheWindowPaintedWhole)
         EXPECT_TRUE(whole.WritePng(Artefacts() + "/whole.png"));
 }
 
+// A press that closes and frees its form leaves the display nothing that points at its button.
+TEST_F(OnScreen, AButtonWhosePressFreesItsFormLeavesTheMouseWithNothing)
+{
+    bool freed = false;
+    TForm* other = Create<TForm>(nullptr);
+    other->SetCaption("Closing");
+    other->SetBounds(500, 300, 240, 120);
+    other->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    other->OnDestroy = [&](TObject*) { freed = true; };
+    TButton* done = Place<TButton>(other, other, "ButtonDone", {60, 30, 160, 55});
+    done->SetCaption("Done");
+    done->OnMouseDown = [other](TObject*, TMouseButton, TShiftState, int, int) { other->Close(); };
+    other->Show();
+    Settle(200);
+    TRect at = display::WindowRect(*done);
+    // Pressed, then held while the form goes, then let go.
+    Keys("mousemove --window " + Window(*other) + " " + std::to_string(at.Left + 10) + " " + std::to_string(at.Top + 10) +
+         " mousedown 1");
+    EXPECT_TRUE(RunUntil([&] { return freed; }));
+    Keys("mousemove_relative 5 5 mouseup 1");
+    Settle(200);
+    EXPECT_EQ(display::Pressed(), nullptr);
+    ClickOn(*s_.check);
+    EXPECT_TRUE(RunUntil([&] { return s_.check->Checked(); }));
+}
+
 TEST_F(OnScreen, TheCaptionMovesTheFormAndTheCloseButtonClosesIt)
 {
     int left = s_.form->Left(), top = s_.form->Top();
