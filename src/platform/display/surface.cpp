@@ -23,7 +23,12 @@ public:
         return cache;
     }
 
-    PangoLayout* Layout(const std::string& utf8, int pixels, TFontStyles style)
+    struct Laid {
+        PangoLayout* layout;
+        int width;  // the logical width in pixels
+    };
+
+    Laid Layout(const std::string& utf8, int pixels, TFontStyles style)
     {
         std::string key;
         key.reserve(utf8.size() + 8);
@@ -35,7 +40,7 @@ public:
         auto it = index_.find(key);
         if (it != index_.end()) {
             order_.splice(order_.begin(), order_, it->second);
-            return it->second->layout;
+            return {it->second->layout, it->second->width};
         }
         PangoLayout* layout = pango_layout_new(context_);
         PangoFontDescription* font = pango_font_description_new();
@@ -55,14 +60,16 @@ public:
             pango_attr_list_unref(attrs);
         }
         pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        order_.push_front({key, layout});
+        int width = 0, height = 0;
+        pango_layout_get_pixel_size(layout, &width, &height);
+        order_.push_front({key, layout, width});
         index_[key] = order_.begin();
         if (order_.size() > kCapacity) {
             g_object_unref(order_.back().layout);
             index_.erase(order_.back().key);
             order_.pop_back();
         }
-        return layout;
+        return {layout, width};
     }
 
 private:
@@ -70,6 +77,7 @@ private:
     struct Entry {
         std::string key;
         PangoLayout* layout;
+        int width;
     };
     LayoutCache()
     {
@@ -308,14 +316,14 @@ void Surface::Text(int x, int y, const AnsiString& bytes, const TFont& font, TCo
 {
     if (bytes.IsEmpty())
         return;
-    PangoLayout* layout = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    auto [layout, width] = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
     // The form was laid out for its font's widths: a face that runs wider is condensed to them,
     // so that a label keeps to its place and shows its text whole.
     const int room = LaidOutTextWidth(bytes, font);
-    const double squeeze = logical.width > room && room > 0 ? static_cast<double>(room) / logical.width : 1.0;
+    const double squeeze = width > room && room > 0 ? static_cast<double>(room) / width : 1.0;
     if (texts_ && orientation == 0) {
+        PangoRectangle ink;
+        pango_layout_get_pixel_extents(layout, &ink, nullptr);
         double left = x + ink.x * squeeze, top = y + ink.y;
         double right = x + (ink.x + ink.width) * squeeze, bottom = y + ink.y + ink.height;
         cairo_user_to_device(cr_, &left, &top);
@@ -348,10 +356,7 @@ int Surface::TextPixels(const AnsiString& bytes, const TFont& font)
 {
     if (bytes.IsEmpty())
         return 0;
-    PangoLayout* layout = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
-    int width = 0, height = 0;
-    pango_layout_get_pixel_size(layout, &width, &height);
-    return std::min(width, LaidOutTextWidth(bytes, font));
+    return std::min(LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style()).width, LaidOutTextWidth(bytes, font));
 }
 
 }  // namespace zq::display
