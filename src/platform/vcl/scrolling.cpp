@@ -54,11 +54,6 @@ void SendScroll(TWinControl& control, int bar, WORD request, int position)
                     MakeScrollWParam(request, static_cast<WORD>(std::clamp(position, 0, 0xFFFF))), 0);
 }
 
-bool IsWheel(UINT message)
-{
-    return message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL || message == CM_MOUSEWHEEL || message == CM_MOUSEHWHEEL;
-}
-
 bool ScrollByWheel(TWinControl& control, const TMessage& message)
 {
     const bool tilt = message.Msg == WM_MOUSEHWHEEL || message.Msg == CM_MOUSEHWHEEL;

@@ -39,8 +39,6 @@ int ScrollTarget(WPARAM request, const ScrollRange& range, int line = 1);
 // A scroll request for the bar, as the bar's arrows, track and thumb send it.
 void SendScroll(TWinControl& control, int bar, WORD request, int position = 0);
 
-// Whether the message is a wheel, from the window system or passed up by a child.
-bool IsWheel(UINT message);
 // The wheel of a control that scrolls: a notch moves three lines, along the horizontal bar for a
 // horizontal wheel or with Shift held. False when the control has no bar to move that way.
 bool ScrollByWheel(TWinControl& control, const TMessage& message);

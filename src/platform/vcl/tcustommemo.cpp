@@ -1,7 +1,6 @@
 #include "platform/vcl/tcustommemo.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "platform/rtl/tstrings.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/scrolling.h"
+#include "platform/vcl/tcanvas.h"
 #include "platform/win/codepage.h"
 #include "platform/win/dialogs.h"
 
@@ -225,8 +225,7 @@ TPoint TCustomMemo::CaretPos() const
 
 int TCustomMemo::LinePixels() const
 {
-    int pixels = Font()->Height() < 0 ? -Font()->Height() : (std::abs(Font()->Size()) * TFont::kPixelsPerInch + 36) / 72;
-    return std::max(1, pixels) + 3;
+    return LaidOutFontPixels(*Font()) + 3;
 }
 
 int TCustomMemo::VisibleLineCount() const { return std::max(1, (ClientHeight() - 2) / LinePixels()); }
