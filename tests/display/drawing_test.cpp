@@ -73,9 +73,6 @@ TEST(Drawing, TheRealCanvasDrawsEachRecordedCallAtTheRecordedPlace)
             EXPECT_EQ(drawn.rect, Moved(op.rect, origin));
             EXPECT_EQ(drawn.text, op.text);
             EXPECT_EQ(drawn.color, op.color);
-            EXPECT_EQ(drawn.outline, op.outline);
-            EXPECT_EQ(drawn.fontName, op.fontName);
-            EXPECT_EQ(drawn.fontStyle, op.fontStyle);
             EXPECT_EQ(drawn.clip.has_value(), op.clip.has_value());
             if (op.clip && drawn.clip) {
                 EXPECT_EQ(*drawn.clip, Moved(*op.clip, origin));
@@ -138,6 +135,41 @@ TEST(Drawing, ControlsWithoutACanvasShowTheirState)
     EXPECT_TRUE(inkIn(*d.s.check, boxAt));
     EXPECT_TRUE(inkIn(*d.s.edit, {3, 3, d.s.edit->Width() - 3, d.s.edit->Height() - 3}));
     EXPECT_TRUE(inkIn(*d.s.combo, {3, 3, d.s.combo->Width() - 20, d.s.combo->Height() - 3}));
+}
+
+// What the canvas records is what a screen draws: a rectangle in its pen's colour, a text in its
+// font's style.
+TEST(Drawing, ARectangleTakesItsPensColourAndATextItsFontsStyle)
+{
+    TCanvas canvas;
+    canvas.BeginPaint();
+    canvas.Pen()->Color = clRed;
+    canvas.Brush()->Color = clWhite;
+    canvas.Rectangle(10, 10, 60, 40);
+    canvas.Brush()->Style = bsClear;
+    canvas.Font()->SetName("宋体");
+    canvas.TextOut(10, 50, "保函 Guarantee");
+    canvas.Font()->SetStyle(TFontStyles{fsBold});
+    canvas.TextOut(10, 80, "保函 Guarantee");
+    ASSERT_EQ(canvas.Recording().size(), 3u);
+    EXPECT_EQ(canvas.Recording()[0].outline, clRed);
+    EXPECT_EQ(canvas.Recording()[1].fontName, "宋体");
+    EXPECT_TRUE(canvas.Recording()[2].fontStyle.Contains(fsBold));
+    Surface surface(200, 120);
+    surface.Fill({0, 0, 200, 120}, clWhite);
+    display::CairoCanvas real(surface);
+    canvas.Replay(real);
+    EXPECT_EQ(surface.Pixel(10, 20), Rgb(clRed));
+    EXPECT_EQ(surface.Pixel(59, 20), Rgb(clRed));
+    EXPECT_EQ(surface.Pixel(30, 20), Rgb(clWhite));
+    auto ink = [&](int top) {
+        int n = 0;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 0; x < 200; ++x)
+                n += surface.Pixel(x, y) != Rgb(clWhite);
+        return n;
+    };
+    EXPECT_GT(ink(80), ink(50) * 11 / 10) << "bold runs darker";
 }
 
 // The credit-line strip of the guarantee forms: a panel whose caption labels the amount beside it,

@@ -21,6 +21,7 @@
 #include "platform/vcl/tmainmenu.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
+#include "platform/vcl/tscreen.h"
 #include "platform/vcl/ttimer.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -511,6 +512,19 @@ TEST_F(OnScreen, AButtonWhosePressFreesItsFormLeavesTheMouseWithNothing)
     EXPECT_EQ(display::Pressed(), nullptr);
     ClickOn(*s_.check);
     EXPECT_TRUE(RunUntil([&] { return s_.check->Checked(); }));
+}
+
+TEST_F(OnScreen, TheCaretBlinksOnTheClockAndTheScreenIsTheDisplays)
+{
+    EXPECT_EQ(Screen->Width(), 1280);
+    EXPECT_EQ(Screen->Height(), 1024);
+    ClickOn(*s_.edit);
+    TRect r = display::WindowRect(*s_.edit);
+    auto caret = [&] { return display_->SurfaceOf(*s_.form)->Pixel(r.Left + 3, r.Top + r.Height() / 2); };
+    const uint32_t black = 0x000000;
+    EXPECT_TRUE(RunUntil([&] { return caret() == black; }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return caret() != black; }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return caret() == black; }, 2000));
 }
 
 TEST_F(OnScreen, TheCaptionMovesTheFormAndTheCloseButtonClosesIt)
