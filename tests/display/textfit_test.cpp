@@ -67,7 +67,7 @@ TEST(TextFit, EveryWindowOfTheDemoShowsItsTextsWholeAndApart)
         EXPECT_TRUE(checked.count(window)) << window << " was not opened; checked:" << shown;
     for (const auto& [form, list] : faults)
         for (const std::string& fault : list)
-            ADD_FAILURE() << fault;
+            ADD_FAILURE() << fault << "\n(windows checked:" << shown << ")";
 }
 
 }  // namespace

@@ -468,10 +468,11 @@ public:
     {
         if (box_) {
             SDL_RaiseWindow(box_->sdl);
+            SDL_SetWindowInputFocus(box_->sdl);
             return;
         }
         if (Window* w = Find(Screen->ActiveForm()))
-            SDL_RaiseWindow(w->sdl);
+            TakeKeyboard(*w);
     }
 
     // True when the event was input given to the class library.
