@@ -141,7 +141,7 @@ public:
         TPoint clientAt;         // where the client area started (a menu bar moves it)
         std::string menuBar;     // the bar's items as drawn last
         TRect dropAt;            // the open combo list or pop-up drawn last
-        std::map<const TControl*, TRect> drawnAt;  // where each control was drawn last
+        std::map<const TComponent*, TRect> drawnAt;  // where each control was drawn last
     };
 
     Impl()
@@ -259,7 +259,7 @@ public:
             capture_.scrolled == component)
             capture_ = {};
         for (auto& w : windows_) {
-            if (auto it = w->drawnAt.find(static_cast<TControl*>(component)); it != w->drawnAt.end()) {
+            if (auto it = w->drawnAt.find(component); it != w->drawnAt.end()) {
                 // What it covered shows what lies under it now.
                 Damage(*w, it->second);
                 w->drawnAt.erase(it);
