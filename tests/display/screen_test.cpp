@@ -484,8 +484,9 @@ TEST_F(OnScreen, TheWindowRepaintedBitByBitIsTheWindowPaintedWhole)
         for (int x = 0; x < whole.Width(); ++x)
             differ += shown->Pixel(x, y) != whole.Pixel(x, y);
     EXPECT_EQ(differ, 0);
-    if (differ)
+    if (differ) {
         EXPECT_TRUE(whole.WritePng(Artefacts() + "/whole.png"));
+    }
 }
 
 // A press that closes and frees its form leaves the display nothing that points at its button.
