@@ -363,6 +363,8 @@ TCustomListView::Bars TCustomListView::BarsShown() const
         return std::max(0, (ClientHeight() - HeaderPixels() - (horizontal ? zq::kScrollBarPixels : 0)) / RowPixels());
     };
     auto vertical = [&](bool horizontal) {
+        if (viewStyle_ == vsIcon)
+            return false;
         if (vertRange_)
             return vertRange_->nMax - vertRange_->nMin + 1 > static_cast<int>(vertRange_->nPage);
         return items_->Count() > rowsWith(horizontal);
@@ -873,6 +875,9 @@ void TCustomListView::WndProc(TMessage& message)
         ScrollMessage(message.Msg, message.WParam);
         return;
     case SBM_GETSCROLLINFO: {
+        // Icons stand where their cells are and scroll nowhere: the view keeps no bar.
+        if (viewStyle_ == vsIcon)
+            return;
         auto* info = reinterpret_cast<SCROLLINFO*>(message.LParam);
         if (message.WParam == static_cast<WPARAM>(SB_VERT)) {
             info->nMin = vertRange_ ? vertRange_->nMin : 0;
