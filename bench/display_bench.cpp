@@ -1,6 +1,7 @@
 // The display's drawing of a window at 1280 x 1024, into memory as it draws before a window
 // shows it: a form of 200 controls repainted whole, and a list view of 10,000 rows scrolled a row
-// at a time. The baseline is cairo's bare fill of the same surface, in the same run.
+// at a time, and across a step of its horizontal bar at a time. The baseline is cairo's bare fill
+// of the same surface, in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "platform/vcl/tlabel.h"
 #include "platform/vcl/tlistview.h"
 #include "platform/vcl/tpanel.h"
+#include "platform/win/commctrl.h"
 
 namespace {
 
@@ -75,26 +77,32 @@ TForm* MakeFieldsForm()
     return form;
 }
 
-TForm* MakeListForm(TListView*& view)
+// Six columns a set; two sets are wider than the screen.
+TForm* MakeListForm(TListView*& view, int sets = 1)
 {
     TForm* form = MakeScreenForm();
     view = Put<TListView>(form, form, {0, 0, 10, 10});
     view->SetAlign(alClient);
     view->SetViewStyle(vsReport);
     view->SetRowSelect(true);
-    for (const char* caption : {"编号 No.", "Name", "Currency", "Amount", "Date", "Branch"}) {
-        TListColumn* column = view->Columns()->Add();
-        column->SetCaption(caption);
-        column->SetWidth(200);
-    }
+    for (int set = 0; set < sets; ++set)
+        for (const char* caption : {"编号 No.", "Name", "Currency", "Amount", "Date", "Branch"}) {
+            TListColumn* column = view->Columns()->Add();
+            column->SetCaption(caption);
+            column->SetWidth(200);
+        }
     for (int i = 0; i < 10000; ++i) {
         TListItem* item = view->Items()->Add();
         item->SetCaption(AnsiString("LG" + std::to_string(100000 + i)));
-        item->SubItems()->Add(i % 2 ? "保函 Guarantee" : "信用证 Credit");
-        item->SubItems()->Add("CNY");
-        item->SubItems()->Add(AnsiString(std::to_string(1000 + i * 7) + ".00"));
-        item->SubItems()->Add("2026-12-29");
-        item->SubItems()->Add(i % 3 ? "北京分行" : "Shanghai");
+        for (int set = 0; set < sets; ++set) {
+            if (set > 0)
+                item->SubItems()->Add(AnsiString("LG" + std::to_string(100000 + i)));
+            item->SubItems()->Add(i % 2 ? "保函 Guarantee" : "信用证 Credit");
+            item->SubItems()->Add("CNY");
+            item->SubItems()->Add(AnsiString(std::to_string(1000 + i * 7) + ".00"));
+            item->SubItems()->Add("2026-12-29");
+            item->SubItems()->Add(i % 3 ? "北京分行" : "Shanghai");
+        }
     }
     return form;
 }
@@ -152,5 +160,27 @@ void BM_ListScrollStep10000Rows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ListScrollStep10000Rows)->Unit(benchmark::kMillisecond);
+
+// One step of the horizontal bar's arrow, as the operator presses it: the list paints its rows
+// again and the window redraws the list's part, its bars included; at the end it goes back.
+void BM_ListHorizontalScrollStep10000Rows(benchmark::State& state)
+{
+    TListView* view = nullptr;
+    std::unique_ptr<TForm, FreeForm> form(MakeListForm(view, 2));
+    Show(form.get());
+    Surface surface(kWidth, kHeight);
+    PaintWindow(surface, *form, {0, 0, kWidth, kHeight}, true);
+    for (auto _ : state) {
+        SCROLLINFO info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(view->Handle(), SB_HORZ, &info);
+        bool end = info.nPos >= info.nMax - static_cast<int>(info.nPage) + 1;
+        view->Perform(WM_HSCROLL, MakeScrollWParam(end ? SB_TOP : SB_LINERIGHT, 0), 0);
+        zq::ProcessMessages();
+        PaintWindow(surface, *form, zq::display::WindowRect(*view), true);
+        benchmark::DoNotOptimize(surface.Data());
+    }
+}
+BENCHMARK(BM_ListHorizontalScrollStep10000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

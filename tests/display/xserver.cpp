@@ -80,14 +80,14 @@ XServer::~XServer()
 
 int XDoTool(const std::string& display, const std::string& arguments)
 {
-    std::string command = "DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1";
+    std::string command = "DISPLAY=" + display + " LC_ALL=C.UTF-8 xdotool " + arguments + " >/dev/null 2>&1";
     int rc = std::system(command.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
 XDoToolLater::XDoToolLater(const std::string& display, const std::vector<std::string>& commands)
 {
-    std::string command = "set -e; export DISPLAY=" + display + "; exec >/dev/null 2>&1";
+    std::string command = "set -e; export DISPLAY=" + display + " LC_ALL=C.UTF-8; exec >/dev/null 2>&1";
     for (const std::string& c : commands)
         command += "; xdotool " + c;
     const char* argv[] = {"sh", "-c", command.c_str(), nullptr};

@@ -32,7 +32,8 @@ private:
 // Whether a program is on the PATH.
 bool HaveProgram(const char* name);
 
-// Runs xdotool with the arguments (a shell word list) on the display; 0 when it succeeded.
+// Runs xdotool with the arguments (a shell word list) on the display, in a UTF-8 locale whatever
+// the test's own (it refuses to type other text in the C locale); 0 when it succeeded.
 int XDoTool(const std::string& display, const std::string& arguments);
 // Commands of xdotool, one a line, run in the background so that the test's loop runs
 // meanwhile; Wait gives 0 when each succeeded.

@@ -52,7 +52,10 @@ struct TCanvasOp {
     TColor outline = clNone;
     // A picture drawn from an image list: its index there.
     int image = -1;
+    // A text's font.
     int fontSize = 0;
+    AnsiString fontName;
+    TFontStyles fontStyle;
     int orientation = 0;     // tenths of a degree, counter-clockwise
     std::optional<TRect> clip;
 };
@@ -65,6 +68,13 @@ public:
     virtual ~TCanvasDevice() = default;
     virtual void Draw(const TCanvasOp& op) = 0;
 };
+
+// The width a text is laid out in with the font: each byte half the font's pixel height, so a
+// double-byte character is square. Forms were laid out with these widths; a screen draws each
+// text within them.
+int LaidOutTextWidth(const AnsiString& text, const TFont& font);
+// The pixel height the class library measures a font with.
+int LaidOutFontPixels(const TFont& font);
 
 // Draws nothing itself: it measures text deterministically (each byte half the font's pixel height
 // wide, so a double-byte character is square) and records what a paint drew, for tests and for a
