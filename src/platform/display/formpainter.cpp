@@ -1,12 +1,15 @@
 #include "platform/display/formpainter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/display/cairocanvas.h"
 #include "platform/display/looks.h"
+#include "platform/display/pictures.h"
 #include "platform/vcl/accelerator.h"
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/ticon.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
 
@@ -38,7 +41,7 @@ struct Painter {
             look->frame(s, c);
         TPoint origin = ClientOrigin(c);
         if (const TCanvas* canvas = c.PaintCanvas()) {
-            CairoCanvas real(s, origin, trace, {at.X + origin.X, at.Y + origin.Y});
+            CairoCanvas real(s, origin, trace, {at.X + origin.X, at.Y + origin.Y}, &c);
             canvas->Replay(real);
         } else if (look && look->content) {
             look->content(s, c);
@@ -81,7 +84,17 @@ void CaptionBar(Surface& s, const TCustomForm& form, bool active)
     s.Clip({bar.Left, bar.Top, FrameButton(form, FramePart::Minimize).Width() ? FrameButton(form, FramePart::Minimize).Left
                                                                               : bar.Right - 20,
             bar.Bottom});
-    s.Text(bar.Left + 4, bar.Top + (bar.Height() - FontPixels(font)) / 2 - 2, form.Caption(), font,
+    int textLeft = bar.Left + 4;
+    // The window's icon at the caption's left, where the system menu opens.
+    if (!form.Icon()->Empty() && form.BorderIcons().Contains(biSystemMenu) && form.BorderStyle() != bsToolWindow &&
+        form.BorderStyle() != bsSizeToolWin && form.BorderStyle() != bsDialog) {
+        int side = std::min(16, bar.Height() - 2);
+        TRect icon{bar.Left + 2, bar.Top + (bar.Height() - side) / 2, bar.Left + 2 + side, bar.Top + (bar.Height() - side) / 2 + side};
+        std::shared_ptr<const TPixelImage> pixels = form.Icon()->Pixels(side, side);
+        PaintPicture(s, icon, pixels.get(), &form, "TIcon");
+        textLeft = icon.Right + 3;
+    }
+    s.Text(textLeft, bar.Top + (bar.Height() - FontPixels(font)) / 2 - 2, form.Caption(), font,
            active ? clCaptionText : clInactiveCaptionText);
     s.Restore();
     for (FramePart part : {FramePart::Minimize, FramePart::Maximize, FramePart::Close}) {
@@ -246,7 +259,7 @@ void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage,
     surface.Clip(form.ClientRect());
     surface.Fill(form.ClientRect(), form.Color());
     if (const TCanvas* canvas = static_cast<const TControl&>(form).PaintCanvas()) {
-        CairoCanvas real(surface, {0, 0}, trace, origin);
+        CairoCanvas real(surface, {0, 0}, trace, origin, &form);
         canvas->Replay(real);
     }
     painter.Children(form, origin);
