@@ -119,7 +119,9 @@ XServer::Screen XServer::Shot() const
 
 int XDoTool(const std::string& display, const std::string& arguments)
 {
-    std::string command = "DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1";
+    // A window that never comes must not hold the test: a search gives up after 30 seconds. Names
+    // are searched in UTF-8, which the C locale's patterns do not match.
+    std::string command = "DISPLAY=" + display + " LC_ALL=C.UTF-8 timeout 30 xdotool " + arguments + " >/dev/null 2>&1";
     int rc = std::system(command.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
