@@ -3,35 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "controls/input/tqjdatetimeedit.h"
-#include "display/xserver.h"
-#include "platform/display/display.h"
+#include "display/screenfixture.h"
 #include "platform/display/formpainter.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tspeedbutton.h"
-#include "platform/win/clock.h"
 
 namespace zq::test {
 namespace {
 
-class PicturesOnScreen : public testing::Test {
+class PicturesOnScreen : public ScreenTest {
 protected:
     void SetUp() override
     {
-        if (!server_.Running())
-            GTEST_SKIP() << "no X server for the display tests: " << server_.Failure();
-        if (!HaveProgram("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
-        setenv("DISPLAY", server_.Name().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        clock::UseRealTime();
+        if (!HaveScreen())
+            GTEST_SKIP() << skipWhy_;
         form_.reset(Create<TForm>(nullptr));
         form_->SetCaption("Dates");
         form_->SetBounds(60, 50, 320, 140);
@@ -40,33 +29,16 @@ protected:
         date_->SetName("dtStrDte");
         date_->SetBounds(100, 30, 100, 22);
         form_->Show();
-        std::string error;
-        display_ = display::Display::Open(error);
-        ASSERT_TRUE(display_) << error;
-        RunFor(300);
+        OpenDisplay();
     }
     void TearDown() override
     {
-        display_.reset();
+        ScreenTest::TearDown();
         form_.reset();
     }
 
-    bool RunUntil(const std::function<bool()>& done, int ms = 5000)
-    {
-        uint64_t end = clock::Ticks() + static_cast<uint64_t>(ms);
-        while (!done() && clock::Ticks() < end)
-            display_->Step(10);
-        return done();
-    }
-    void RunFor(int ms)
-    {
-        RunUntil([] { return false; }, ms);
-    }
-
-    XServer server_;
     std::unique_ptr<TForm> form_;
     TQJDateTimeEdit* date_ = nullptr;
-    std::unique_ptr<display::Display> display_;
 };
 
 TEST_F(PicturesOnScreen, ADateFieldsCalendarButtonShowsItsGlyphAndOpensTheCalendar)
@@ -91,10 +63,7 @@ TEST_F(PicturesOnScreen, ADateFieldsCalendarButtonShowsItsGlyphAndOpensTheCalend
         }
     EXPECT_GT(inked, 100) << "the calendar glyph is drawn in its colours";
     EXPECT_EQ(wrong, 0) << "pixels that differ from the decoded bitmap";
-    const char* artefacts = std::getenv("ZQ_ARTEFACTS");
-    std::string folder = artefacts && *artefacts ? artefacts : "display-artefacts";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(display_->SaveScreenshot(*form_, folder + "/date-glyph.png"));
+    EXPECT_TRUE(display_->SaveScreenshot(*form_, Artefacts() + "/date-glyph.png"));
 
     // The operator's click opens the calendar; Enter takes its day.
     XDoToolLater acting(server_.Name(),

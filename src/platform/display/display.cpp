@@ -13,6 +13,7 @@
 #include "platform/display/messagebox.h"
 #include "platform/display/nativewindow.h"
 #include "platform/display/surface.h"
+#include "platform/vcl/filedialogforms.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
@@ -882,14 +883,9 @@ public:
         return box.answer ? box.answer : DefaultAnswer(request.type);
     }
 
-    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override
-    {
-        return previousSink_ ? previousSink_->FileDialog(dialog) : std::nullopt;
-    }
-    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override
-    {
-        return previousSink_ ? previousSink_->BrowseFolder(browser) : std::nullopt;
-    }
+    // The dialogs are forms of the class library: they come up as windows of their own.
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override { return ShowFileDialogForm(dialog); }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override { return ShowFolderBrowserForm(browser); }
     void SetClipboardText(std::string text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
     std::string ClipboardText() override
     {
