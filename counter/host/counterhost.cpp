@@ -299,6 +299,11 @@ std::set<int> TCounterHost::MenuCommands() const
     return commands;
 }
 
+void TCounterHost::ShowCommonWindows(bool onScreen)
+{
+    libraries_->Procedure<void(int32_t)>(common_, "CommonUseWindows")(onScreen ? 1 : 0);
+}
+
 std::string TCounterHost::CommonWindows()
 {
     auto count = libraries_->Procedure<int32_t()>(common_, "CommonReceivedCount");
