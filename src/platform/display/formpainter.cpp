@@ -9,6 +9,7 @@
 #include "platform/vcl/accelerator.h"
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/timagelist.h"
 #include "platform/vcl/ticon.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
@@ -145,8 +146,17 @@ void PaintPopup(Surface& s, const TPopupMenu& menu, const TCustomForm& form)
             continue;
         }
         TColor color = row.item->Enabled() ? clMenuText : clGrayText;
-        if (row.item->Checked())
+        const TImageList* images = row.item->ImageList();
+        if (images && row.item->ImageIndex() >= 0 && row.item->ImageIndex() < images->Count()) {
+            // The item's image from its menu's list, greyed with the item, where a check mark stands.
+            TCanvas canvas;
+            images->Draw(&canvas, row.rect.Left + 2, row.rect.Top + (row.rect.Height() - images->Height()) / 2, row.item->ImageIndex(),
+                         row.item->Enabled());
+            CairoCanvas real(s, {0, 0}, nullptr, {}, &form);
+            canvas.Replay(real);
+        } else if (row.item->Checked()) {
             s.CheckMark({row.rect.Left + 2, row.rect.Top, row.rect.Left + 18, row.rect.Bottom}, color);
+        }
         s.Text(row.rect.Left + 20, row.rect.Top + (kMenuRow - FontPixels(font)) / 2 - 2,
                StripAccelerators(row.item->Caption()), font, color);
     }
