@@ -3,13 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rtl/create.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/tstrings.h"
 #include "platform/vcl/builtintexts.h"
+#include "platform/vcl/dialogform.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
-#include "platform/vcl/tform.h"
 #include "platform/vcl/tlabel.h"
 #include "platform/vcl/tlistview.h"
 #include "platform/vcl/tmemo.h"
@@ -18,37 +17,9 @@
 namespace zq::common {
 namespace {
 
-struct FreeForm {
-    void operator()(TForm* form) const { delete form; }
-};
-using FormPtr = std::unique_ptr<TForm, FreeForm>;
-
-FormPtr Dialog(const char* name, const AnsiString& caption, int width, int height)
-{
-    FormPtr form(Create<TForm>(nullptr));
-    form->SetName(name);
-    form->SetCaption(caption);
-    form->SetBorderStyle(bsDialog);
-    form->SetBorderIcons(TBorderIcons{biSystemMenu});
-    form->SetClientWidth(width);
-    form->SetClientHeight(height);
-    form->SetPosition(poScreenCenter);
-    return form;
-}
-
-template <class T>
-T* Put(TForm& form, const std::string& name, TRect at)
-{
-    T* c = Create<T>(&form);
-    c->SetName(AnsiString(name));
-    c->SetParent(&form);
-    c->SetBounds(at.Left, at.Top, at.Width(), at.Height());
-    return c;
-}
-
 TButton* Button(TForm& form, const char* name, const AnsiString& caption, TRect at, TModalResult result)
 {
-    auto* button = Put<TButton>(form, name, at);
+    auto* button = PutControl<TButton>(form, name, at);
     button->SetCaption(caption);
     button->SetModalResult(result);
     return button;
@@ -68,12 +39,12 @@ QJProperty ShowClientInfoWindow(const QJProperty& initial, const QJProperty& rea
                             {"CLTNAM", InLanguage(u8"Client n&ame:", u8"客户名称(&A):", u8"客戶名稱(&A):")},
                             {"CLTTYP", InLanguage(u8"Client &type:", u8"客户类型(&T):", u8"客戶類型(&T):")},
                             {"MNGBRN", InLanguage(u8"&Branch:", u8"管理机构(&B):", u8"管理機構(&B):")}};
-    FormPtr form = Dialog("DialogClientInfo", InLanguage(u8"Client Information", u8"客户信息", u8"客戶資訊"), 360, 190);
+    DialogPtr form = MakeDialog("DialogClientInfo", InLanguage(u8"Client Information", u8"客户信息", u8"客戶資訊"), 360, 190);
     std::vector<TEdit*> edits;
     int y = 12;
     for (const Field& f : fields) {
-        Put<TLabel>(*form, std::string("Label") + f.key, {12, y + 4, 110, y + 20})->SetCaption(f.caption);
-        TEdit* edit = Put<TEdit>(*form, std::string("Edit") + f.key, {116, y, 348, y + 21});
+        PutControl<TLabel>(*form, std::string("Label") + f.key, {12, y + 4, 110, y + 20})->SetCaption(f.caption);
+        TEdit* edit = PutControl<TEdit>(*form, std::string("Edit") + f.key, {116, y, 348, y + 21});
         edit->SetText(AnsiString(initial.GetValue(f.key)));
         edit->SetReadOnly(readOnly.GetValue(f.key) == "Y");
         if (edit->ReadOnly())
@@ -118,12 +89,12 @@ void ShowErrorDetailWindow(const std::string& serverText)
         at = end + 2;
     }
     lines.resize(std::max<size_t>(lines.size(), 4));
-    FormPtr form = Dialog("DialogErrorDetail", InLanguage(u8"Server Error", u8"服务器错误信息", u8"伺服器錯誤資訊"), 420, 230);
-    Put<TLabel>(*form, "LabelCode", {12, 12, 100, 28})->SetCaption(InLanguage(u8"Code:", u8"错误代码:", u8"錯誤代碼:"));
-    Put<TLabel>(*form, "TextCode", {104, 12, 408, 28})->SetCaption(AnsiString(lines[1]));
-    Put<TLabel>(*form, "LabelMessage", {12, 36, 100, 52})->SetCaption(InLanguage(u8"Message:", u8"错误信息:", u8"錯誤資訊:"));
-    Put<TLabel>(*form, "TextMessage", {104, 36, 408, 52})->SetCaption(AnsiString(lines[2]));
-    TMemo* detail = Put<TMemo>(*form, "MemoDetail", {12, 60, 408, 184});
+    DialogPtr form = MakeDialog("DialogErrorDetail", InLanguage(u8"Server Error", u8"服务器错误信息", u8"伺服器錯誤資訊"), 420, 230);
+    PutControl<TLabel>(*form, "LabelCode", {12, 12, 100, 28})->SetCaption(InLanguage(u8"Code:", u8"错误代码:", u8"錯誤代碼:"));
+    PutControl<TLabel>(*form, "TextCode", {104, 12, 408, 28})->SetCaption(AnsiString(lines[1]));
+    PutControl<TLabel>(*form, "LabelMessage", {12, 36, 100, 52})->SetCaption(InLanguage(u8"Message:", u8"错误信息:", u8"錯誤資訊:"));
+    PutControl<TLabel>(*form, "TextMessage", {104, 36, 408, 52})->SetCaption(AnsiString(lines[2]));
+    TMemo* detail = PutControl<TMemo>(*form, "MemoDetail", {12, 60, 408, 184});
     detail->SetReadOnly(true);
     detail->SetScrollBars(ssVertical);
     for (size_t i = 3; i < lines.size(); ++i)
@@ -138,9 +109,9 @@ void ShowErrorDetailWindow(const std::string& serverText)
 bool ShowPrintWindow(const QJIniPlus& packet)
 {
     AnsiString title(packet.GetValue("CONFIG", "TITLE", 0));
-    FormPtr form = Dialog("DialogPrint", title.IsEmpty() ? InLanguage(u8"Print", u8"打印", u8"列印") : title, 640, 400);
-    Put<TLabel>(*form, "TextPrintTime", {12, 12, 628, 28})->SetCaption(AnsiString(packet.GetValue("DESC", "PRINT_TIME", 0)));
-    TListView* rows = Put<TListView>(*form, "ListRecords", {12, 36, 628, 324});
+    DialogPtr form = MakeDialog("DialogPrint", title.IsEmpty() ? InLanguage(u8"Print", u8"打印", u8"列印") : title, 640, 400);
+    PutControl<TLabel>(*form, "TextPrintTime", {12, 12, 628, 28})->SetCaption(AnsiString(packet.GetValue("DESC", "PRINT_TIME", 0)));
+    TListView* rows = PutControl<TListView>(*form, "ListRecords", {12, 36, 628, 324});
     rows->SetViewStyle(vsReport);
     rows->SetReadOnly(true);
     // One record a column: its key and caption.
@@ -162,7 +133,7 @@ bool ShowPrintWindow(const QJIniPlus& packet)
                 item->SubItems()->Add(value);
         }
     }
-    Put<TLabel>(*form, "TextFoot", {12, 332, 628, 348})->SetCaption(AnsiString(packet.GetValue("FOOT", "FOOTINF", 0)));
+    PutControl<TLabel>(*form, "TextFoot", {12, 332, 628, 348})->SetCaption(AnsiString(packet.GetValue("FOOT", "FOOTINF", 0)));
     TButton* print = Button(*form, "ButtonPrint", InLanguage(u8"&Print", u8"打印(&P)", u8"列印(&P)"), {452, 364, 536, 389}, mrOk);
     print->SetDefault(true);
     Button(*form, "ButtonClose", InLanguage(u8"&Close", u8"关闭(&C)", u8"關閉(&C)"), {544, 364, 628, 389}, mrCancel)->SetCancel(true);

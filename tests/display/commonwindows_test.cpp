@@ -7,6 +7,7 @@
 
 #include "commonwindows.h"
 #include "display/screenfixture.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tform.h"

@@ -11,6 +11,7 @@
 #include "display/screenfixture.h"
 #include "platform/display/formpainter.h"
 #include "platform/display/looks.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tform.h"

@@ -10,6 +10,7 @@
 #include "platform/display/formpainter.h"
 #include "platform/display/looks.h"
 #include "platform/display/surface.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/rtl/create.h"
 #include "platform/rtl/tstream.h"
 #include "platform/vcl/messageloop.h"
@@ -34,7 +35,6 @@ struct Window {
     std::unique_ptr<TForm, FreeForm> form{Create<TForm>(nullptr)};
     Window()
     {
-        form->SetName("FormPictures");
         form->SetBounds(0, 0, 320, 200);
         form->Show();
     }

@@ -8,6 +8,7 @@
 #include "controls/input/tqjdatetimeedit.h"
 #include "display/screenfixture.h"
 #include "platform/display/formpainter.h"
+#include "platform/rtl/tcomponent.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tspeedbutton.h"

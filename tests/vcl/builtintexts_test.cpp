@@ -9,6 +9,7 @@
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/win/codepage.h"
+#include "platform/win/dialogs.h"
 #include "platform/win/settings.h"
 #include "smallform.h"
 #include "support/tdriver.h"
@@ -56,6 +57,7 @@ TEST(BuiltInTexts, TheEditsMenuSpeaksTheOperatorsLanguage)
     }
     zq::ScopedSetting language("LANGUAGE", "1");
     EXPECT_EQ(zq::BuiltInText(zq::TBuiltInText::Paste), "粘贴(&P)") << "in the code page's bytes";
+    EXPECT_EQ(zq::BoxButtonText(IDCANCEL), "取消") << "a message box's buttons too";
 }
 
 TEST(BuiltInTexts, UndoTakesBackTheOperatorsLastChangeAndPutsItBackAgain)

@@ -1,6 +1,7 @@
 #include "platform/vcl/builtintexts.h"
 
 #include "platform/win/codepage.h"
+#include "platform/win/dialogs.h"
 #include "platform/win/settings.h"
 
 namespace zq {
@@ -34,6 +35,22 @@ AnsiString BuiltInText(TBuiltInText text)
     case TBuiltInText::SelectAll: return InLanguage(u8"Select &All", u8"全选(&A)", u8"全選(&A)");
     }
     return {};
+}
+
+AnsiString BoxButtonText(int answer)
+{
+    switch (answer) {
+    case IDOK: return InLanguage(u8"OK", u8"确定", u8"確定");
+    case IDCANCEL: return InLanguage(u8"Cancel", u8"取消", u8"取消");
+    case IDABORT: return InLanguage(u8"Abort", u8"中止", u8"中止");
+    case IDRETRY: return InLanguage(u8"Retry", u8"重试", u8"重試");
+    case IDIGNORE: return InLanguage(u8"Ignore", u8"忽略", u8"略過");
+    case IDYES: return InLanguage(u8"Yes", u8"是", u8"是");
+    case IDNO: return InLanguage(u8"No", u8"否", u8"否");
+    case IDTRYAGAIN: return InLanguage(u8"Try Again", u8"重试", u8"重試");
+    case IDCONTINUE: return InLanguage(u8"Continue", u8"继续", u8"繼續");
+    default: return AnsiString(std::string(ButtonName(answer)));
+    }
 }
 
 }  // namespace zq

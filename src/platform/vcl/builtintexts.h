@@ -18,5 +18,7 @@ AnsiString InLanguage(std::u8string_view english, std::u8string_view simplified,
 // The class library's own texts.
 enum class TBuiltInText { Separator, Undo, Cut, Copy, Paste, Delete, SelectAll };
 AnsiString BuiltInText(TBuiltInText text);
+// A message box's button by its answer (IDOK, IDCANCEL...).
+AnsiString BoxButtonText(int answer);
 
 }  // namespace zq

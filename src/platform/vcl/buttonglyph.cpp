@@ -106,6 +106,7 @@ std::shared_ptr<const zq::TPixelImage> TButtonGlyph::Pixels(TButtonState state) 
     int count = numGlyphs_;
     int index = state < count ? static_cast<int>(state) : 0;
     bool greyed = state == bsDisabled && count < 2;
+    // Keys from 16 up: an image list keeps 0 and 1 for the same bitmap.
     return glyph_->Derived(count * 16 + index * 2 + (greyed ? 1 : 0), [=](const zq::TPixelImage& whole) {
         zq::TPixelImage image = zq::Cell(zq::WithoutCornerColor(whole), index, count);
         return greyed ? zq::Greyed(image) : image;

@@ -9,14 +9,13 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/rtl/create.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/tstrings.h"
 #include "platform/vcl/builtintexts.h"
+#include "platform/vcl/dialogform.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tcombobox.h"
 #include "platform/vcl/tedit.h"
-#include "platform/vcl/tform.h"
 #include "platform/vcl/tlabel.h"
 #include "platform/vcl/tlistbox.h"
 #include "platform/win/codepage.h"
@@ -55,32 +54,18 @@ std::string Normal(const std::string& bytes)
     return error ? bytes : Shown(path);
 }
 
-struct FreeForm {
-    void operator()(TForm* form) const { delete form; }
-};
-
-template <class T>
-T* Put(TForm& form, const char* name, TRect at)
-{
-    T* c = Create<T>(&form);
-    c->SetName(name);
-    c->SetParent(&form);
-    c->SetBounds(at.Left, at.Top, at.Width(), at.Height());
-    return c;
-}
-
 // What the two dialogs share: the folder, its list of sub-folders (and files) and the buttons.
 class FolderView {
 public:
     FolderView(TForm& form, int width, int listHeight, const AnsiString& okCaption)
     {
-        Put<TLabel>(form, "LabelFolder", {8, 12, 88, 28})->SetCaption(InLanguage(u8"Look &in:", u8"查找范围(&I):", u8"查詢範圍(&I):"));
-        folder = Put<TEdit>(form, "EditFolder", {96, 8, width - 8, 29});
-        list = Put<TListBox>(form, "ListFiles", {8, 36, width - 8, 36 + listHeight});
-        ok = Put<TButton>(form, "ButtonOk", {width - 96, 44 + listHeight, width - 8, 69 + listHeight});
+        PutControl<TLabel>(form, "LabelFolder", {8, 12, 88, 28})->SetCaption(InLanguage(u8"Look &in:", u8"查找范围(&I):", u8"查詢範圍(&I):"));
+        folder = PutControl<TEdit>(form, "EditFolder", {96, 8, width - 8, 29});
+        list = PutControl<TListBox>(form, "ListFiles", {8, 36, width - 8, 36 + listHeight});
+        ok = PutControl<TButton>(form, "ButtonOk", {width - 96, 44 + listHeight, width - 8, 69 + listHeight});
         ok->SetCaption(okCaption);
         ok->SetDefault(true);
-        cancel = Put<TButton>(form, "ButtonCancel", {width - 96, 76 + listHeight, width - 8, 101 + listHeight});
+        cancel = PutControl<TButton>(form, "ButtonCancel", {width - 96, 76 + listHeight, width - 8, 101 + listHeight});
         cancel->SetCaption(InLanguage(u8"Cancel", u8"取消", u8"取消"));
         cancel->SetCancel(true);
         cancel->SetModalResult(mrCancel);
@@ -152,15 +137,6 @@ std::string StartFolder(const std::string& wanted)
     return Shown(fs::current_path(error));
 }
 
-void Centre(TForm& form, int width, int height)
-{
-    form.SetBorderStyle(bsDialog);
-    form.SetBorderIcons(TBorderIcons{biSystemMenu});
-    form.SetClientWidth(width);
-    form.SetClientHeight(height);
-    form.SetPosition(poScreenCenter);
-}
-
 bool Matches(const std::string& patterns, const std::string& name)
 {
     if (patterns.empty())
@@ -184,19 +160,18 @@ bool Matches(const std::string& patterns, const std::string& name)
 std::optional<FileDialogAnswer> ShowFileDialogForm(const FileDialogRequest& request)
 {
     constexpr int kWidth = 480, kList = 200;
-    std::unique_ptr<TForm, FreeForm> form(Create<TForm>(nullptr));
-    form->SetName("DialogFile");
-    form->SetCaption(!request.title.empty() ? AnsiString(request.title)
-                     : request.save           ? InLanguage(u8"Save As", u8"另存为", u8"另存新檔")
-                                              : InLanguage(u8"Open", u8"打开", u8"開啟"));
-    Centre(*form, kWidth, kList + 140);
+    DialogPtr form = MakeDialog("DialogFile",
+                                !request.title.empty() ? AnsiString(request.title)
+                                : request.save         ? InLanguage(u8"Save As", u8"另存为", u8"另存新檔")
+                                                       : InLanguage(u8"Open", u8"打开", u8"開啟"),
+                                kWidth, kList + 140);
     FolderView view(*form, kWidth, kList,
                     request.save ? InLanguage(u8"&Save", u8"保存(&S)", u8"存檔(&S)") : InLanguage(u8"&Open", u8"打开(&O)", u8"開啟(&O)"));
     const int y = 44 + kList;
-    Put<TLabel>(*form, "LabelFileName", {8, y + 4, 88, y + 20})->SetCaption(InLanguage(u8"File &name:", u8"文件名(&N):", u8"檔案名稱(&N):"));
-    TEdit* name = Put<TEdit>(*form, "EditFileName", {96, y, kWidth - 104, y + 21});
-    Put<TLabel>(*form, "LabelFilter", {8, y + 36, 88, y + 52})->SetCaption(InLanguage(u8"Files of &type:", u8"文件类型(&T):", u8"檔案類型(&T):"));
-    TComboBox* filter = Put<TComboBox>(*form, "ComboFilter", {96, y + 32, kWidth - 104, y + 53});
+    PutControl<TLabel>(*form, "LabelFileName", {8, y + 4, 88, y + 20})->SetCaption(InLanguage(u8"File &name:", u8"文件名(&N):", u8"檔案名稱(&N):"));
+    TEdit* name = PutControl<TEdit>(*form, "EditFileName", {96, y, kWidth - 104, y + 21});
+    PutControl<TLabel>(*form, "LabelFilter", {8, y + 36, 88, y + 52})->SetCaption(InLanguage(u8"Files of &type:", u8"文件类型(&T):", u8"檔案類型(&T):"));
+    TComboBox* filter = PutControl<TComboBox>(*form, "ComboFilter", {96, y + 32, kWidth - 104, y + 53});
     filter->SetStyle(csDropDownList);
     for (const FileFilter& f : request.filters)
         filter->Items()->Add(AnsiString(f.description));
@@ -285,12 +260,9 @@ std::optional<FileDialogAnswer> ShowFileDialogForm(const FileDialogRequest& requ
 std::optional<std::string> ShowFolderBrowserForm(const FolderRequest& request)
 {
     constexpr int kWidth = 400, kList = 220;
-    std::unique_ptr<TForm, FreeForm> form(Create<TForm>(nullptr));
-    form->SetName("DialogFolder");
-    form->SetCaption(InLanguage(u8"Browse for Folder", u8"浏览文件夹", u8"瀏覽資料夾"));
-    Centre(*form, kWidth, kList + 110);
+    DialogPtr form = MakeDialog("DialogFolder", InLanguage(u8"Browse for Folder", u8"浏览文件夹", u8"瀏覽資料夾"), kWidth, kList + 110);
     FolderView view(*form, kWidth, kList, InLanguage(u8"OK", u8"确定", u8"確定"));
-    Put<TLabel>(*form, "LabelTitle", {8, 48 + kList, kWidth - 104, 64 + kList})->SetCaption(AnsiString(request.title));
+    PutControl<TLabel>(*form, "LabelTitle", {8, 48 + kList, kWidth - 104, 64 + kList})->SetCaption(AnsiString(request.title));
     view.Open(StartFolder(request.selected), nullptr);
     view.list->OnDblClick = [&](TObject*) {
         if (const FolderView::Entry* e = view.Chosen())

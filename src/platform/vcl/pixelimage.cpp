@@ -469,11 +469,4 @@ TPixelImage Greyed(const TPixelImage& image)
     return out;
 }
 
-TColor ColorOf(uint32_t p)
-{
-    uint32_t a = p >> 24;
-    auto plain = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
-    return static_cast<TColor>(plain(p & 0xFF) << 16 | plain((p >> 8) & 0xFF) << 8 | plain((p >> 16) & 0xFF));
-}
-
 }  // namespace zq

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/tcolor.h"
 
 namespace zq {
 
@@ -38,7 +37,5 @@ TPixelImage DecodeJpeg(std::span<const uint8_t> file);
 TPixelImage WithoutCornerColor(const TPixelImage& image);
 TPixelImage Cell(const TPixelImage& image, int index, int count);
 TPixelImage Greyed(const TPixelImage& image);
-// The colour of a pixel as the class library names colours (0x00BBGGRR), alpha left out.
-TColor ColorOf(uint32_t pixel);
 
 }  // namespace zq

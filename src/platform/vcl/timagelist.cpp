@@ -98,6 +98,7 @@ void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) co
         if (!enabled && !pixels->Empty())
             pixels = std::make_shared<const zq::TPixelImage>(zq::Greyed(*pixels));
     } else {
+        // Keys 0 and 1; a button keeps those from 16 up.
         pixels = image.Derived(enabled ? 0 : 1, [enabled](const zq::TPixelImage& whole) {
             zq::TPixelImage masked = zq::WithoutCornerColor(whole);
             return enabled ? masked : zq::Greyed(masked);
