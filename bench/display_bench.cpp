@@ -14,7 +14,7 @@
 #include "platform/rtl/tcomponent.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/messageloop.h"
-#include "platform/vcl/tbutton.h"
+#include "platform/vcl/tbitbtn.h"
 #include "platform/vcl/tcheckbox.h"
 #include "platform/vcl/tcombobox.h"
 #include "platform/vcl/tedit.h"
@@ -23,6 +23,10 @@
 #include "platform/vcl/tlistview.h"
 #include "platform/vcl/tpanel.h"
 #include "platform/win/commctrl.h"
+#include "platform/vcl/tspeedbutton.h"
+// The control library's glyphs, by name.
+#include "controls/input/calendar.bmp.h"
+#include "controls/input/lookup.bmp.h"
 
 namespace {
 
@@ -52,8 +56,9 @@ T* Put(TForm* form, TWinControl* parent, TRect at)
     return c;
 }
 
-// 200 controls: 20 rows of a label, an edit, a combo box, a check box, a button and a panel
-// holding three more labels and an edit, as a business window lays out its fields.
+// 200 controls: 20 rows of a label, an edit, a combo box, a check box, a button with its glyph and
+// a panel holding two more labels, a calendar button and an edit, as a business window lays out
+// its fields.
 TForm* MakeFieldsForm()
 {
     TForm* form = MakeScreenForm();
@@ -67,11 +72,14 @@ TForm* MakeFieldsForm()
         combo->Items()->Add("人民币 CNY");
         combo->SetItemIndex(0);
         Put<TCheckBox>(form, form, {430, y, 560, y + 17})->SetCaption("加急 Urgent");
-        Put<TButton>(form, form, {570, y, 660, y + 25})->SetCaption("查询 Query");
+        TBitBtn* button = Put<TBitBtn>(form, form, {570, y, 660, y + 25});
+        button->SetCaption("查询 Query");
+        button->Glyph()->LoadFromResourceName("lookup.bmp");
         TPanel* panel = Put<TPanel>(form, form, {670, y, 1270, y + 44});
         panel->SetBevelInner(bvLowered);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 2; ++i)
             Put<TLabel>(form, panel, {8 + i * 120, 14, 120 + i * 120, 30})->SetCaption(AnsiString("金额 " + std::to_string(i) + "00.00"));
+        Put<TSpeedButton>(form, panel, {250, 11, 273, 33})->Glyph()->LoadFromResourceName("calendar.bmp");
         Put<TEdit>(form, panel, {380, 11, 590, 32})->SetText("备注 remark");
     }
     return form;

@@ -1,5 +1,7 @@
 #include "platform/display/cairocanvas.h"
 
+#include "platform/display/pictures.h"
+
 namespace zq::display {
 namespace {
 
@@ -56,11 +58,7 @@ void CairoCanvas::Draw(const TCanvasOp& op)
         surface_.Line(r.Left, r.Top, r.Right, r.Bottom, op.color);
         break;
     case TCanvasOp::Picture:
-        // Pictures are kept as file bytes and decoded nowhere: their place shows as a frame.
-        surface_.Fill(r, clWindow);
-        surface_.Frame(r, clBtnShadow);
-        surface_.Line(r.Left, r.Top, r.Right - 1, r.Bottom - 1, clBtnShadow);
-        surface_.Line(r.Right - 1, r.Top, r.Left, r.Bottom - 1, clBtnShadow);
+        PaintPicture(surface_, r, op.pixels.get(), control_, op.text.View());
         break;
     }
     surface_.Restore();

@@ -18,6 +18,7 @@
 #include "platform/display/scrollbars.h"
 #include "platform/display/surface.h"
 #include "platform/vcl/accelerator.h"
+#include "platform/vcl/filedialogforms.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
@@ -1178,14 +1179,9 @@ public:
             while (box.answer == 0 && SDL_PollEvent(&e));
     }
 
-    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override
-    {
-        return previousSink_ ? previousSink_->FileDialog(dialog) : std::nullopt;
-    }
-    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override
-    {
-        return previousSink_ ? previousSink_->BrowseFolder(browser) : std::nullopt;
-    }
+    // The dialogs are forms of the class library: they come up as windows of their own.
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override { return ShowFileDialogForm(dialog); }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override { return ShowFolderBrowserForm(browser); }
     void SetClipboardText(std::string text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
     std::string ClipboardText() override
     {

@@ -1,13 +1,17 @@
 #include "platform/display/formpainter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/display/cairocanvas.h"
 #include "platform/display/looks.h"
 #include "platform/display/menubar.h"
+#include "platform/display/pictures.h"
 #include "platform/vcl/accelerator.h"
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/timagelist.h"
+#include "platform/vcl/ticon.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
 
@@ -46,7 +50,7 @@ struct Painter {
             look->frame(s, c);
         TPoint origin = ClientOrigin(c);
         if (const TCanvas* canvas = c.PaintCanvas()) {
-            CairoCanvas real(s, origin, trace, {at.X + origin.X, at.Y + origin.Y});
+            CairoCanvas real(s, origin, trace, {at.X + origin.X, at.Y + origin.Y}, &c);
             canvas->Replay(real);
         } else if (look && look->content) {
             look->content(s, c);
@@ -89,7 +93,17 @@ void CaptionBar(Surface& s, const TCustomForm& form, bool active)
     s.Clip({bar.Left, bar.Top, FrameButton(form, FramePart::Minimize).Width() ? FrameButton(form, FramePart::Minimize).Left
                                                                               : bar.Right - 20,
             bar.Bottom});
-    s.Text(bar.Left + 4, bar.Top + (bar.Height() - FontPixels(font)) / 2 - 2, form.Caption(), font,
+    int textLeft = bar.Left + 4;
+    // The window's icon at the caption's left, where the system menu opens.
+    if (!form.Icon()->Empty() && form.BorderIcons().Contains(biSystemMenu) && form.BorderStyle() != bsToolWindow &&
+        form.BorderStyle() != bsSizeToolWin && form.BorderStyle() != bsDialog) {
+        int side = std::min(16, bar.Height() - 2);
+        TRect icon{bar.Left + 2, bar.Top + (bar.Height() - side) / 2, bar.Left + 2 + side, bar.Top + (bar.Height() - side) / 2 + side};
+        std::shared_ptr<const TPixelImage> pixels = form.Icon()->Pixels(side, side);
+        PaintPicture(s, icon, pixels.get(), &form, "TIcon");
+        textLeft = icon.Right + 3;
+    }
+    s.Text(textLeft, bar.Top + (bar.Height() - FontPixels(font)) / 2 - 2, form.Caption(), font,
            active ? clCaptionText : clInactiveCaptionText);
     s.Restore();
     for (FramePart part : {FramePart::Minimize, FramePart::Maximize, FramePart::Close}) {
@@ -125,7 +139,7 @@ void PaintFrame(Surface& s, const TCustomForm& form, bool active)
 
 void PaintPopup(Surface& s, const TPopupMenu& menu, const TCustomForm& form)
 {
-    PaintMenuRows(s, PopupRows(menu, form, s));
+    PaintMenuRows(s, form, PopupRows(menu, form, s));
 }
 
 void ComboLists(Surface& s, const TWinControl& parent)
@@ -223,7 +237,7 @@ std::vector<PopupRow> MenuRows(const TMenuItem& parent, TPoint at, Surface& surf
     return rows;
 }
 
-void PaintMenuRows(Surface& s, const std::vector<PopupRow>& rows, int lit)
+void PaintMenuRows(Surface& s, const TCustomForm& form, const std::vector<PopupRow>& rows, int lit)
 {
     if (rows.empty())
         return;
@@ -243,8 +257,17 @@ void PaintMenuRows(Surface& s, const std::vector<PopupRow>& rows, int lit)
         if (here)
             s.Fill(row.rect, clHighlight);
         TColor color = !row.item->Enabled() ? clGrayText : here ? clHighlightText : clMenuText;
-        if (row.item->Checked())
+        const TImageList* images = row.item->ImageList();
+        if (images && row.item->ImageIndex() >= 0 && row.item->ImageIndex() < images->Count()) {
+            // The item's image from its menu's list, greyed with the item, where a check mark stands.
+            TCanvas canvas;
+            images->Draw(&canvas, row.rect.Left + 2, row.rect.Top + (row.rect.Height() - images->Height()) / 2, row.item->ImageIndex(),
+                         row.item->Enabled());
+            CairoCanvas real(s, {0, 0}, nullptr, {}, &form);
+            canvas.Replay(real);
+        } else if (row.item->Checked()) {
             s.CheckMark({row.rect.Left + 2, row.rect.Top, row.rect.Left + 18, row.rect.Bottom}, color);
+        }
         s.Text(row.rect.Left + 20, row.rect.Top + (kMenuRow - FontPixels(font)) / 2 - 2,
                StripAccelerators(row.item->Caption()), font, color);
         if (row.item->Count() > 0)
@@ -271,7 +294,7 @@ void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage,
     surface.Clip(form.ClientRect());
     surface.Fill(form.ClientRect(), form.Color());
     if (const TCanvas* canvas = static_cast<const TControl&>(form).PaintCanvas()) {
-        CairoCanvas real(surface, {0, 0}, trace, origin);
+        CairoCanvas real(surface, {0, 0}, trace, origin, &form);
         canvas->Replay(real);
     }
     painter.Children(form, origin);

@@ -1,13 +1,17 @@
 #include "platform/display/looks.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <map>
 
 #include "platform/display/scrollbars.h"
 #include "platform/rtl/tclassinfo.h"
 #include "platform/rtl/tstrings.h"
+#include "platform/display/pictures.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/vcl/accelerator.h"
+#include "platform/vcl/buttonglyph.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tcheckbox.h"
 #include "platform/vcl/tchecklistbox.h"
@@ -51,6 +55,7 @@ std::map<const TClassInfo*, Look>& Looks()
 
 TRect Bounds(const TControl& c) { return {0, 0, c.Width(), c.Height()}; }
 TRect Inset(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by}; }
+TRect Moved(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right + by, r.Bottom + by}; }
 
 bool Enabled(const TControl& c)
 {
@@ -121,7 +126,18 @@ void ButtonContent(Surface& s, const TControl& c)
     AnsiString text = Shown(c.Caption());
     int w = s.TextPixels(text, *c.Font()), h = LineHeight(c);
     int push = pressed == &c ? 1 : 0;
-    Caption(s, c, (c.Width() - w) / 2 + push, (c.Height() - h) / 2 - 1 + push, text);
+    const auto* glyph = dynamic_cast<const TButtonGlyph*>(&c);
+    if (glyph && !glyph->Glyph()->Empty()) {
+        // The glyph of the state beside the caption, both where the button's layout puts them.
+        TButtonGlyph::Placement at = glyph->Place(Inset(Bounds(c), 2), {text.IsEmpty() ? 0 : w, text.IsEmpty() ? 0 : h});
+        TButtonState state = !Enabled(c) ? bsDisabled : push ? bsDown : bsUp;
+        std::shared_ptr<const TPixelImage> pixels = glyph->Pixels(state);
+        PaintPicture(s, Moved(at.glyph, push), pixels.get(), &c, "TBitmap");
+        if (!text.IsEmpty())
+            Caption(s, c, at.caption.X + push, at.caption.Y - 1 + push, text);
+    } else {
+        Caption(s, c, (c.Width() - w) / 2 + push, (c.Height() - h) / 2 - 1 + push, text);
+    }
     if (HasFocus(c))
         s.FocusRect(Inset(Bounds(c), 4));
 }

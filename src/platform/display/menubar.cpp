@@ -75,6 +75,6 @@ void PaintMenuBar(Surface& s, const TCustomForm& form)
     }
 }
 
-void PaintOpenMenu(Surface& s, const TCustomForm& form) { PaintMenuRows(s, OpenMenuRows(form, s), state.row); }
+void PaintOpenMenu(Surface& s, const TCustomForm& form) { PaintMenuRows(s, form, OpenMenuRows(form, s), state.row); }
 
 }  // namespace zq::display

@@ -136,11 +136,18 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic, int imageI
 {
     if (!graphic || graphic->Empty())
         return;
+    DrawPixels(rect, graphic->Pixels(rect.Width(), rect.Height()), AnsiString(graphic->ClassName()), imageIndex);
+}
+
+void TCanvas::DrawPixels(const TRect& rect, std::shared_ptr<const zq::TPixelImage> pixels, const AnsiString& className,
+                         int imageIndex)
+{
     TCanvasOp op;
     op.kind = TCanvasOp::Picture;
     op.rect = rect;
     op.image = imageIndex;
-    op.text = AnsiString(graphic->ClassName());
+    op.text = className;
+    op.pixels = std::move(pixels);
     Record(std::move(op));
 }
 

@@ -52,6 +52,8 @@ struct TCanvasOp {
     TColor outline = clNone;
     // A picture drawn from an image list: its index there.
     int image = -1;
+    // A picture: what it shows, stretched over rect; an image without pixels when it cannot be decoded.
+    std::shared_ptr<const zq::TPixelImage> pixels;
     // A text's font.
     int fontSize = 0;
     AnsiString fontName;
@@ -114,6 +116,9 @@ public:
     void Draw(int x, int y, const TGraphic* graphic);
     // imageIndex: the picture's index in the image list it comes from.
     void StretchDraw(const TRect& rect, const TGraphic* graphic, int imageIndex = -1);
+    // Pixels made of a graphic of the class named, as an image list or a button shows them.
+    void DrawPixels(const TRect& rect, std::shared_ptr<const zq::TPixelImage> pixels, const AnsiString& className,
+                    int imageIndex = -1);
 
     // Clipping; nullopt is the whole control.
     void SetClipRect(std::optional<TRect> clip) { clip_ = clip; }
