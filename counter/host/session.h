@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "platform/win/dialogs.h"
 
 class TCustomForm;
 
@@ -59,7 +60,10 @@ private:
     void RunVerb(std::string_view verb, std::string_view rest, TDriver& driver);
     // The lines that follow a modal window's opening act in it, until it closes.
     void RunModal(TDriver& modal);
-    void Expect(std::string_view text);
+    // An expectation of the line; box is the box waiting for its answer, if one is.
+    void Expect(std::string_view text, const MessageBoxRequest* box);
+    // What "expect NAME "VALUE"" finds: empty when it holds, else why not.
+    std::string Unmet(const std::string& name, bool row, const std::string& value, const MessageBoxRequest* box);
     void ListWindows();
     void ShowWindow(std::string_view name);
     void ActivateWindow(std::string_view name);
