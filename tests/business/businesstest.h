@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"
@@ -97,6 +99,10 @@ private:
 
 // A record from key/value text ("CLTNBR=1001 ;CLTNAM=甲公司").
 QJProperty Rec(const std::string& text);
+
+// One system parameter of the host's table: its own record first, then its codes with their
+// names in order.
+std::string Parameter(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> codes);
 
 }  // namespace zq::test
 

@@ -1,27 +1,15 @@
 #include "business/credit/credittest.h"
 
-#include <initializer_list>
-#include <utility>
+#include <fstream>
 
 #include "forms/ttemplatefrm.h"
 #include "host/sc.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/win/dialogs.h"
 
 namespace zq::test {
 namespace {
-
-// One system parameter: its own record first, then its codes with their names in order.
-std::string Parameter(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> codes)
-{
-    std::string text = "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" +
-                       name + "\r\n";
-    int order = 1;
-    for (const auto& [code, codeName] : codes)
-        text += std::string("PamPamSub=") + code + " ;PamPamFat=" + name + " ;PamPamPre=" + std::to_string(order++) +
-                " ;PamPamNam=" + codeName + "\r\n";
-    return text;
-}
 
 // The letters' codes, with those the shared pickers name.
 std::string Parameters()
@@ -81,6 +69,19 @@ std::vector<std::string> CreditTest::Codes() const
     for (const zq::abi::TComRequest& request : server_.Requests())
         codes.push_back(request.trcode);
     return codes;
+}
+
+std::string CreditTest::File(const std::string& name, std::size_t size)
+{
+    const std::string path = host_.Folder() + "/" + name;
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    return path;
+}
+
+void CreditTest::Choose(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
 }
 
 }  // namespace zq::test

@@ -38,6 +38,11 @@ protected:
     // The transaction codes of every request so far, in order.
     std::vector<std::string> Codes() const;
 
+    // A file of the size, in the host's folder; its path.
+    std::string File(const std::string& name, std::size_t size);
+    // The next file dialog's answer: the path.
+    void Choose(const std::string& path);
+
 private:
     TDriver& Open(TCustomForm* form);
 

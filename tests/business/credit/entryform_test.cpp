@@ -43,19 +43,6 @@ protected:
         Reply("LTSERNUM", attachments);
     }
 
-    // A file of the size, in the host's folder.
-    std::string File(const std::string& name, std::size_t size)
-    {
-        const std::string path = host_.Folder() + "/" + name;
-        std::ofstream(path, std::ios::binary) << std::string(size, 'x');
-        return path;
-    }
-    // The file dialog's answer for a path.
-    void Choose(const std::string& path)
-    {
-        const std::size_t slash = path.rfind('/');
-        FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
-    }
 };
 
 constexpr char kTwoStored[] = "[NCOPRATHY]\r\nATHNBR=A1 ;ATHNAM=合同.pdf ;ATHSIZ=10\r\n"

@@ -46,17 +46,6 @@ protected:
                        action);
     }
 
-    std::string File(const std::string& name, std::size_t size)
-    {
-        const std::string path = host_.Folder() + "/" + name;
-        std::ofstream(path, std::ios::binary) << std::string(size, 'x');
-        return path;
-    }
-    void Choose(const std::string& path)
-    {
-        const std::size_t slash = path.rfind('/');
-        FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
-    }
 };
 
 struct CheckCase {
