@@ -38,7 +38,6 @@ protected:
 
 TEST_F(LetterEntryHandlers, AWholeApplicantNumberFillsTheApplicantAndEachContractEditAsksAgain)
 {
-    InNewLetter("0", [](TDriver& d) {}, false);
     Reply("LGCLTQRY", kClient);
     Reply("LGCLTQRY", kClient);
     std::string location;
