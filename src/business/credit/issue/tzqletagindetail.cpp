@@ -89,8 +89,8 @@ void TZQLetAginDetail::FinishLoading()
 
 void TZQLetAginDetail::ShowOwnPanels()
 {
-    const std::string operation = m_Record.GetValue("OPRTYP");
-    const std::string method = m_Record.GetValue("MSGTYP");
+    const QJString operation = m_Record.GetValue("OPRTYP");
+    const QJString method = m_Record.GetValue("MSGTYP");
     // With one guarantee method's panel shown, the other's room is left out as well.
     const bool onePanel = method == "0" || method == "1";
     struct TPanels {

@@ -56,7 +56,7 @@ void TZQLetAginMan::AddOwnFilters(QJProperty& record)
     if (edOPNBNK->GetText().IsEmpty())
         bank_.Forget();
     if (chxOPRTYP->GetKey().IsEmpty())
-        record["OPRTYP"] = "9";
+        record.SetValue("OPRTYP", "9");
 }
 
 // A state the workflow does not name allows no review.

@@ -47,7 +47,7 @@ TZQLetCredMan::TZQLetCredMan(TComponent* owner) : TLetCreditListFrm(owner, kNewL
 // Only preselected: nothing is queried.
 void TZQLetCredMan::AfterShowInit() { chxMSGTYP->SetItemIndex(chxMSGTYP->Items()->Count() > 0 ? 0 : -1); }
 
-void TZQLetCredMan::AddOwnFilters(QJProperty& record) { record["OPRTYP"] = "0"; }
+void TZQLetCredMan::AddOwnFilters(QJProperty& record) { record.SetValue("OPRTYP", "0"); }
 
 // A state the workflow does not name allows neither.
 void TZQLetCredMan::FollowState(const std::string& status)
