@@ -66,7 +66,7 @@ std::string IniPlusToXml(const QJIniPlus& packet)
     return out;
 }
 
-bool XmlToIniPlus(const std::string& text, QJIniPlus& target)
+bool XmlToIniPlus(std::string_view text, QJIniPlus& target)
 {
     // Read aside: a packet that fails midway leaves the target as it was.
     QJIniPlus read;
