@@ -1,5 +1,7 @@
 #include "business/lookup/tassociationlistfrm.h"
 
+#include <utility>
+
 #include <memory>
 
 #include "business/lookup/tassociationeditfrm.h"
@@ -92,12 +94,13 @@ void TAssociationListFrm::QueryAndFill(const std::string& trcode, const std::str
         return;
     }
     QJPropertyVector rows;
-    reply.GetSection(rows, replySection);
+    if (const auto section = reply.find(replySection); section != reply.end())
+        rows.swap(section->second);
     if (rows.empty()) {
         SetStatusText(twin_.emptyText);
         return;
     }
-    plResult->Add(rows, twin_.columnKeys);
+    plResult->Add(std::move(rows), twin_.columnKeys);
     SetStatusText(twin_.foundText);
 }
 

@@ -76,7 +76,4 @@ private:
     // the server sent, and a client the server does not know has an empty name.
     void AddClientName(QJProperty& row, const std::string& number, const std::string& name);
     void PickClient(TQJLabeledEdit* edit, const QJProperty& initial, const QJProperty& readOnly);
-
-    // The rows of the last query with their names.
-    QJPropertyVector rows_;
 };
