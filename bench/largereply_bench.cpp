@@ -242,7 +242,8 @@ void Serve(BenchHost& host, const TWindow& window, const std::vector<std::string
 struct TFigures {
     double seconds = 0;
     std::size_t packet = 0;  // the bytes of every page
-    std::size_t peak = 0;    // above the process before the query
+    std::size_t peak = 0;      // of the allocations, above the process before the query
+    std::size_t resident = 0;  // of the resident set, the same
     std::size_t held = 0;    // by the window after the query, above it before
     std::size_t texts = 0;   // of the rows' records: keys and values
     std::size_t values = 0;  // of the values alone
@@ -271,17 +272,20 @@ TFigures Query(const TWindow& window, int rows)
         window.query(*form);
         f.seconds = Now() - start;
         f.peak = probe.PeakAbove();
+        f.resident = probe.ResidentPeakAbove();
         f.held = probe.HeldAbove();
     }
+    // Row by row: a copy of every record at once would leave the heap in holes for the next run.
     TQJPanelList& list = *window.list(*form);
     f.shown = list.Items()->Count();
-    QJPropertyVector held;
-    list.GetDataVector(held, 0);
-    for (const QJProperty& record : held)
+    QJProperty record;
+    for (int i = 0; i < f.shown; ++i) {
+        list.GetData(record, i);
         for (const auto& [key, value] : record) {
             f.texts += key.size() + value.size();
             f.values += value.size();
         }
+    }
     return f;
 }
 
@@ -302,6 +306,7 @@ void Keep(const std::string& key, const TFigures& f)
         return;
     kept.seconds = std::min(kept.seconds, f.seconds);
     kept.peak = std::max(kept.peak, f.peak);
+    kept.resident = std::max(kept.resident, f.resident);
     kept.held = std::max(kept.held, f.held);
 }
 
@@ -311,6 +316,7 @@ void Report(benchmark::State& state, const TFigures& f)
     state.counters["packet_MB"] = static_cast<double>(f.packet) / kMB;
     state.counters["peak_MB"] = static_cast<double>(f.peak) / kMB;
     state.counters["peak/packet"] = static_cast<double>(f.peak) / static_cast<double>(f.packet);
+    state.counters["resident_MB"] = static_cast<double>(f.resident) / kMB;
     state.counters["held_MB"] = static_cast<double>(f.held) / kMB;
     state.counters["texts_MB"] = static_cast<double>(f.texts) / kMB;
     state.counters["held/texts"] = static_cast<double>(f.held) / static_cast<double>(f.texts);
@@ -452,8 +458,8 @@ void BM_Goals(benchmark::State& state)
         return at == Results().end() ? nullptr : &at->second;
     };
     for (auto _ : state) {
-        std::printf("\n%-12s %9s %10s %9s %8s %9s %9s %8s %9s\n", "window", "rows", "time_ms", "peak_MB", "peak/pkt",
-                    "held_MB", "texts_MB", "held/txt", "t/t10k");
+        std::printf("\n%-12s %9s %10s %9s %9s %8s %8s %9s %9s %8s %9s\n", "window", "rows", "time_ms", "packet_MB",
+                    "peak_MB", "peak/pkt", "rss/pkt", "held_MB", "texts_MB", "held/txt", "t/t10k");
         for (const TWindow* window : {&Guarantees(), &BankTerms()}) {
             const TFigures* small = ran(*window, 10000);
             for (int rows : {10000, 100000, 1000000}) {
@@ -461,9 +467,10 @@ void BM_Goals(benchmark::State& state)
                 if (f == nullptr)
                     continue;
                 const double growth = small ? f->seconds / small->seconds : 0;
-                std::printf("%-12s %9d %10.1f %9.1f %8.2f %9.1f %9.1f %8.2f %9.1f\n", window->name, rows,
-                            f->seconds * 1e3, static_cast<double>(f->peak) / kMB,
+                std::printf("%-12s %9d %10.1f %9.1f %9.1f %8.2f %8.2f %9.1f %9.1f %8.2f %9.1f\n", window->name, rows,
+                            f->seconds * 1e3, static_cast<double>(f->packet) / kMB, static_cast<double>(f->peak) / kMB,
                             static_cast<double>(f->peak) / static_cast<double>(f->packet),
+                            static_cast<double>(f->resident) / static_cast<double>(f->packet),
                             static_cast<double>(f->held) / kMB, static_cast<double>(f->texts) / kMB,
                             static_cast<double>(f->held) / static_cast<double>(f->texts), growth);
                 if (rows > 10000 && small)
