@@ -289,7 +289,17 @@ TFigures Query(const TWindow& window, int rows)
     return f;
 }
 
-// The best time and the largest memory of every run of a window and size.
+// The median of the times seen so far: the machine is shared, and one run may meet a busy moment.
+double Median(std::vector<double>& times, double seen)
+{
+    times.push_back(seen);
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
+
+// The median time and the largest memory of the runs of each window and size.
 std::map<std::string, TFigures>& Results()
 {
     static std::map<std::string, TFigures> results;
@@ -300,11 +310,12 @@ std::string Key(const TWindow& window, int rows) { return std::string(window.nam
 
 void Keep(const std::string& key, const TFigures& f)
 {
+    static std::map<std::string, std::vector<double>> times;
     auto [at, fresh] = Results().try_emplace(key, f);
     TFigures& kept = at->second;
+    kept.seconds = Median(times[key], f.seconds);
     if (fresh)
         return;
-    kept.seconds = std::min(kept.seconds, f.seconds);
     kept.peak = std::max(kept.peak, f.peak);
     kept.resident = std::max(kept.resident, f.resident);
     kept.held = std::max(kept.held, f.held);
@@ -401,14 +412,16 @@ double& BareSeconds()
 void BM_BareQuery(benchmark::State& state)
 {
     for (auto _ : state) {
+        static std::vector<double> times;
         const double seconds = BareQuerySeconds(static_cast<int>(state.range(0)));
         state.SetIterationTime(seconds);
-        BareSeconds() = BareSeconds() == 0 ? seconds : std::min(BareSeconds(), seconds);
+        BareSeconds() = Median(times, seconds);
     }
 }
 
 // Where the bytes of one query go, each stage measured alone on the same reply: the packet's text,
-// a document tree of it, the records read from it, the rows in the list, the window as text.
+// a document tree of it (what a reader with a tree holds beside the text), the records read from
+// it, the records with their codes' names, the rows in the list, the window rendered as text.
 void BM_WhereTheBytesGo(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -416,7 +429,7 @@ void BM_WhereTheBytesGo(benchmark::State& state)
     Host();
     const std::string& packet = Pages(Guarantees(), rows).front();
     for (auto _ : state) {
-        std::size_t tree = 0, records = 0, list = 0, rendering = 0;
+        std::size_t tree = 0, records = 0, decodedRecords = 0, list = 0, rendering = 0;
         {
             const TMemoryProbe probe;
             pugi::xml_document document;
@@ -431,12 +444,17 @@ void BM_WhereTheBytesGo(benchmark::State& state)
         }
         std::unique_ptr<TTemplateFrm> form(Guarantees().open());
         ShowWindow(*form);
+        TQJPanelList& shown = *Guarantees().list(*form);
         {
-            QJPropertyVector decoded = DecodedRows(rows);
             const TMemoryProbe probe;
-            Guarantees().list(*form)->Add(std::move(decoded), kOrdinaryColumns);
+            {
+                QJPropertyVector decoded = DecodedRows(rows);
+                decodedRecords = probe.HeldAbove();
+                shown.Add(std::move(decoded), kOrdinaryColumns);
+            }
             list = probe.HeldAbove();
         }
+        shown.SetVisible(true);
         {
             const TMemoryProbe probe;
             benchmark::DoNotOptimize(RenderControl(*form));
@@ -445,6 +463,7 @@ void BM_WhereTheBytesGo(benchmark::State& state)
         state.counters["packet_MB"] = static_cast<double>(packet.size()) / kMB;
         state.counters["tree_MB"] = static_cast<double>(tree) / kMB;
         state.counters["records_MB"] = static_cast<double>(records) / kMB;
+        state.counters["decoded_MB"] = static_cast<double>(decodedRecords) / kMB;
         state.counters["list_MB"] = static_cast<double>(list) / kMB;
         state.counters["rendering_MB"] = static_cast<double>(rendering) / kMB;
     }
@@ -500,19 +519,19 @@ void BM_ClientLookUp(benchmark::State& state)
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())
-    ->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(10000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())
-    ->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())
-    ->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())
-    ->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(10000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())
-    ->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())
-    ->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefusedReply)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareQuery)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQuery)->Arg(10000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WhereTheBytesGo)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Goals)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientLookUp)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "controls/input/msgpool.h"
@@ -48,11 +47,45 @@ int HorizontalPosition(TWinControl& control)
     return GetScrollInfo(control.Handle(), SB_HORZ, &info) ? info.nPos : 0;
 }
 
-// The sort of one header click: each row's cell read once.
-struct SortData {
-    TColumnKind kind;
-    bool backward;
-    std::unordered_map<LPARAM, TSortKey> keys;
+// The sort of one header click: each row's cell read once and ranked among the others, so that a
+// comparison looks up two small numbers by item (a million rows take tens of millions of
+// comparisons). Equal cells share a rank.
+class SortData {
+public:
+    SortData(size_t items, bool backward) : backward_(backward)
+    {
+        size_t size = 16;
+        while (size < 2 * items)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+    }
+
+    bool Backward() const { return backward_; }
+    void Put(LPARAM item, uint32_t rank)
+    {
+        size_t at = Slot(item);
+        while (slots_[at].first != 0)
+            at = (at + 1) & mask_;
+        slots_[at] = {item, rank};
+    }
+    uint32_t RankOf(LPARAM item) const
+    {
+        size_t at = Slot(item);
+        while (slots_[at].first != item)
+            at = (at + 1) & mask_;
+        return slots_[at].second;
+    }
+
+private:
+    size_t Slot(LPARAM item) const
+    {
+        return static_cast<size_t>((static_cast<uint64_t>(item) * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
+    }
+
+    bool backward_;
+    std::vector<std::pair<LPARAM, uint32_t>> slots_;  // an empty slot holds item 0
+    size_t mask_ = 0;
 };
 
 using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
@@ -619,20 +652,33 @@ TListItem* TQJDataListView::QJGetNextItem(TListItem* start, TQJItemState state) 
 int TQJDataListView::ListviewCompare(LPARAM item1, LPARAM item2, LPARAM sortData)
 {
     const auto& data = *reinterpret_cast<const SortData*>(sortData);
-    const int order = CompareSortKeys(data.kind, data.keys.at(item1), data.keys.at(item2));
-    return data.backward ? -order : order;
+    const uint32_t a = data.RankOf(item1), b = data.RankOf(item2);
+    const int order = a < b ? -1 : a > b ? 1 : 0;
+    return data.Backward() ? -order : order;
 }
 
 void TQJDataListView::ColClick(TListColumn* column)
 {
     const int c = column->Index();
     bool& backward = backward_[c];
-    SortData data{KindOf(c), backward, {}};
-    data.keys.reserve(static_cast<size_t>(Items()->Count()));
-    for (int i = 0; i < Items()->Count(); ++i) {
-        TListItem* item = ItemAt(i);
-        data.keys.emplace(reinterpret_cast<LPARAM>(item), SortKeyOf(data.kind, Cell(*item, c).View()));
+    const TColumnKind kind = KindOf(c);
+    const size_t count = static_cast<size_t>(Items()->Count());
+    std::vector<std::pair<TSortKey, TListItem*>> keyed;
+    keyed.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        TListItem* item = ItemAt(static_cast<int>(i));
+        keyed.emplace_back(SortKeyOf(kind, Cell(*item, c).View()), item);
     }
+    std::sort(keyed.begin(), keyed.end(),
+              [kind](const auto& a, const auto& b) { return CompareSortKeys(kind, a.first, b.first) < 0; });
+    SortData data(count, backward);
+    uint32_t rank = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && CompareSortKeys(kind, keyed[i - 1].first, keyed[i].first) != 0)
+            rank = static_cast<uint32_t>(i);
+        data.Put(reinterpret_cast<LPARAM>(keyed[i].second), rank);
+    }
+    keyed = {};
     CustomSort(&ListviewCompare, reinterpret_cast<LPARAM>(&data));
     backward = !backward;
     TCustomListView::ColClick(column);

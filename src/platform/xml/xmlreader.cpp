@@ -4,6 +4,7 @@
 #include "platform/win/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -158,16 +159,28 @@ bool HasRepeatedName(const std::vector<std::string_view>& names)
     return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// What a byte is to the markup, one table look-up a byte: packets are megabytes.
+enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4, kValueStop = 8 };
 
-// Bytes from 0x80 up are name characters: names in the process code page pass.
-bool IsNameStart(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':';
-}
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        // Bytes from 0x80 up are name characters: names in the process code page pass.
+        const bool start = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        // Where a value's plain run ends: its quote, a blank to normalise, a reference or a "<".
+        const bool stop = c == '"' || c == '\'' || c == '\t' || c == '\r' || c == '\n' || c == '&' || c == '<';
+        classes[static_cast<std::size_t>(c)] = static_cast<unsigned char>((space ? kSpace : 0) | (start ? kNameStart : 0) |
+                                                                          (name ? kNameChar : 0) | (stop ? kValueStop : 0));
+    }
+    return classes;
+}();
 
-bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool Is(char c, unsigned char what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
+bool IsSpace(char c) { return Is(c, kSpace); }
+bool IsNameStart(char c) { return Is(c, kNameStart); }
+bool IsNameChar(char c) { return Is(c, kNameChar); }
 
 // Ends a scan: the text is not what the status says.
 struct TFault {
@@ -331,6 +344,8 @@ private:
         const char* start = p_;
         bool blanks = false, references = false;
         for (;; ++p_) {
+            while (p_ < end_ && !Is(*p_, kValueStop))
+                ++p_;
             if (p_ == end_)
                 Fail();
             const char v = *p_;
