@@ -155,6 +155,26 @@ TEST(XmlReader, AHandlerErrorEndsTheWalkAndReachesTheCaller)
     EXPECT_EQ(r.events, expected);
 }
 
+TEST(XmlReader, AFaultInAValueOrTextEndsTheReadingWhereItsElementWouldBeReported)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"<a><b/><c v=\"&bad;\"/></a>", {"start-document", "<a", "<b", "/b"}},
+        {"<a><b k=\"1\" k=\"2\"/></a>", {"start-document", "<a"}},
+        {"<a><b>&bad;<c/></b></a>", {"start-document", "<a"}},
+        {"<a><b><c/>&bad;</b></a>", {"start-document", "<a", "<b", "<c", "/c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TRecorder r;
+        EXPECT_EQ(zq::xml::ParseXml(c.text, r), TXmlStatus::Malformed);
+        EXPECT_EQ(r.events, c.events);
+    }
+}
+
 TEST(XmlReader, WalksDeepNestingWithoutRecursion)
 {
     std::string text;

@@ -72,7 +72,7 @@ public:
     uint32_t RankOf(LPARAM item) const
     {
         size_t at = Slot(item);
-        while (slots_[at].first != item)
+        while (slots_[at].first != item && slots_[at].first != 0)
             at = (at + 1) & mask_;
         return slots_[at].second;
     }
@@ -422,7 +422,7 @@ TListItem* TQJDataListView::Insert(const QJProperty& record, const std::string& 
 
 void TQJDataListView::ModifyItem(const QJProperty& record, const QJStringVector& keys, TListItem& item)
 {
-    // Texts the list gave come from the record as it was.
+    // The item takes the texts the list gave it before its record changes.
     TStrings* sub = item.SubItems();
     if (const std::optional<size_t> row = RowOf(item))
         rows_.Replace(*row, record);
@@ -678,7 +678,7 @@ void TQJDataListView::ColClick(TListColumn* column)
             rank = static_cast<uint32_t>(i);
         data.Put(reinterpret_cast<LPARAM>(keyed[i].second), rank);
     }
-    keyed = {};
+    std::vector<std::pair<TSortKey, TListItem*>>().swap(keyed);
     CustomSort(&ListviewCompare, reinterpret_cast<LPARAM>(&data));
     backward = !backward;
     TCustomListView::ColClick(column);

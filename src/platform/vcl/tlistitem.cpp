@@ -72,7 +72,7 @@ AnsiString TListItem::SubItemText(int index) const
 {
     if (index < 0 || index >= SubItemCount())
         return {};
-    return shared_ ? ListView()->SharedText(*this, index + 1) : texts_->subItems.Strings(index);
+    return shared_ ? ListView()->SharedText(*this, index + 1) : texts_->subItems.StringRef(index);
 }
 
 int TListItem::SubItemCount() const
