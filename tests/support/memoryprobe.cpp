@@ -11,6 +11,11 @@ namespace {
 std::atomic<std::size_t> allocated{0};
 std::atomic<std::size_t> peak{0};
 
+}  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+
 void Allocated(void* p)
 {
     if (p == nullptr)
@@ -30,7 +35,6 @@ void Freed(void* p)
 
 }  // namespace
 
-#if !defined(__SANITIZE_ADDRESS__)
 // The C library's allocator does the work; these count it. Every function that hands out or
 // takes back a block is here, so that each block is counted once each way.
 extern "C" {
