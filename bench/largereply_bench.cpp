@@ -321,18 +321,6 @@ void Keep(const std::string& key, const TFigures& f)
     kept.held = std::max(kept.held, f.held);
 }
 
-void Report(benchmark::State& state, const TFigures& f)
-{
-    state.counters["rows"] = f.shown;
-    state.counters["packet_MB"] = static_cast<double>(f.packet) / kMB;
-    state.counters["peak_MB"] = static_cast<double>(f.peak) / kMB;
-    state.counters["peak/packet"] = static_cast<double>(f.peak) / static_cast<double>(f.packet);
-    state.counters["resident_MB"] = static_cast<double>(f.resident) / kMB;
-    state.counters["held_MB"] = static_cast<double>(f.held) / kMB;
-    state.counters["texts_MB"] = static_cast<double>(f.texts) / kMB;
-    state.counters["held/texts"] = static_cast<double>(f.held) / static_cast<double>(f.texts);
-}
-
 // The largest packets are over the reader's limit: the road is measured with room for them.
 class TRoomForLargePackets {
 public:
@@ -341,36 +329,6 @@ public:
 private:
     zq::ScopedSetting limit_;
 };
-
-void BM_Road(benchmark::State& state, const TWindow* window)
-{
-    const int rows = static_cast<int>(state.range(0));
-    const TRoomForLargePackets room;
-    TFigures last;
-    for (auto _ : state) {
-        last = Query(*window, rows);
-        state.SetIterationTime(last.seconds);
-        Keep(Key(*window, rows), last);
-    }
-    if (last.shown != rows)
-        state.SkipWithError("the list does not hold every row");
-    Report(state, Results()[Key(*window, rows)]);
-}
-
-// A reply over the packet limit, refused: what it costs to find out.
-void BM_RefusedReply(benchmark::State& state)
-{
-    const int rows = static_cast<int>(state.range(0));
-    TFigures last;
-    for (auto _ : state) {
-        last = Query(Guarantees(), rows);
-        state.SetIterationTime(last.seconds);
-    }
-    if (last.shown != 0)
-        state.SkipWithError("an oversized reply was read");
-    state.counters["packet_MB"] = static_cast<double>(last.packet) / kMB;
-    state.counters["peak_MB"] = static_cast<double>(last.peak) / kMB;
-}
 
 // The rows of command 1's reply with the names of their codes, as the query hands them to the list.
 QJPropertyVector DecodedRows(int rows)
@@ -409,14 +367,52 @@ double& BareSeconds()
     return seconds;
 }
 
-void BM_BareQuery(benchmark::State& state)
+constexpr int kSizes[] = {10000, 100000, 1000000};
+
+// Rounds of every size of a window, the small ones run more often, and for command 1 the bare
+// work beside each run of the smallest: the figures of one round meet the same load of the
+// machine, and the medians of the rounds stand for them.
+void BM_Road(benchmark::State& state, const TWindow* window)
 {
+    const TRoomForLargePackets room;
+    static std::vector<double> bare;
     for (auto _ : state) {
-        static std::vector<double> times;
-        const double seconds = BareQuerySeconds(static_cast<int>(state.range(0)));
-        state.SetIterationTime(seconds);
-        BareSeconds() = Median(times, seconds);
+        double round = 0;
+        for (const int rows : kSizes) {
+            for (int run = 0; run < (rows == 10000 ? 5 : rows == 100000 ? 2 : 1); ++run) {
+                const TFigures f = Query(*window, rows);
+                if (f.shown != rows)
+                    state.SkipWithError("the list does not hold every row");
+                Keep(Key(*window, rows), f);
+                round += f.seconds;
+                if (window == &Guarantees() && rows == 10000)
+                    BareSeconds() = Median(bare, BareQuerySeconds(rows));
+            }
+        }
+        state.SetIterationTime(round);
     }
+    for (const int rows : kSizes) {
+        const TFigures& f = Results()[Key(*window, rows)];
+        const std::string size = std::to_string(rows / 1000) + "k";
+        state.counters[size + "_ms"] = f.seconds * 1e3;
+        state.counters[size + "_peak/packet"] = static_cast<double>(f.peak) / static_cast<double>(f.packet);
+        state.counters[size + "_held/texts"] = static_cast<double>(f.held) / static_cast<double>(f.texts);
+    }
+}
+
+// A reply over the packet limit, refused: what it costs to find out.
+void BM_RefusedReply(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    TFigures last;
+    for (auto _ : state) {
+        last = Query(Guarantees(), rows);
+        state.SetIterationTime(last.seconds);
+    }
+    if (last.shown != 0)
+        state.SkipWithError("an oversized reply was read");
+    state.counters["packet_MB"] = static_cast<double>(last.packet) / kMB;
+    state.counters["peak_MB"] = static_cast<double>(last.peak) / kMB;
 }
 
 // Where the bytes of one query go, each stage measured alone on the same reply: the packet's text,
@@ -518,20 +514,9 @@ void BM_ClientLookUp(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())
-    ->Arg(10000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())
-    ->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())
-    ->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())
-    ->Arg(10000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())
-    ->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())
-    ->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Road, Guarantees, &Guarantees())->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Road, BankTerms, &BankTerms())->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefusedReply)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareQuery)->Arg(10000)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WhereTheBytesGo)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Goals)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientLookUp)->Unit(benchmark::kMicrosecond);

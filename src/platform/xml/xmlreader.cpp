@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,14 +192,17 @@ struct TFault {
 
 constexpr std::size_t kNoFault = static_cast<std::size_t>(-1);
 
-// One scan of the text in document order, without a tree: the first checks the whole text and
-// reports nothing; only a text whose markup is sound is scanned again to report its elements.
-// Faults of the markup end a scan at once; a document type declaration or a document level that
-// is not one element is only known for certain at the end, where a markup fault found later
-// takes its place. A fault in a value or a text is told where an element is reported: an
-// element's values and its first text before the element, any later text before what follows
-// it; what the handler raises before that passes on.
-template <bool kReport>
+// How a scan of the text goes: Check reports nothing; Replay reports a text whose markup a Check
+// found sound, up to the fault in a value or a text that it found; Stream reports as it reads
+// and, once a fault or what the handler raised ends the report, reads on only to check.
+enum class TScan { Check, Replay, Stream };
+
+// One scan of the text in document order, without a tree. Faults of the markup end a scan at
+// once; a document type declaration or a document level that is not one element is only known for
+// certain at the end, where a markup fault found later takes its place. A fault in a value or a
+// text is told where an element is reported: an element's values and its first text before the
+// element, any later text before what follows it; what the handler raised before that passes on.
+template <TScan kScan>
 class TScanner {
 public:
     TScanner(std::string_view text, TContentHandler* handler, std::size_t faultAt)
@@ -214,8 +218,7 @@ public:
     {
         if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
             p_ += 3;
-        if constexpr (kReport)
-            handler_->StartDocument();
+        Tell(-1, [this] { handler_->StartDocument(); });
         while (p_ < end_) {
             if (*p_ == '<') {
                 ++p_;
@@ -230,6 +233,12 @@ public:
             return TXmlStatus::DocumentType;
         if (documentElements_ != 1 || documentText_)
             return TXmlStatus::Malformed;
+        if constexpr (kScan == TScan::Stream) {
+            if (faultAt_ != kNoFault && (!raised_ || static_cast<std::ptrdiff_t>(faultAt_) <= raisedAt_))
+                return TXmlStatus::Malformed;
+            if (raised_)
+                std::rethrow_exception(raised_);
+        }
         return TXmlStatus::Ok;
     }
 
@@ -398,9 +407,9 @@ private:
             Unsound(events_);
         fresh_ = !empty;
         starts_.push_back(names_.size());
-        Event();
-        if constexpr (kReport) {
-            names_.append(name).push_back('\0');
+        const std::ptrdiff_t event = Event();
+        names_.append(name).push_back('\0');
+        if (kScan != TScan::Check && reporting_) {
             // Each attribute's name, ended with a NUL, after the element's own.
             const std::size_t first = names_.size();
             for (std::string_view attribute : rawNames_)
@@ -411,10 +420,8 @@ private:
                 attributes_.push_back({at, values_[i]});
                 at += rawNames_[i].size() + 1;
             }
-            handler_->StartElement(names_.data() + starts_.back(), attributes_);
+            Tell(event, [&] { handler_->StartElement(names_.data() + starts_.back(), attributes_); });
             names_.resize(first);
-        } else {
-            names_.append(name).push_back('\0');
         }
         if (empty)
             Close();
@@ -424,14 +431,12 @@ private:
     {
         const std::size_t start = starts_.back();
         fresh_ = false;
-        Event();
-        if constexpr (kReport)
-            handler_->EndElement(names_.data() + start);
+        const std::ptrdiff_t event = Event();
+        Tell(event, [&] { handler_->EndElement(names_.data() + start); });
         starts_.pop_back();
         names_.resize(start);
-        if constexpr (kReport)
-            if (starts_.empty())
-                handler_->EndDocument();
+        if (starts_.empty())
+            Tell(event + 1, [this] { handler_->EndDocument(); });
     }
 
     void EndTag()
@@ -587,17 +592,39 @@ private:
 
     void Unsound(std::size_t event)
     {
-        if constexpr (!kReport)
+        if constexpr (kScan != TScan::Replay) {
             faultAt_ = std::min(faultAt_, event);
+            reporting_ = false;
+        }
     }
 
-    // Before each start and end of an element: a fault told there ends the reading.
-    void Event()
+    // Before each start and end of an element, its number: a fault told there ends a replay.
+    std::ptrdiff_t Event()
     {
-        if constexpr (kReport)
+        if constexpr (kScan == TScan::Replay)
             if (events_ == faultAt_)
                 Fail();
-        ++events_;
+        return static_cast<std::ptrdiff_t>(events_++);
+    }
+
+    // Tells the handler, in event number event (-1 the document's start): in a stream, what it
+    // raises ends the report and waits until the text is known.
+    template <class F>
+    void Tell(std::ptrdiff_t event, F&& tell)
+    {
+        if constexpr (kScan == TScan::Replay) {
+            tell();
+        } else if constexpr (kScan == TScan::Stream) {
+            if (!reporting_)
+                return;
+            try {
+                tell();
+            } catch (...) {
+                raised_ = std::current_exception();
+                raisedAt_ = event;
+                reporting_ = false;
+            }
+        }
     }
 
     const char* p_;
@@ -612,6 +639,9 @@ private:
     std::size_t faultAt_;
     std::size_t events_ = 0;
     bool fresh_ = false;  // the innermost open element has had no child and no text
+    bool reporting_ = kScan != TScan::Check;
+    std::exception_ptr raised_;  // a stream's: what the handler raised, in which event
+    std::ptrdiff_t raisedAt_ = 0;
     // The element being read: its attributes' names and values.
     std::vector<std::string_view> rawNames_;
     std::vector<std::string_view> values_;
@@ -651,7 +681,7 @@ TXmlStatus ParseXml(std::string_view text, TContentHandler& handler)
         return TXmlStatus::Malformed;
     std::size_t faultAt = kNoFault;
     try {
-        TScanner<false> check(text, nullptr, kNoFault);
+        TScanner<TScan::Check> check(text, nullptr, kNoFault);
         const TXmlStatus checked = check.Run();
         if (checked != TXmlStatus::Ok)
             return checked;
@@ -660,11 +690,26 @@ TXmlStatus ParseXml(std::string_view text, TContentHandler& handler)
         return fault.status;
     }
     try {
-        TScanner<true>(text, &handler, faultAt).Run();
+        TScanner<TScan::Replay>(text, &handler, faultAt).Run();
     } catch (const TFault&) {
         return TXmlStatus::Malformed;
     }
     return TXmlStatus::Ok;
+}
+
+TXmlStatus ReadXml(std::string_view text, TContentHandler& handler)
+{
+    if (text.empty())
+        return TXmlStatus::Empty;
+    if (text.size() > MaxXmlSize())
+        return TXmlStatus::TooLarge;
+    if (HasForbiddenByte(text))
+        return TXmlStatus::Malformed;
+    try {
+        return TScanner<TScan::Stream>(text, &handler, kNoFault).Run();
+    } catch (const TFault& fault) {
+        return fault.status;
+    }
 }
 
 }  // namespace zq::xml

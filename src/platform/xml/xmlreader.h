@@ -47,6 +47,11 @@ enum class TXmlStatus {
 // character references are expanded.
 TXmlStatus ParseXml(std::string_view text, TContentHandler& handler);
 
+// The same in one reading: the handler is told the elements as they are read, also those of a
+// text found unsound further on, so it must keep nothing unless the result is Ok. The status, and
+// what of the handler's raising passes on, are ParseXml's.
+TXmlStatus ReadXml(std::string_view text, TContentHandler& handler);
+
 // The largest text ParseXml accepts, in bytes: the setting XML_MAX_SIZE (environment
 // ZQ_XML_MAX_SIZE) when it holds a number, else 256 MiB.
 inline constexpr std::string_view kXmlMaxSizeSetting = "XML_MAX_SIZE";
