@@ -1,10 +1,12 @@
 // The road of a large reply, from the packet to the rows on screen, in the two kinds of list
 // window: command 1's new guarantees (the query sends once: the server does not page it) and
 // the bank deposit-term associations of command 13 (paged by the server). For 10,000, 100,000 and
-// 1,000,000 rows: the time of the query, the peak memory above the process before it, and what the
-// window holds after it. Beside them the bare work of a query (reading the packet and adding the
-// decoded rows to the list), where the bytes of a 100,000-row query go, and the goals as ratios of
-// one run. And one client look-up, the request the guarantee list sends for every applicant.
+// 1,000,000 rows: the time of the query, the peak of its allocations (and of the resident set) above
+// the process before it, and what the window holds after it, against the rows' texts (their keys and
+// values as the records hold them). Beside them the bare work of a query (reading the packet and
+// adding the decoded rows to the list), where the bytes of a 100,000-row query go, and the goals as
+// ratios of one run. And one client look-up, the request the guarantee list sends for every
+// applicant.
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -241,12 +243,12 @@ void Serve(BenchHost& host, const TWindow& window, const std::vector<std::string
 
 struct TFigures {
     double seconds = 0;
-    std::size_t packet = 0;  // the bytes of every page
+    std::size_t packet = 0;    // the bytes of every page
     std::size_t peak = 0;      // of the allocations, above the process before the query
     std::size_t resident = 0;  // of the resident set, the same
-    std::size_t held = 0;    // by the window after the query, above it before
-    std::size_t texts = 0;   // of the rows' records: keys and values
-    std::size_t values = 0;  // of the values alone
+    std::size_t held = 0;      // by the window after the query, above it before
+    std::size_t texts = 0;     // of the rows' records: keys and values
+    std::size_t values = 0;    // of the values alone
     int shown = 0;
 };
 
@@ -473,8 +475,8 @@ void BM_Goals(benchmark::State& state)
         return at == Results().end() ? nullptr : &at->second;
     };
     for (auto _ : state) {
-        std::printf("\n%-12s %9s %10s %9s %9s %8s %8s %9s %9s %8s %9s\n", "window", "rows", "time_ms", "packet_MB",
-                    "peak_MB", "peak/pkt", "rss/pkt", "held_MB", "texts_MB", "held/txt", "t/t10k");
+        std::printf("\n%-12s %9s %10s %9s %9s %8s %8s %9s %9s %8s %8s %9s\n", "window", "rows", "time_ms", "packet_MB",
+                    "peak_MB", "peak/pkt", "rss/pkt", "held_MB", "texts_MB", "held/txt", "held/val", "t/t10k");
         for (const TWindow* window : {&Guarantees(), &BankTerms()}) {
             const TFigures* small = ran(*window, 10000);
             for (int rows : {10000, 100000, 1000000}) {
@@ -482,12 +484,13 @@ void BM_Goals(benchmark::State& state)
                 if (f == nullptr)
                     continue;
                 const double growth = small ? f->seconds / small->seconds : 0;
-                std::printf("%-12s %9d %10.1f %9.1f %9.1f %8.2f %8.2f %9.1f %9.1f %8.2f %9.1f\n", window->name, rows,
+                std::printf("%-12s %9d %10.1f %9.1f %9.1f %8.2f %8.2f %9.1f %9.1f %8.2f %8.2f %9.1f\n", window->name, rows,
                             f->seconds * 1e3, static_cast<double>(f->packet) / kMB, static_cast<double>(f->peak) / kMB,
                             static_cast<double>(f->peak) / static_cast<double>(f->packet),
                             static_cast<double>(f->resident) / static_cast<double>(f->packet),
                             static_cast<double>(f->held) / kMB, static_cast<double>(f->texts) / kMB,
-                            static_cast<double>(f->held) / static_cast<double>(f->texts), growth);
+                            static_cast<double>(f->held) / static_cast<double>(f->texts),
+                            static_cast<double>(f->held) / static_cast<double>(f->values), growth);
                 if (rows > 10000 && small)
                     state.counters[std::string(window->name) + "_t" + std::to_string(rows / 1000) + "k/t10k"] = growth;
             }
