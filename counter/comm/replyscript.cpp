@@ -157,4 +157,50 @@ std::vector<TScriptRule> ParseScript(std::string_view text, std::string_view whe
     return rules;
 }
 
+namespace {
+
+bool Answers(const TScriptRule& rule)
+{
+    return rule.verb == TScriptRule::TVerb::Reply || rule.verb == TScriptRule::TVerb::Xml ||
+           rule.verb == TScriptRule::TVerb::Fail;
+}
+
+// Every request that holds the later rule's fields holds the earlier's.
+bool Covers(const TScriptRule& earlier, const TScriptRule& later)
+{
+    const std::set<TField> fields(later.fields.begin(), later.fields.end());
+    for (const TField& field : earlier.fields)
+        if (!fields.count(field))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// The server chooses, of the rules a request matches, the one naming most fields, the first
+// written among equals.
+std::vector<TUnreachableRule> UnreachableRules(const std::vector<TReplyFile>& files)
+{
+    struct TPlaced {
+        const TScriptRule* rule;
+        std::size_t file;
+    };
+    std::vector<TPlaced> earlier;
+    std::vector<TUnreachableRule> unreachable;
+    for (std::size_t f = 0; f < files.size(); ++f)
+        for (const TScriptRule& rule : files[f].rules) {
+            if (!Answers(rule))
+                continue;
+            for (const TPlaced& before : earlier) {
+                const bool oneRule = before.file == f && before.rule->fields == rule.fields;
+                if (oneRule || !Covers(*before.rule, rule) || before.rule->fields.size() < rule.fields.size())
+                    continue;
+                unreachable.push_back({files[f].name, rule.line, files[before.file].name, before.rule->line});
+                break;
+            }
+            earlier.push_back({&rule, f});
+        }
+    return unreachable;
+}
+
 }  // namespace zq::comm

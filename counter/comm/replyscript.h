@@ -31,4 +31,24 @@ std::vector<TScriptRule> ParseScript(std::string_view text, std::string_view whe
 // A transaction code as a reply file is named after it: upper-case letters and digits.
 bool IsTransactionCode(std::string_view name);
 
+// The rules of one reply file, as read, and the file they came from.
+struct TReplyFile {
+    std::string name;
+    std::vector<TScriptRule> rules;
+};
+
+// A rule that can never answer: the rule before it (in its file or in a file merged before it)
+// matches every request it matches and is chosen first. Rules of one file that name the same
+// fields in the same order are one rule answering in turn; in two files they are not.
+struct TUnreachableRule {
+    std::string file;
+    int line = 0;
+    std::string earlierFile;
+    int earlierLine = 0;
+    bool operator==(const TUnreachableRule&) const = default;
+};
+
+// The rules of the files of one transaction code, merged in the order given, that never answer.
+std::vector<TUnreachableRule> UnreachableRules(const std::vector<TReplyFile>& files);
+
 }  // namespace zq::comm

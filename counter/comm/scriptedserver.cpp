@@ -297,8 +297,10 @@ TScriptedServer::TRule* TScriptedServer::ChooseRule(const std::string& trcode, c
     return chosen;
 }
 
-TComReply TScriptedServer::Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered)
+TComReply TScriptedServer::Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered,
+                                  bool& byDefault)
 {
+    byDefault = false;
     if (TRule* rule = ChooseRule(trcode, request)) {
         const TQueuedReply queued = rule->replies.front();
         if (rule->replies.size() > 1)
@@ -321,6 +323,7 @@ TComReply TScriptedServer::Answer(const std::string& trcode, const QJIniPlus& re
         return {TComReply::TKind::Xml, AttachmentList(query->second)};
     }
     answered = "success without data (no reply for " + trcode + ")";
+    byDefault = true;
     return {TComReply::TKind::Xml, AnswerText("")};
 }
 
@@ -334,10 +337,9 @@ TComReply TScriptedServer::Transact(std::int32_t ordinal, const std::string& trc
     request.option = option;
     request.texts = std::move(texts);
     request.readable = PacketToTable(request.xml, request.sections);
-    requests_.push_back(request);
-
     std::string answered;
-    TComReply reply = Answer(trcode, request.sections, answered);
+    TComReply reply = Answer(trcode, request.sections, answered, request.byDefault);
+    requests_.push_back(request);
     log_.Write(request, answered);
     return reply;
 }

@@ -66,7 +66,9 @@ private:
                  std::string origin);
     void AddRules(const std::vector<TScriptRule>& rules, const std::string& where);
     TRule* ChooseRule(const std::string& trcode, const QJIniPlus& request);
-    zq::abi::TComReply Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered);
+    // The reply, what answered (for the log) and whether nothing scripted did.
+    zq::abi::TComReply Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered,
+                              bool& byDefault);
     std::string AnswerText(const std::string& tableText) const;
     std::string AttachmentList(const std::string& section) const;
 

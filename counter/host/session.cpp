@@ -35,6 +35,9 @@ constexpr std::string_view kHelpTail =
     "  windows                     the open windows\n"
     "  show NAME                   one window, by its name, class, caption or number in the list\n"
     "  activate NAME               brings a window to the front: the verbs act on it\n"
+    "  expect NAME \"VALUE\"         fails the session unless the control NAME shows VALUE (NAME the\n"
+    "                              window's class: its caption; \"box\": the box that waits)\n"
+    "  expect NAME row \"VALUE\"     ... unless a row of the list NAME has VALUE as a cell\n"
     "  expect TEXT                 fails the session when what the last step showed lacks TEXT\n"
     "  help                        this list\n"
     "  q                           ends: the windows are closed and the module is unloaded\n"
@@ -116,7 +119,7 @@ public:
             }
             // What the box says can be expected before it is answered.
             if (verb == "expect" && !rest.empty()) {
-                session_.Expect(rest);
+                session_.Expect(rest, &box);
                 continue;
             }
             if (verb == "answer")
@@ -223,7 +226,7 @@ void TSession::Step(std::string_view line, TDriver& driver, bool inModal)
     } else if (verb == "activate" && !rest.empty() && !inModal) {
         ActivateWindow(rest);
     } else if (verb == "expect" && !rest.empty()) {
-        Expect(rest);
+        Expect(rest, nullptr);
     } else if (verb == "answer") {
         Refuse("no box waits for an answer");
     } else {
@@ -293,10 +296,79 @@ void TSession::RunModal(TDriver& modal)
     }
 }
 
-void TSession::Expect(std::string_view text)
+// A control's value is what the operator reads there, so a right text elsewhere in the window
+// cannot stand in for a wrong one.
+void TSession::Expect(std::string_view text, const MessageBoxRequest* box)
 {
-    if (shown_.find(text) == std::string::npos)
-        Refuse("expected \"" + std::string(text) + "\" in what the last step showed; it is not there");
+    std::string name;
+    bool row = false;
+    std::string value;
+    try {
+        auto [first, rest] = FirstWord(text);
+        name = first;
+        rest = Trim(rest);
+        if (rest.starts_with("row ")) {
+            row = true;
+            rest = Trim(rest.substr(3));
+        }
+        if (!name.empty() && !Trim(text).starts_with('"') && rest.starts_with('"')) {
+            auto [quoted, after] = FirstWord(rest);
+            if (Trim(after).empty())
+                value = quoted;
+            else
+                name.clear();
+        } else {
+            name.clear();
+        }
+    } catch (const TVerbError&) {
+        name.clear();
+    }
+    if (name.empty()) {
+        if (shown_.find(text) == std::string::npos)
+            Refuse("expected \"" + std::string(text) + "\" in what the last step showed; it is not there");
+        return;
+    }
+    if (const std::string unmet = Unmet(name, row, value, box); !unmet.empty())
+        Refuse("expected " + name + (row ? " row" : "") + " \"" + value + "\": " + unmet);
+}
+
+std::string TSession::Unmet(const std::string& name, bool row, const std::string& value, const MessageBoxRequest* box)
+{
+    if (name == "box") {
+        if (box == nullptr)
+            return "no box waits for its answer";
+        const std::string said = ToUtf8(box->text);
+        return said == value ? std::string() : "the box says \"" + said + "\"";
+    }
+    TCustomForm* form = Screen->ActiveForm();
+    if (form != nullptr && !row &&
+        (EqualsIgnoringAsciiCase(name, form->ClassName()) || EqualsIgnoringAsciiCase(name, form->Name().View()))) {
+        const std::string caption = ToUtf8(form->Caption().View());
+        return caption == value ? std::string() : "the window's caption is \"" + caption + "\"";
+    }
+    try {
+        const std::optional<std::string> path = ConvertCodePage(CP_UTF8, CP_ACP, name);
+        if (!path)
+            return "the name has a character the code page of the windows lacks";
+        if (!row) {
+            const std::string shown = ToUtf8(driver_->Text(*path));
+            return shown == value ? std::string() : "it shows \"" + shown + "\"";
+        }
+        for (const std::string& line : driver_->Rows(*path)) {
+            const std::string cells = ToUtf8(line);
+            for (size_t start = 0;;) {
+                const size_t end = cells.find(" | ", start);
+                if (cells.substr(start, end == std::string::npos ? std::string::npos : end - start) == value)
+                    return {};
+                if (end == std::string::npos)
+                    break;
+                start = end + 3;
+            }
+        }
+        return "no row has it";
+    } catch (const DriverError& e) {
+        return e.Reason();
+    }
 }
 
 void TSession::ListWindows()
@@ -351,6 +423,8 @@ void TSession::ActivateWindow(std::string_view name)
 
 void TSession::ShowChanges()
 {
+    if (stepObserver_)
+        stepObserver_();
     if (host_ != nullptr)
         if (const std::string common = host_->CommonWindows(); !common.empty())
             Say(ToUtf8(common));

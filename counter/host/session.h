@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "platform/win/dialogs.h"
 
 class TCustomForm;
 
@@ -40,6 +42,8 @@ public:
     // Until "q" or the end of the input, then closes the windows. True when every line acted
     // and every expectation held.
     bool Run(TCounterHost& host);
+    // Called after each step with the windows as the step left them (a check of what they show).
+    void SetStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
 
 private:
     class TBoxes;
@@ -56,7 +60,10 @@ private:
     void RunVerb(std::string_view verb, std::string_view rest, TDriver& driver);
     // The lines that follow a modal window's opening act in it, until it closes.
     void RunModal(TDriver& modal);
-    void Expect(std::string_view text);
+    // An expectation of the line; box is the box waiting for its answer, if one is.
+    void Expect(std::string_view text, const MessageBoxRequest* box);
+    // What "expect NAME "VALUE"" finds: empty when it holds, else why not.
+    std::string Unmet(const std::string& name, bool row, const std::string& value, const MessageBoxRequest* box);
     void ListWindows();
     void ShowWindow(std::string_view name);
     void ActivateWindow(std::string_view name);
@@ -81,6 +88,7 @@ private:
     // What the last step showed.
     std::string shown_;
     std::map<const TCustomForm*, TSeen> seen_;
+    std::function<void()> stepObserver_;
 };
 
 }  // namespace zq::counter

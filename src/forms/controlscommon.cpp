@@ -65,13 +65,14 @@ void Walk(TWinControl* control, const Rule& rule)
 // control is, or derives from, decides. Classes of a library not loaded match nothing.
 enum class Bound { None, Edit, DateTime, Money, KeyValue, CheckCombo };
 
+constexpr std::pair<std::string_view, Bound> kBound[] = {
+    {"TQJLabeledEdit", Bound::Edit},           {zq::forms::kDateEditClass, Bound::DateTime},
+    {"TCustomMoneyEdit", Bound::Money},        {"TCustomLabeledComboBox", Bound::KeyValue},
+    {"TQJCheckComboBox", Bound::CheckCombo},
+};
+
 Bound BoundKindOf(const TControl& control)
 {
-    static constexpr std::pair<std::string_view, Bound> kBound[] = {
-        {"TQJLabeledEdit", Bound::Edit},           {"TCustomQJDateTimeEdit", Bound::DateTime},
-        {"TCustomMoneyEdit", Bound::Money},        {"TCustomLabeledComboBox", Bound::KeyValue},
-        {"TQJCheckComboBox", Bound::CheckCombo},
-    };
     for (const auto& [name, kind] : kBound)
         if (const TClassInfo* cls = zq::FindClass(name); cls && control.InheritsFrom(*cls))
             return kind;
@@ -301,4 +302,12 @@ void zq::forms::SetControlsReadOnly(TWinControl* container)
     for (int i = 0; i < container->ControlCount(); ++i)
         if (auto* child = dynamic_cast<TWinControl*>(container->Controls(i)))
             MakeReadOnly(child);
+}
+
+std::vector<std::string_view> zq::forms::BoundClassNames()
+{
+    std::vector<std::string_view> names;
+    for (const auto& [name, kind] : kBound)
+        names.push_back(name);
+    return names;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "core/qjtypes.h"
 
 class TWinControl;
@@ -25,6 +28,13 @@ bool ReadControlsToRecord(TWinControl* container, QJProperty& record, bool skipE
 bool WriteRecordToControls(TWinControl* container, const QJProperty& record);
 
 namespace zq::forms {
+
+// The module's date edit: read and written through its shown form, and passed over by the
+// filling of the parameter boxes.
+inline constexpr std::string_view kDateEditClass = "TCustomQJDateTimeEdit";
+// The classes the record binding reads and writes, by name: the framework knows the controls'
+// library by these names only.
+std::vector<std::string_view> BoundClassNames();
 
 // The same checks with or without the rule that refuses a sign where none is allowed; the base
 // form's checks hold it, the container's do not.

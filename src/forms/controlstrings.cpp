@@ -328,3 +328,11 @@ void SetComponetsStrings(TForm* form, QJStringVector& failedStrings)
     if (!ApplyComponentStrings(failedStrings, store, form))
         LogHostInfo(ComposeFailureReport(form, failedStrings));
 }
+
+std::vector<std::string_view> ControlStringClassNames()
+{
+    std::vector<std::string_view> names(kChainEnds.begin(), kChainEnds.end());
+    for (const ClassRow& row : ClassTable())
+        names.push_back(row.className);
+    return names;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
@@ -44,3 +46,7 @@ bool ApplyComponentStrings(QJStringVector& failedStrings, const QJIniPlus& store
 void SetComponetsStrings(TForm* form, QJStringVector& failedStrings);
 // The report of the missing texts, as the host's log receives it.
 std::string ComposeFailureReport(const TForm* form, const QJStringVector& failedStrings);
+
+// The class names the texts are set by and the walk of a class chain ends at: a class renamed
+// without them loses its texts.
+std::vector<std::string_view> ControlStringClassNames();

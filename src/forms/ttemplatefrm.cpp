@@ -2,6 +2,7 @@
 
 #include "config/sysproperty.h"
 #include "core/texception.h"
+#include "forms/controlscommon.h"
 #include "forms/sysparamcontrol.h"
 #include "forms/ttemplatefrm.form.h"
 #include "host/messages.h"
@@ -104,7 +105,7 @@ void TTemplateFrm::InitSysParamCombos(TWinControl* container)
         TControl* child = container->Controls(i);
         if (!child->Visible())
             continue;
-        if (IsOfClass(*child, "TCustomQJDateTimeEdit"))
+        if (IsOfClass(*child, zq::forms::kDateEditClass))
             continue;
         if (auto* filled = dynamic_cast<ISysParamControl*>(child)) {
             const std::string parameter = GetStrProp(child, "SysParameter").Std();

@@ -73,6 +73,8 @@ struct TComRequest {
     QJIniPlus sections;  // the request read back from its XML
     bool readable = false;
     std::vector<std::string> texts;  // the other texts, in argument order
+    // Answered as a success without data because no rule was given for its code.
+    bool byDefault = false;
 };
 
 struct TComAttachment {

@@ -6,6 +6,7 @@
 
 #include "business/businesstest.h"
 #include "core/texception.h"
+#include "support/textcase.h"
 
 namespace zq::test {
 namespace {
@@ -78,29 +79,35 @@ const TypeCase kTypes[] = {
     Type("QY", "Q", "", ""),
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << "line " << c.where.line(); }
+
 class AccountQuery : public BusinessTest {
 protected:
     void Account(const std::string& fields) { Reply("ACBAIQUY", "[ACBAIQUYZ]\r\n" + fields + "\r\n"); }
 };
 
-TEST_F(AccountQuery, PassesTheTypesTheFieldAllowsAndRefusesTheOthersWithTheirMessage)
+class AccountType : public AccountQuery, public testing::WithParamInterface<TypeCase> {};
+
+TEST_P(AccountType, PassesTheTypesTheFieldAllowsAndRefusesTheOthersWithTheirMessage)
 {
-    for (const TypeCase& c : kTypes) {
-        testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.allowed + " " + c.type);
-        server_.Reset();
-        Account("ACTNBR=123456789 ;ACTNAM=甲公司 ;OPTTYP=" + c.type + " ;OPTCOD=" + c.option + " ;BRNNBR=0101");
-        QJProperty record = Rec("STALE=1");
-        try {
-            const AnsiString text = QueryAccountInfo("123456789", record, c.allowed, "");
-            EXPECT_EQ(c.refusal, "");
-            EXPECT_EQ(record.GetValue("ACTNAM"), "甲公司");
-            EXPECT_FALSE(text.IsEmpty());
-        } catch (const TException& e) {
-            EXPECT_EQ(e.Text(), c.refusal);
-            EXPECT_TRUE(record.empty());
-        }
+    const TypeCase& c = GetParam();
+    testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.allowed + " " + c.type);
+    const std::string account = "ACTNBR=123456789 ;ACTNAM=甲公司 ;OPTTYP=" + c.type + " ;OPTCOD=" + c.option +
+                                " ;BRNNBR=0909";
+    Account(account);
+    QJProperty record = Rec("STALE=1");
+    try {
+        const AnsiString text = QueryAccountInfo("123456789", record, c.allowed, "");
+        EXPECT_EQ(c.refusal, "");
+        EXPECT_EQ(record, Rec(account));
+        EXPECT_EQ(text, "甲公司");
+    } catch (const TException& e) {
+        EXPECT_EQ(e.Text(), c.refusal);
+        EXPECT_TRUE(record.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, AccountType, testing::ValuesIn(kTypes));
 
 TEST_F(AccountQuery, AShortCodeAndAFullNumberGoUnderTheirOwnKeysAndABranchOnlyWhenGiven)
 {
@@ -112,26 +119,26 @@ TEST_F(AccountQuery, AShortCodeAndAFullNumberGoUnderTheirOwnKeysAndABranchOnlyWh
               (QJPropertyVector{Rec("ACTMNO=12345678 ;CHKAUT=0"), Rec("ACTNBR=123456789 ;BRNNBR=0102 ;CHKAUT=0")}));
 }
 
-TEST_F(AccountQuery, ShowsTheBalanceOfAnAccountOfTheOperatorsBranchOnly)
+const TextCase kBalances[] = {
+    Row("0101", "甲公司 可用余额:(￥)1,234,567.80"),
+    // A plain substring of the operator's branch, the empty one too.
+    Row("01", "甲公司 可用余额:(￥)1,234,567.80"),
+    Row("", "甲公司 可用余额:(￥)1,234,567.80"),
+    Row("02", "甲公司"),
+};
+
+class AccountBalance : public AccountQuery, public testing::WithParamInterface<TextCase> {};
+
+TEST_P(AccountBalance, IsShownForAnAccountOfTheOperatorsBranchOnly)
 {
-    struct {
-        const char* branch;
-        const char* shown;
-    } const cases[] = {
-        {"0101", "甲公司 可用余额:(￥)1,234,567.80"},
-        // A plain substring of the operator's branch, the empty one too.
-        {"01", "甲公司 可用余额:(￥)1,234,567.80"},
-        {"", "甲公司 可用余额:(￥)1,234,567.80"},
-        {"02", "甲公司"},
-    };
-    for (const auto& c : cases) {
-        server_.Reset();
-        Account(std::string("ACTNBR=123456789 ;ACTNAM=甲公司 ;OPTTYP=QY ;CCYNBR=10 ;AVLBAL=1234567.8 ;BRNNBR=") + c.branch);
-        QJProperty record;
-        EXPECT_EQ(QueryAccountInfo("123456789", record, "QY", "").Std(), c.shown) << c.branch;
-        EXPECT_EQ(record.GetValue("AVLBAL"), "1234567.8");
-    }
+    const TextCase& c = GetParam();
+    Account("ACTNBR=123456789 ;ACTNAM=甲公司 ;OPTTYP=QY ;CCYNBR=10 ;AVLBAL=1234567.8 ;BRNNBR=" + c.text);
+    QJProperty record;
+    EXPECT_EQ(QueryAccountInfo("123456789", record, "QY", "").Std(), c.expected);
+    EXPECT_EQ(record.GetValue("AVLBAL"), "1234567.8");
 }
+
+INSTANTIATE_TEST_SUITE_P(Branches, AccountBalance, testing::ValuesIn(kBalances));
 
 TEST_F(AccountQuery, NoAccountInTheReplyIsRefusedAndAFailedRequestRaisesItsText)
 {
@@ -151,26 +158,26 @@ TEST_F(AccountQuery, NoAccountInTheReplyIsRefusedAndAFailedRequestRaisesItsText)
 
 class CapitalPool : public BusinessTest {};
 
-TEST_F(CapitalPool, ThePoolFlagChoosesTheText)
+const TextCase kPoolFlags[] = {
+    Row("1", " 资金池可用额度:($)9,000.00"),
+    Row("2", " 资金池可用额度:($)9,000.00"),
+    Row("4", " 实体资金池可用额度：($)9,000.00"),
+    Row("3", ""),
+    Row("", ""),
+    Row("11", ""),
+};
+
+class CapitalPoolFlag : public CapitalPool, public testing::WithParamInterface<TextCase> {};
+
+TEST_P(CapitalPoolFlag, ChoosesTheText)
 {
-    struct {
-        const char* flag;
-        const char* shown;
-    } const cases[] = {
-        {"1", " 资金池可用额度:($)9,000.00"},
-        {"2", " 资金池可用额度:($)9,000.00"},
-        {"4", " 实体资金池可用额度：($)9,000.00"},
-        {"3", ""},
-        {"", ""},
-        {"11", ""},
-    };
-    for (const auto& c : cases) {
-        server_.Reset();
-        Reply("CPACCQRY", std::string("[CPACCQRYZ]\r\nCPAFLG=") + c.flag + " ;CPABAL=9000 ;CCYNBR=32\r\n");
-        EXPECT_EQ(QueryCapitalPool("12345678", "B", "", "").Std(), c.shown) << c.flag;
-    }
+    const TextCase& c = GetParam();
+    Reply("CPACCQRY", "[CPACCQRYZ]\r\nCPAFLG=" + c.text + " ;CPABAL=9000 ;CCYNBR=32\r\n");
+    EXPECT_EQ(QueryCapitalPool("12345678", "B", "", "").Std(), c.expected);
     EXPECT_TRUE(BoxTexts().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Flags, CapitalPoolFlag, testing::ValuesIn(kPoolFlags));
 
 TEST_F(CapitalPool, SendsTheAccountByItsLengthWithTheQueryKind)
 {

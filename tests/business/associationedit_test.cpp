@@ -109,42 +109,49 @@ TEST_F(AssociationDialog, TheBankLookUpFillsTheNumberAndTheNameOfTheChosenBank)
     EXPECT_EQ(SentRecords("LGCLTQRY"), QJPropertyVector{Rec("CLTNBR=9001")});
 }
 
-TEST_F(AssociationDialog, TheBankLookUpEmptiesTheBankFirstAndQueriesOnlyANumberHandedBack)
+struct BankLookUpCase {
+    const char* name;
+    const char* client;  // "" no client chosen; "-" a client without a number
+    const char* reply;
+    const char* number;
+    const char* bankName;
+    QJPropertyVector queries;
+};
+
+void PrintTo(const BankLookUpCase& c, std::ostream* os) { *os << c.name; }
+
+const BankLookUpCase kBankLookUps[] = {
+    {"NoClientChosen", "", "", "", "", {}},
+    {"AClientWithoutNumber", "-", "", "", "", {}},
+    {"AClientTheServerDoesNotName", "9002", "[OTHER]\r\nX=1\r\n", "9002", "", {Rec("CLTNBR=9002")}},
+};
+
+class AssociationBankLookUp : public AssociationDialog, public testing::WithParamInterface<BankLookUpCase> {};
+
+TEST_P(AssociationBankLookUp, EmptiesTheBankFirstAndQueriesOnlyANumberHandedBack)
 {
-    struct Case {
-        const char* client;  // "" no client chosen; "-" a client without a number
-        const char* reply;
-        const char* number;
-        const char* name;
-        int queries;
-    } const cases[] = {
-        {"", "", "", "", 0},
-        {"-", "", "", "", 0},
-        {"9002", "[OTHER]\r\nX=1\r\n", "9002", "", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.client);
-        server_.Reset();
-        if (*c.reply)
-            Reply("LGCLTQRY", c.reply);
-        if (std::string(c.client) == "-")
-            ScriptBank("");
-        else if (*c.client)
-            ScriptBank(c.client);
-        else
-            host_.ScriptClientReply(QJIniPlus());
-        Close();
-        Bank();
-        Modify("LCBAKQRY", kBankRow, [&](TDriver& m) {
-            EXPECT_EQ(m.Text("edBankStr"), "9001");
-            m.Click("btnQryClt");
-            EXPECT_EQ(m.Text("edBankStr"), c.number);
-            EXPECT_EQ(m.Text("edBankName"), c.name);
-            m.Click("btnExit");
-        });
-        EXPECT_EQ(static_cast<int>(Sent("LGCLTQRY").size()), c.queries);
-    }
+    const BankLookUpCase& c = GetParam();
+    if (*c.reply)
+        Reply("LGCLTQRY", c.reply);
+    if (std::string(c.client) == "-")
+        ScriptBank("");
+    else if (*c.client)
+        ScriptBank(c.client);
+    else
+        host_.ScriptClientReply(QJIniPlus());
+    Bank();
+    Modify("LCBAKQRY", kBankRow, [&](TDriver& m) {
+        EXPECT_EQ(m.Text("edBankStr"), "9001");
+        m.Click("btnQryClt");
+        EXPECT_EQ(m.Text("edBankStr"), c.number);
+        EXPECT_EQ(m.Text("edBankName"), c.bankName);
+        m.Click("btnExit");
+    });
+    EXPECT_EQ(SentRecords("LGCLTQRY"), c.queries);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clients, AssociationBankLookUp, testing::ValuesIn(kBankLookUps),
+                         [](const testing::TestParamInfo<BankLookUpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AssociationDialog, AFailedNameQueryKeepsTheNumberAndSaysTheLookUpFailed)
 {
@@ -209,6 +216,7 @@ TEST_F(AssociationDialog, AnAddAnsweredWithoutARowStillSucceedsAndLeavesTheSeria
 {
     Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=工商银行\r\n");
     Reply("LCBAKOPR", "[OTHER]\r\nX=1\r\n");
+    Reply("LCBAKQRY", "[LCBAKQRYY]\r\n");
     ScriptBank("9001");
     TDriver& d = Bank();
     d.InNextModal([&](TDriver& m) {
@@ -248,13 +256,18 @@ struct WriteCase {
     bool modify;
     const char* trcode;
     const char* failed;
+    const char* done;
 };
 
 const WriteCase kWrites[] = {
-    {"BankAdd", true, false, "LCBAKOPR", "银行存期关联新增失败"},
-    {"BankModify", true, true, "LCBAKROP", "银行存期关联修改失败"},
-    {"BeneficiaryAdd", false, false, "LCFODOPR", "受益人关联新增失败"},
-    {"BeneficiaryModify", false, true, "LCFODROP", "受益人关联修改失败"},
+    {.name = "BankAdd", .bank = true, .modify = false, .trcode = "LCBAKOPR", .failed = "银行存期关联新增失败",
+     .done = "银行存期关联新增成功"},
+    {.name = "BankModify", .bank = true, .modify = true, .trcode = "LCBAKROP", .failed = "银行存期关联修改失败",
+     .done = "银行存期关联修改成功"},
+    {.name = "BeneficiaryAdd", .bank = false, .modify = false, .trcode = "LCFODOPR", .failed = "受益人关联新增失败",
+     .done = "受益人关联新增成功"},
+    {.name = "BeneficiaryModify", .bank = false, .modify = true, .trcode = "LCFODROP", .failed = "受益人关联修改失败",
+     .done = "受益人关联修改成功"},
 };
 
 class AssociationWrite : public AssociationDialog, public testing::WithParamInterface<WriteCase> {
@@ -267,6 +280,9 @@ protected:
             Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=工商银行\r\n");
             ScriptBank("9001");
         }
+        // The list asked again after a saved add.
+        if (!c.modify)
+            Reply(ListCode(), "[" + ListCode() + "Y]\r\n");
         TDriver& d = c.bank ? Bank() : Beneficiary();
         auto fill = [&, action](TDriver& m) {
             if (!c.modify) {
@@ -291,7 +307,8 @@ protected:
             d.Click("btnAdd");
         }
     }
-    int ListQueries() const { return static_cast<int>(Sent(GetParam().bank ? "LCBAKQRY" : "LCFODQRY").size()); }
+    std::string ListCode() const { return GetParam().bank ? "LCBAKQRY" : "LCFODQRY"; }
+    int ListQueries() const { return static_cast<int>(Sent(ListCode()).size()); }
 };
 
 TEST_P(AssociationWrite, AFailedWriteKeepsTheDialogOpenForAnotherTry)
@@ -307,6 +324,7 @@ TEST_P(AssociationWrite, AFailedWriteKeepsTheDialogOpenForAnotherTry)
     });
     EXPECT_EQ(Sent(c.trcode).size(), 2u);
     EXPECT_EQ(ErrorDetailsShown(), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.done});
     EXPECT_EQ(ListQueries(), c.modify ? 2 : 1);
 }
 
@@ -319,6 +337,7 @@ TEST_P(AssociationWrite, AFailedWriteLeftByExitIsNotSaved)
         m.Click("btnExit");
     });
     EXPECT_EQ(Sent(c.trcode).size(), 1u);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"通讯中断"});
     // Only a modify brings the rows again.
     EXPECT_EQ(ListQueries(), c.modify ? 2 : 0);
 }
@@ -338,6 +357,7 @@ TEST_P(AssociationWrite, AControlRecordInTheReplySendsTheSameWriteOnceMore)
     sent[0].GetProperty(first, std::string(c.trcode) + "X", 0);
     sent[1].GetProperty(second, std::string(c.trcode) + "X", 0);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.done});
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, AssociationWrite, testing::ValuesIn(kWrites),
@@ -346,6 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, AssociationWrite, testing::ValuesIn(kWrites),
 TEST_F(AssociationDialog, TheBeneficiaryAddHidesItsSerialAndSendsItEmpty)
 {
     Reply("LCFODOPR", "[LCFODOPRY]\r\nTRSNUM=F0009\r\n");
+    Reply("LCFODQRY", "[LCFODQRYY]\r\n");
     TDriver& d = Beneficiary();
     d.InNextModal([](TDriver& m) {
         m.Wait(100);

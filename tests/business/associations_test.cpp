@@ -1,9 +1,11 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/businesstest.h"
+#include "business/lookup/pickers.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
 #include "platform/rtl/create.h"
@@ -27,24 +29,28 @@ struct ListTwin {
     const char* failed;
     const char* found;
     const char* empty;
-    // A reply row, as the list shows it, and what a picker hands back of it.
+    // A reply row, as the list shows it, and what its picker hands back of it.
     std::string row;
     std::string shown;
-    std::function<std::vector<std::string>(TAssociationListFrm&)> values;
+    std::function<std::optional<std::vector<std::string>>()> pick;
     std::vector<std::string> chosen;
     const char* dialogCaption;
 };
 
-std::vector<std::string> BankValues(TAssociationListFrm& form)
+std::optional<std::vector<std::string>> PickedBankTerm()
 {
-    auto& bank = dynamic_cast<TfrmBMauCorrMainsfrc&>(form);
-    return {bank.m_CERNUM.Std(), bank.m_SAVDAT.Std(), bank.m_FEERAT.Std(), bank.m_BAKNAM.Std()};
+    const auto term = zq::lookup::PickBankTerm();
+    if (!term)
+        return std::nullopt;
+    return std::vector<std::string>{term->serial, term->term, term->feeRate, term->bankName};
 }
 
-std::vector<std::string> BeneficiaryValues(TAssociationListFrm& form)
+std::optional<std::vector<std::string>> PickedBeneficiary()
 {
-    auto& beneficiary = dynamic_cast<TfrmTypeRelMains&>(form);
-    return {beneficiary.m_TRSNUM.Std(), beneficiary.m_FODUSR.Std(), beneficiary.m_FODADR.Std()};
+    const auto beneficiary = zq::lookup::PickBeneficiary();
+    if (!beneficiary)
+        return std::nullopt;
+    return std::vector<std::string>{beneficiary->serial, beneficiary->name, beneficiary->address};
 }
 
 const ListTwin kTwins[] = {
@@ -55,7 +61,7 @@ const ListTwin kTwins[] = {
      "银行存期关联维护", "LCBAKQRY", "edBankStr", "BAKSTR", "edBankName", "BAKNAM", "银行存期数据查询中...",
      "银行存期数据查询失败", "银行存期查询成功", "银行存期查询成功,暂无数据",
      "CERNUM=B0001 ;BAKSTR=9001 ;BAKNAM=工商银行 ;SAVDAT=12 ;FEERAT=0.5 ;EXTRA=x",
-     "B0001 | 9001 | 工商银行 | 12 | 0.5", BankValues, {"B0001", "12", "0.5", "工商银行"}, "银行存期关联修改"},
+     "B0001 | 9001 | 工商银行 | 12 | 0.5", PickedBankTerm, {"B0001", "12", "0.5", "工商银行"}, "银行存期关联修改"},
     {"Beneficiaries",
      [](bool maintain, bool choose) -> TAssociationListFrm* {
          return Create<TfrmTypeRelMains>(Application, maintain, choose);
@@ -63,7 +69,7 @@ const ListTwin kTwins[] = {
      "受益人关联信息维护", "LCFODQRY", "edTrsNum", "TRSNUM", "edFodTyp", "FODUSR", "受益人数据查询中...",
      "受益人数据查询失败", "受益人查询成功", "受益人查询成功,暂无数据",
      "TRSNUM=F0001 ;FODUSR=甲公司 ;FODADR=广州市天河路1号 ;EXTRA=x", "F0001 | 甲公司 | 广州市天河路1号",
-     BeneficiaryValues, {"F0001", "甲公司", "广州市天河路1号"}, "受益人关联修改"},
+     PickedBeneficiary, {"F0001", "甲公司", "广州市天河路1号"}, "受益人关联修改"},
 };
 
 class AssociationList : public BusinessTest, public testing::WithParamInterface<ListTwin> {
@@ -222,37 +228,38 @@ TEST_P(AssociationList, APickerEndsItsRunWithTheChosenRowsValues)
 {
     const ListTwin& twin = GetParam();
     Reply(twin.trcode, Page(twin.row + "\r\n" + twin.row));
-    std::unique_ptr<TAssociationListFrm> picker(twin.make(false, true));
     bool layout = false;
-    EXPECT_EQ(RunModal(*picker,
-                       [&](TDriver& m) {
-                           layout = m.IsVisible("btnOper") && !m.IsVisible("btnAdd") && !m.IsVisible("btnRenMod");
-                           m.Click("btnQuery");
-                           m.Click("btnOper");
-                           m.ClickRow("plResult", 1).Click("btnOper");
-                       }),
-              mrOk);
+    std::optional<std::vector<std::string>> chosen;
+    InNextModal(
+        [&](TDriver& m) {
+            layout = m.IsVisible("btnOper") && !m.IsVisible("btnAdd") && !m.IsVisible("btnRenMod");
+            m.Click("btnQuery");
+            m.AnswerNextBox(IDOK, "FX00143").Click("btnOper");
+            m.ClickRow("plResult", 1).Click("btnOper");
+        },
+        [&] { chosen = twin.pick(); });
     EXPECT_TRUE(layout);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"FX00143"});
-    EXPECT_TRUE(picker->m_bChosen);
-    EXPECT_EQ(twin.values(*picker), twin.chosen);
+    EXPECT_EQ(chosen, twin.chosen);
 }
 
 TEST_P(AssociationList, APickerChoosesByDoubleClickAndLeavesUnchosenByExit)
 {
     const ListTwin& twin = GetParam();
     Reply(twin.trcode, Page(twin.row));
-    std::unique_ptr<TAssociationListFrm> picker(twin.make(false, true));
-    EXPECT_EQ(RunModal(*picker, [](TDriver& m) { m.Click("btnQuery").DoubleClickRow("plResult", 0); }), mrOk);
-    EXPECT_EQ(twin.values(*picker), twin.chosen);
-
-    std::unique_ptr<TAssociationListFrm> left(twin.make(false, true));
-    RunModal(*left, [](TDriver& m) { m.Click("btnQuery").Click("btnOper").Click("btnExit"); });
-    EXPECT_FALSE(left->m_bChosen);
-    EXPECT_EQ(twin.values(*left), std::vector<std::string>(twin.chosen.size()));
+    std::optional<std::vector<std::string>> chosen;
+    InNextModal([](TDriver& m) { m.Click("btnQuery").DoubleClickRow("plResult", 0); }, [&] { chosen = twin.pick(); });
+    EXPECT_EQ(chosen, twin.chosen);
+    InNextModal(
+        [](TDriver& m) {
+            m.Click("btnQuery").AnswerNextBox(IDOK, "FX00143").Click("btnOper");
+            m.Click("btnExit");
+        },
+        [&] { chosen = twin.pick(); });
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
-TEST_P(AssociationList, TheMaintenanceWindowRecordsAChoiceAndStaysOpen)
+// The menu's window is no picker: a double-click leaves it open with its list.
+TEST_P(AssociationList, TheMaintenanceWindowStaysOpenOnADoubleClick)
 {
     const ListTwin& twin = GetParam();
     Reply(twin.trcode, Page(twin.row));
@@ -260,10 +267,9 @@ TEST_P(AssociationList, TheMaintenanceWindowRecordsAChoiceAndStaysOpen)
     d.Click("btnQuery");
     EXPECT_EQ(d.StatusText(), twin.found);
     d.DoubleClickRow("plResult", 0);
-    EXPECT_TRUE(form_->m_bChosen);
-    EXPECT_EQ(twin.values(*form_), twin.chosen);
     EXPECT_EQ(d.StatusText(), "");
     EXPECT_TRUE(form_->Visible());
+    EXPECT_EQ(d.Rows("plResult"), std::vector<std::string>{twin.shown});
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, AssociationList, testing::ValuesIn(kTwins),

@@ -6,6 +6,9 @@
 #include "host/sc.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/win/codepage.h"
+
+#include <algorithm>
 
 namespace zq::test {
 namespace {
@@ -77,7 +80,27 @@ LanguageData Texts()
 
 }  // namespace
 
-BusinessTest::BusinessTest() : config_(HostFixture::kAppName, host_.Library("QJCrypt.dll"))
+int StrictBoxes::MessageBox(const MessageBoxRequest& box)
+{
+    const std::size_t index = Boxes().size();
+    const std::size_t armed = UnusedAnswers();
+    const int answer = ScriptedUiSink::MessageBox(box);
+    if (UnusedAnswers() == armed)
+        unarmed_.push_back(index);
+    return answer;
+}
+
+std::vector<std::string> StrictBoxes::Unseen() const
+{
+    std::vector<std::string> unseen;
+    for (const std::size_t index : unarmed_)
+        if (index >= read_)
+            unseen.push_back(Boxes()[index].text);
+    return unseen;
+}
+
+BusinessTest::BusinessTest()
+    : config_(HostFixture::kAppName, host_.Library("QJCrypt.dll")), boxesScope_(boxes_)
 {
     zq::SysProperty = &config_;
     host_.SetLanguageData(Texts());
@@ -87,7 +110,17 @@ BusinessTest::BusinessTest() : config_(HostFixture::kAppName, host_.Library("QJC
     SetHostTable("SysProp::District", kDistrict);
 }
 
-BusinessTest::~BusinessTest() { zq::SysProperty = nullptr; }
+BusinessTest::~BusinessTest()
+{
+    opener_.reset();
+    for (const std::string& text : boxes_.Unseen())
+        ADD_FAILURE() << "a message box was shown that the test neither armed nor read: \"" << ToUtf8(text) << "\"";
+    for (zq::abi::TComRequest request : server_.Requests())
+        if (request.byDefault)
+            ADD_FAILURE() << request.trcode << " was sent and answered by the server's default: no reply was given "
+                          << "for it\n" << ToUtf8(request.sections.SaveToText());
+    zq::SysProperty = nullptr;
+}
 
 void BusinessTest::Reply(const std::string& trcode, const std::string& text, const std::string& key,
                          const std::string& value)
@@ -125,12 +158,57 @@ QJPropertyVector BusinessTest::SentRecords(const std::string& trcode) const
     return records;
 }
 
+QJProperty BusinessTest::SentRecord(const std::string& trcode, std::size_t index) const
+{
+    const QJPropertyVector records = SentRecords(trcode);
+    if (index < records.size())
+        return records[index];
+    ADD_FAILURE() << "no request " << index << " of " << trcode << ": " << records.size() << " were sent";
+    return {};
+}
+
+QJProperty BusinessTest::LastSentRecord(const std::string& trcode) const
+{
+    const QJPropertyVector records = SentRecords(trcode);
+    if (!records.empty())
+        return records.back();
+    ADD_FAILURE() << "no request of " << trcode << " was sent";
+    return {};
+}
+
+std::vector<std::string> BusinessTest::Codes(std::size_t after) const
+{
+    std::vector<std::string> codes;
+    for (const zq::abi::TComRequest& request : server_.Requests())
+        codes.push_back(request.trcode);
+    codes.erase(codes.begin(), codes.begin() + static_cast<long>(std::min(after, codes.size())));
+    return codes;
+}
+
 std::vector<std::string> BusinessTest::BoxTexts() const
 {
+    boxes_.MarkRead();
     std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : const_cast<HostFixture&>(host_).Boxes().Boxes())
+    for (const MessageBoxRequest& box : boxes_.Boxes())
         texts.push_back(box.text);
     return texts;
+}
+
+std::string BusinessTest::LastBox() const
+{
+    const std::vector<std::string> texts = BoxTexts();
+    if (!texts.empty())
+        return texts.back();
+    ADD_FAILURE() << "no message box was shown";
+    return {};
+}
+
+std::vector<std::string> BusinessTest::BoxesOf(const std::function<void()>& step) const
+{
+    const std::size_t before = BoxTexts().size();
+    step();
+    const std::vector<std::string> all = BoxTexts();
+    return {all.begin() + static_cast<long>(before), all.end()};
 }
 
 int BusinessTest::ErrorDetailsShown() const
@@ -150,13 +228,25 @@ std::vector<QJIniPlus> BusinessTest::ClientWindows() const
     return windows;
 }
 
-int BusinessTest::RunModal(TCustomForm& form, std::function<void(TDriver&)> action)
+TTemplateFrm& BusinessTest::Opener()
 {
     if (!opener_)
         opener_.reset(Create<TTemplateFrm>(Application));
-    TDriver d(opener_.get());
+    return *opener_;
+}
+
+int BusinessTest::RunModal(TCustomForm& form, std::function<void(TDriver&)> action)
+{
+    TDriver d(&Opener());
     d.InNextModal(std::move(action));
     return form.ShowModal();
+}
+
+void BusinessTest::InNextModal(std::function<void(TDriver&)> action, const std::function<void()>& step)
+{
+    TDriver d(&Opener());
+    d.InNextModal(std::move(action));
+    step();
 }
 
 QJProperty Rec(const std::string& text)
@@ -167,3 +257,13 @@ QJProperty Rec(const std::string& text)
 }
 
 }  // namespace zq::test
+
+void PrintTo(const QJProperty& record, std::ostream* os)
+{
+    std::string text;
+    for (const auto& [key, value] : record)
+        text += (text.empty() ? "" : " ;") + key + "=" + value;
+    *os << "\"" << zq::ToUtf8(text) << "\"";
+}
+
+void PrintTo(const QJString& text, std::ostream* os) { *os << "\"" << zq::ToUtf8(text) << "\""; }

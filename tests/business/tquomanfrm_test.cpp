@@ -1,18 +1,18 @@
-#include "business/lookup/tquomanfrm.h"
-
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/businesstest.h"
-#include "platform/rtl/create.h"
-#include "platform/vcl/tapplication.h"
+#include "business/lookup/pickers.h"
 #include "support/tdriver.h"
 
 namespace zq::test {
 namespace {
 
-constexpr char kFilter[] = "CRLTYP=C ;CRYNUM=10 ;CLTNBR=1001 ;BUSTYP=0030";
+using zq::lookup::PickCreditLine;
+using zq::lookup::TChosenCreditLine;
+
+const zq::lookup::TCreditLineFilter kFilter{.type = "C", .currency = "10", .client = "1001", .business = "0030"};
 
 // Three credit lines in server order; the picker shows them by link number.
 constexpr char kLines[] =
@@ -26,25 +26,26 @@ constexpr char kLines[] =
 
 class CreditLinePicker : public BusinessTest {
 protected:
-    // The opener's way: made with the filter (the query runs then), shown modally with the
-    // operator's action, read.
-    std::unique_ptr<TQuoManFrm> Open(std::function<void(TDriver&)> action, int* result = nullptr)
+    // The opener's way: the helper makes the picker (the query runs then) and shows it with the
+    // operator's action inside.
+    std::optional<TChosenCreditLine> Pick(std::function<void(TDriver&)> action)
     {
-        std::unique_ptr<TQuoManFrm> picker(Create<TQuoManFrm>(Application, Rec(kFilter)));
-        const int shown = RunModal(*picker, std::move(action));
-        if (result)
-            *result = shown;
-        return picker;
+        std::optional<TChosenCreditLine> chosen;
+        InNextModal(std::move(action), [&] { chosen = PickCreditLine(kFilter); });
+        return chosen;
     }
 };
 
-TEST_F(CreditLinePicker, QueriesWhileItIsMadeWithTheOpenersFilter)
+TEST_F(CreditLinePicker, QueriesWhileItIsMadeWithTheWholeFilter)
 {
     Reply("LOCRLVQY", kLines);
-    std::unique_ptr<TQuoManFrm> picker(Create<TQuoManFrm>(Application, Rec(kFilter)));
-    EXPECT_EQ(SentRecords("LOCRLVQY"), QJPropertyVector{Rec(kFilter)});
-    EXPECT_EQ(picker->Rows.size(), 3u);
-    EXPECT_EQ(picker->GetSelection(), QJProperty());
+    int sentBeforeShown = -1;
+    Pick([&](TDriver& m) {
+        sentBeforeShown = static_cast<int>(SentRecords("LOCRLVQY").size());
+        m.Click("btnExit");
+    });
+    EXPECT_EQ(sentBeforeShown, 1);
+    EXPECT_EQ(SentRecords("LOCRLVQY"), QJPropertyVector{Rec("CRLTYP=C ;CRYNUM=10 ;CLTNBR=1001 ;BUSTYP=0030")});
 }
 
 TEST_F(CreditLinePicker, ListsTheLinesByLinkNumberWithTheirCodesAsNames)
@@ -54,7 +55,7 @@ TEST_F(CreditLinePicker, ListsTheLinesByLinkNumberWithTheirCodesAsNames)
     std::string sums;
     std::string status;
     bool choosable = true;
-    Open([&](TDriver& m) {
+    Pick([&](TDriver& m) {
         rows = m.Rows("lvResult");
         sums = m.Caption("SumLabel");
         status = m.StatusText();
@@ -73,55 +74,46 @@ TEST_F(CreditLinePicker, ListsTheLinesByLinkNumberWithTheirCodesAsNames)
                     "可用额度: (1 / 100.00), 美元(1 / 1,000.50), 人民币(1 / 2,500.00)");
     EXPECT_EQ(status, "LOTRQ02");
     EXPECT_FALSE(choosable);
-    EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(CreditLinePicker, AChoiceHandsBackTheLinesValuesAndItsWholeRow)
 {
     Reply("LOCRLVQY", kLines);
-    int result = 0;
-    QJProperty selection;
-    std::unique_ptr<TQuoManFrm> picker = Open(
-        [&](TDriver& m) {
-            m.ClickRow("lvResult", 2);
-            EXPECT_TRUE(m.IsEnabled("btnAdd"));
-            m.Click("btnAdd");
-        },
-        &result);
-    EXPECT_EQ(result, mrOk);
-    EXPECT_TRUE(picker->Chosen);
-    EXPECT_EQ(picker->ChosenCRLBUS, "BUS30");
-    EXPECT_EQ(picker->ChosenCRLAVE, "1000.5");
-    EXPECT_EQ(picker->ChosenCONTRT, "HT3");
-    EXPECT_EQ(picker->ChosenCRYNUM, "32");
-    EXPECT_EQ(picker->ChosenCurrencySuffix, "(US$)");
-    selection = picker->GetSelection();
-    EXPECT_EQ(selection.GetValue("CRLNUM"), "L3");
-    for (const char* name : {"STSCO2", "BUSTY2", "CRYNU2", "GRTTY2", "ENTNU2", "TRSTY2"})
-        EXPECT_TRUE(selection.IsKeyExist(name)) << name;
-    EXPECT_EQ(selection.GetValue("TRSTY2"), "占用");
+    const std::optional<TChosenCreditLine> chosen = Pick([&](TDriver& m) {
+        m.ClickRow("lvResult", 2);
+        EXPECT_TRUE(m.IsEnabled("btnAdd"));
+        m.Click("btnAdd");
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->link, "BUS30");
+    EXPECT_EQ(chosen->available, "1000.5");
+    EXPECT_EQ(chosen->contract, "HT3");
+    EXPECT_EQ(chosen->currency, "32");
+    EXPECT_EQ(chosen->currencySign, "(US$)");
+    EXPECT_EQ(chosen->row,
+              Rec("CRLNUM=L3 ;CRLBUS=BUS30 ;CONTRT=HT3 ;BUSTYP=0030 ;CRYNUM=32 ;ENTNUM=0101 ;CLTNBR=1001 ;"
+                  "CLTNAM=甲公司 ;CDTCRL=3000 ;CRLAVE=1000.5 ;STRDTV=20260101 ;ENDDTV=20261231 ;GRTTYP=1 ;STSCOD=0 ;"
+                  "TRSTYP=A ;STSCO2=正常 ;BUSTY2=保函额度 ;CRYNU2=美元 ;GRTTY2=信用 ;ENTNU2=营业部 ;TRSTY2=占用"));
 }
 
 TEST_F(CreditLinePicker, ADoubleClickChoosesAsTheButtonDoes)
 {
     Reply("LOCRLVQY", kLines);
-    std::unique_ptr<TQuoManFrm> picker = Open([](TDriver& m) { m.DoubleClickRow("lvResult", 1); });
-    EXPECT_TRUE(picker->Chosen);
-    EXPECT_EQ(picker->ChosenCRLBUS, "BUS20");
-    EXPECT_EQ(picker->ChosenCurrencySuffix, "(J)");
+    const std::optional<TChosenCreditLine> chosen = Pick([](TDriver& m) { m.DoubleClickRow("lvResult", 1); });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->link, "BUS20");
+    EXPECT_EQ(chosen->currencySign, "(J)");
 }
 
 TEST_F(CreditLinePicker, LeavingChoosesNothing)
 {
     Reply("LOCRLVQY", "[LOCRLCQYZ]\r\n");
-    std::unique_ptr<TQuoManFrm> picker = Open([](TDriver& m) {
+    const std::optional<TChosenCreditLine> chosen = Pick([](TDriver& m) {
         EXPECT_TRUE(m.Rows("lvResult").empty());
         EXPECT_FALSE(m.IsEnabled("btnAdd"));
         m.Click("btnExit");
     });
-    EXPECT_FALSE(picker->Chosen);
-    EXPECT_EQ(picker->ChosenCRLBUS, "");
-    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_FALSE(chosen);
 }
 
 TEST_F(CreditLinePicker, AServerErrorOpensItEmptyAfterOneBox)
@@ -129,7 +121,7 @@ TEST_F(CreditLinePicker, AServerErrorOpensItEmptyAfterOneBox)
     ServerError("LOCRLVQY", "LO00001", "额度查询失败");
     std::string status;
     std::vector<std::string> rows{"unread"};
-    std::unique_ptr<TQuoManFrm> picker = Open([&](TDriver& m) {
+    const std::optional<TChosenCreditLine> chosen = Pick([&](TDriver& m) {
         status = m.StatusText();
         rows = m.Rows("lvResult");
         m.Click("btnExit");
@@ -137,7 +129,7 @@ TEST_F(CreditLinePicker, AServerErrorOpensItEmptyAfterOneBox)
     EXPECT_EQ(status, "LOTRQ03");
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(ErrorDetailsShown(), 1);
-    EXPECT_FALSE(picker->Chosen);
+    EXPECT_FALSE(chosen);
 }
 
 }  // namespace

@@ -1,19 +1,22 @@
-#include "business/lookup/tsearchaccountabfrm.h"
-
 #include <functional>
-#include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
 
 #include "business/businesstest.h"
+#include "business/lookup/pickers.h"
 #include "host/xmlpacket.h"
-#include "platform/rtl/create.h"
-#include "platform/vcl/tapplication.h"
+#include "platform/vcl/tcustomform.h"
 #include "support/tdriver.h"
 
 namespace zq::test {
 namespace {
+
+using zq::lookup::PickAccount;
+using zq::lookup::TAccountFilter;
+using zq::lookup::TAccountLock;
+using zq::lookup::TChosenAccount;
 
 constexpr char kItems[] = "[ACIMOTQUZ]\r\nITMCOD=22201 ;ITMNAM=活期存款\r\nITMCOD=10101 ;ITMNAM=现金\r\n";
 constexpr char kAccounts[] =
@@ -31,71 +34,78 @@ protected:
         Reply("ACBAISQY", kAccounts);
     }
 
-    // The opener's way: made with the filter and mode, shown modally (it queries at once), the
-    // operator's action, read.
-    std::unique_ptr<TSearchAccountABFrm> Open(const std::string& filter, const std::string& mode,
-                                              std::function<void(TDriver&)> action = {})
+    // The opener's way: the helper shows the search (which queries at once) with the operator's
+    // action inside it, then the exit; the choice.
+    std::optional<TChosenAccount> Pick(const TAccountFilter& filter, TAccountLock lock,
+                                       std::function<void(TDriver&)> action = {})
     {
-        std::unique_ptr<TSearchAccountABFrm> dialog(
-            Create<TSearchAccountABFrm>(Application, filter.empty() ? QJProperty() : Rec(filter), mode, true));
-        RunModal(*dialog, [&](TDriver& m) {
-            if (action)
-                action(m);
-            m.Click("btnExit");
-        });
-        return dialog;
+        std::optional<TChosenAccount> chosen;
+        InNextModal(
+            [&](TDriver& m) {
+                if (action)
+                    action(m);
+                if (m.Form()->Visible())
+                    m.Click("btnExit");
+            },
+            [&] { chosen = PickAccount(filter, lock); });
+        return chosen;
     }
     QJPropertyVector Queries() const { return SentRecords("ACBAISQY"); }
 };
 
 struct RequestCase {
-    std::string filter;
-    std::string mode;
+    TAccountFilter filter;
+    TAccountLock lock;
     std::string sent;
     std::source_location where;
 };
 
-RequestCase Case(std::string filter, std::string mode, std::string sent,
+RequestCase Case(TAccountFilter filter, TAccountLock lock, std::string sent,
                  std::source_location where = std::source_location::current())
 {
-    return {std::move(filter), std::move(mode), std::move(sent), where};
+    return {std::move(filter), lock, std::move(sent), where};
 }
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << "line " << c.where.line(); }
 
 const RequestCase kRequests[] = {
-    Case("OPTTYP=YH", "1", "OPTTYP=YH ;STSCON=0 ;CHKAUT=0"),
-    Case("OPTTYP=XJ", "1", "OPTTYP=NB ;OPTCOD=100 ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "YH"}, TAccountLock::Nothing, "OPTTYP=YH ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "XJ"}, TAccountLock::Nothing, "OPTTYP=NB ;OPTCOD=100 ;STSCON=0 ;CHKAUT=0"),
     // The filter boxes are the own accounts' only: hidden, they send nothing, checked or not.
-    Case("OPTTYP=YH ;BNDFLG=1 ;ACTTYP=0", "1", "OPTTYP=YH ;STSCON=0 ;CHKAUT=0"),
-    Case("OPTTYP=QY ;ACTTYP=0 ;BNDFLG=1", "1", "OPTTYP=QY ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0"),
-    Case("OPTTYP=QY ;ACTTYP=0 ;BNDFLG=", "1", "OPTTYP=QY ;STSCON=0 ;ACTTYP=0 ;CHKAUT=0"),
-    Case("OPTTYP=QY ;BNDFLG=1", "1", "OPTTYP=QY ;STSCON=0 ;CHKAUT=0"),
-    Case("OPTTYP=QY ;ACTTYP=B ;BNDFLG=1", "1", "OPTTYP=QY ;STSCON=0 ;ACTTYP=B ;CHKAUT=0"),
-    Case("OPTTYP=YH ;ACTTYP=B", "1", "OPTTYP=YH ;STSCON=0 ;ACTTYP=B ;CHKAUT=0"),
-    Case("OPTTYP=QY ;CLTNBR=1001 ;CCYNBR=10 ;BRNNBR=0101 ;ACTTYP=0 ;BNDFLG=1", "0",
-         "OPTTYP=QY ;CLTNBR=1001 ;BRNNBR=0101 ;CCYNBR=10 ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0"),
+    Case({.type = "YH", .passive = "0", .boundOnly = true}, TAccountLock::Nothing, "OPTTYP=YH ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "QY", .passive = "0", .boundOnly = true}, TAccountLock::Nothing,
+         "OPTTYP=QY ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0"),
+    Case({.type = "QY", .passive = "0"}, TAccountLock::Nothing, "OPTTYP=QY ;STSCON=0 ;ACTTYP=0 ;CHKAUT=0"),
+    Case({.type = "QY", .boundOnly = true}, TAccountLock::Nothing, "OPTTYP=QY ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "QY", .passive = "B", .boundOnly = true}, TAccountLock::Nothing,
+         "OPTTYP=QY ;STSCON=0 ;ACTTYP=B ;CHKAUT=0"),
+    Case({.type = "YH", .passive = "B"}, TAccountLock::Nothing, "OPTTYP=YH ;STSCON=0 ;ACTTYP=B ;CHKAUT=0"),
+    Case({.type = "QY", .client = "1001", .currency = "10", .branch = "0101", .passive = "0", .boundOnly = true},
+         TAccountLock::Currency, "OPTTYP=QY ;CLTNBR=1001 ;BRNNBR=0101 ;CCYNBR=10 ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0"),
     // A branch that is not one of level 30, and codes the lists lack, select nothing.
-    Case("OPTTYP=YH ;BRNNBR=0100 ;CCYNBR=99 ;ITMCOD=99999", "1", "OPTTYP=YH ;STSCON=0 ;CHKAUT=0"),
-    Case("OPTTYP=YH ;ITMCOD=10101 ;ACTNAM=甲公司", "1", "OPTTYP=YH ;ACTNAM=甲公司 ;ITMCOD=10101 ;STSCON=0 ;CHKAUT=0"),
-    Case("OPTTYP=YH ;ITMCOD=10101", "2", "OPTTYP=YH ;ITMCOD=22201 ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "YH", .currency = "99", .branch = "0100", .item = "99999"}, TAccountLock::Nothing,
+         "OPTTYP=YH ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "YH", .item = "10101", .name = "甲公司"}, TAccountLock::Nothing,
+         "OPTTYP=YH ;ACTNAM=甲公司 ;ITMCOD=10101 ;STSCON=0 ;CHKAUT=0"),
+    Case({.type = "YH", .item = "10101"}, TAccountLock::CurrencyAndItem, "OPTTYP=YH ;ITMCOD=22201 ;STSCON=0 ;CHKAUT=0"),
 };
 
-TEST_F(AccountSearch, QueriesOnShowWithWhatTheFilterPresets)
+class AccountSearchRequest : public AccountSearch, public testing::WithParamInterface<RequestCase> {};
+
+TEST_P(AccountSearchRequest, QueriesOnShowWithWhatTheFilterPresets)
 {
-    for (const RequestCase& c : kRequests) {
-        testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.filter);
-        server_.Reset();
-        Reply("ACIMOTQU", kItems);
-        Reply("ACBAISQY", kAccounts);
-        Open(c.filter, c.mode);
-        EXPECT_EQ(Queries(), QJPropertyVector{Rec(c.sent)});
-        // The item list is asked for every item of no branch.
-        EXPECT_EQ(SentRecords("ACIMOTQU"), QJPropertyVector{Rec("OPTTYP=*ALL ;BRNNBR=0000")});
-    }
+    const RequestCase& c = GetParam();
+    Pick(c.filter, c.lock);
+    EXPECT_EQ(Queries(), QJPropertyVector{Rec(c.sent)});
+    // The item list is asked for every item of no branch.
+    EXPECT_EQ(SentRecords("ACIMOTQU"), QJPropertyVector{Rec("OPTTYP=*ALL ;BRNNBR=0000")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Filters, AccountSearchRequest, testing::ValuesIn(kRequests));
 
 TEST_F(AccountSearch, TheOperatorNarrowsWhatIsLeftOpenAndQueriesAgain)
 {
-    Open("OPTTYP=QY ;ACTTYP=0 ;BNDFLG=1 ;CCYNBR=10", "1", [](TDriver& m) {
+    Pick({.type = "QY", .currency = "10", .passive = "0", .boundOnly = true}, TAccountLock::Nothing, [](TDriver& m) {
         m.Click("chkBao").Click("chbSTSCON");
         m.Focus("edCltNbr").Type(" 10");
         m.Focus("edACTNAM").Type("   ");
@@ -103,63 +113,78 @@ TEST_F(AccountSearch, TheOperatorNarrowsWhatIsLeftOpenAndQueriesAgain)
         m.Pick("cbxBrnNbr", "0102-东区营业部");
         m.Click("btnQuery");
     });
-    ASSERT_EQ(Queries().size(), 2u);
-    EXPECT_EQ(Queries()[1], Rec("OPTTYP=QY ;CLTNBR= 10 ;BRNNBR=0102 ;CCYNBR=32 ;ACTTYP=0 ;CHKAUT=0"));
+    EXPECT_EQ(Queries(), (QJPropertyVector{Rec("OPTTYP=QY ;CCYNBR=10 ;STSCON=0 ;BNDFLG=1 ;ACTTYP=0 ;CHKAUT=0"),
+                                           Rec("OPTTYP=QY ;CLTNBR= 10 ;BRNNBR=0102 ;CCYNBR=32 ;ACTTYP=0 ;CHKAUT=0")}));
 }
 
-TEST_F(AccountSearch, TheModeAndTheFilterLockTheirConditions)
+struct LockCase {
+    const char* name;
+    TAccountFilter filter;
+    TAccountLock lock;
+    const char* combo;
+    const char* item;
+    bool locked;
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+const LockCase kLocks[] = {
+    {"TheCurrencyOfAMargin", {.type = "YH", .currency = "10"}, TAccountLock::Currency, "cbxCCYNBR", "32-美元", true},
+    {"TheCurrencyLeftOpen", {.type = "YH", .currency = "10", .openCurrency = true}, TAccountLock::Currency,
+     "cbxCCYNBR", "32-美元", false},
+    {"TheCurrencyWithTheItem", {.type = "YH", .currency = "10"}, TAccountLock::CurrencyAndItem, "cbxCCYNBR",
+     "32-美元", true},
+    {"NoCurrency", {.type = "YH", .currency = "10"}, TAccountLock::Nothing, "cbxCCYNBR", "32-美元", false},
+    {"AListedBranch", {.type = "YH", .branch = "0101"}, TAccountLock::Nothing, "cbxBrnNbr", "0102-东区营业部", true},
+    {"AnUnlistedBranch", {.type = "YH", .branch = "0100"}, TAccountLock::Nothing, "cbxBrnNbr", "0102-东区营业部",
+     false},
+    {"TheItemWithTheCurrency", {.type = "YH"}, TAccountLock::CurrencyAndItem, "cbxItmCod", "10101-现金", true},
+    {"NoItem", {.type = "YH"}, TAccountLock::Currency, "cbxItmCod", "10101-现金", false},
+};
+
+class AccountSearchLock : public AccountSearch, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(AccountSearchLock, LocksWhatTheModeAndTheFilterFix)
 {
-    struct Lock {
-        const char* filter;
-        const char* mode;
-        const char* combo;
-        const char* item;
-        bool locked;
-    } const cases[] = {
-        {"OPTTYP=YH ;CCYNBR=10", "0", "cbxCCYNBR", "32-美元", true},
-        {"OPTTYP=YH ;CCYNBR=10 ;ISGFLG=NO", "0", "cbxCCYNBR", "32-美元", false},
-        {"OPTTYP=YH ;CCYNBR=10 ;ISGFLG=YES", "2", "cbxCCYNBR", "32-美元", true},
-        {"OPTTYP=YH ;CCYNBR=10", "1", "cbxCCYNBR", "32-美元", false},
-        {"OPTTYP=YH ;BRNNBR=0101", "1", "cbxBrnNbr", "0102-东区营业部", true},
-        {"OPTTYP=YH ;BRNNBR=0100", "1", "cbxBrnNbr", "0102-东区营业部", false},
-        {"OPTTYP=YH", "2", "cbxItmCod", "10101-现金", true},
-        {"OPTTYP=YH", "0", "cbxItmCod", "10101-现金", false},
-    };
-    for (const Lock& c : cases) {
-        SCOPED_TRACE(std::string(c.filter) + " mode " + c.mode + " " + c.combo);
-        bool refused = false;
-        Open(c.filter, c.mode, [&](TDriver& m) {
-            try {
-                m.Pick(c.combo, c.item);
-            } catch (const DriverError&) {
-                refused = true;
-            }
+    const LockCase& c = GetParam();
+    bool refused = false;
+    Pick(c.filter, c.lock, [&](TDriver& m) {
+        try {
+            m.Pick(c.combo, c.item);
+        } catch (const DriverError&) {
+            refused = true;
+        }
+    });
+    EXPECT_EQ(refused, c.locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, AccountSearchLock, testing::ValuesIn(kLocks),
+                         [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+class AccountSearchWithoutType : public AccountSearch, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AccountSearchWithoutType, SendsNothingAndChoosesNothing)
+{
+    std::vector<std::string> boxes;
+    const std::optional<TChosenAccount> chosen =
+        Pick({.type = GetParam()}, TAccountLock::Nothing, [&](TDriver& m) {
+            boxes = BoxesOf([&] { m.Click("btnQuery"); });
+            m.Click("btnExit");
         });
-        EXPECT_EQ(refused, c.locked);
-    }
+    // One box as the search opens, one for the query.
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "BLSAT01  ;账户类型"));
+    EXPECT_EQ(boxes, std::vector<std::string>{"BLSAT01  ;账户类型"});
+    EXPECT_TRUE(Queries().empty());
+    EXPECT_FALSE(chosen);
 }
 
-TEST_F(AccountSearch, WithoutAnAccountTypeNothingIsSentAndNothingCanBeChosen)
-{
-    for (const char* filter : {"", "OPTTYP=ZZ"}) {
-        SCOPED_TRACE(filter);
-        server_.Reset();
-        Reply("ACIMOTQU", kItems);
-        const size_t before = BoxTexts().size();
-        std::unique_ptr<TSearchAccountABFrm> dialog = Open(filter, "1", [](TDriver& m) { m.Click("btnQuery"); });
-        const std::vector<std::string> boxes = BoxTexts();
-        EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<long>(before), boxes.end()),
-                  std::vector<std::string>(2, "BLSAT01  ;账户类型"));
-        EXPECT_TRUE(Queries().empty());
-        EXPECT_FALSE(dialog->m_bChosen);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Types, AccountSearchWithoutType, testing::Values("", "ZZ"));
 
 TEST_F(AccountSearch, ListsTheAccountsWithTheirBranchAndCurrencyNames)
 {
     std::vector<std::string> rows;
     std::string status;
-    Open("OPTTYP=QY", "1", [&](TDriver& m) {
+    Pick({.type = "QY"}, TAccountLock::Nothing, [&](TDriver& m) {
         rows = m.Rows("lvAccountList");
         status = m.StatusText();
     });
@@ -168,34 +193,45 @@ TEST_F(AccountSearch, ListsTheAccountsWithTheirBranchAndCurrencyNames)
     EXPECT_EQ(status, "");
 }
 
-TEST_F(AccountSearch, AChoiceHandsBackTheAccountByButtonAndByDoubleClick)
-{
-    QJIniPlus reply;
-    reply.SetProperty("ACBAISQYZ", Rec("ACTNBR=600000001 ;ACTNAM=甲公司 ;BRNNBR=0101 ;AVLBAL=1234567.891 ;EXTRA=x"), 0);
-    reply.SetValue("ACBAISQYZ", "CCYNBR", " 32 ", 0);
-    reply.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
-    server_.Reset();
-    Reply("ACIMOTQU", kItems);
-    CommFixture::Reply("ACBAISQY", Kind::Xml, IniPlusToXml(reply));
-    for (bool byButton : {true, false}) {
-        SCOPED_TRACE(byButton);
-        std::unique_ptr<TSearchAccountABFrm> dialog = Open("OPTTYP=QY", "1", [&](TDriver& m) {
-            EXPECT_FALSE(m.IsEnabled("btnAdd"));
-            if (byButton)
-                m.ClickRow("lvAccountList", 0).Click("btnAdd");
-            else
-                m.DoubleClickRow("lvAccountList", 0);
-        });
-        EXPECT_TRUE(dialog->m_bChosen);
-        EXPECT_EQ(dialog->m_AccountNo, "600000001");
-        EXPECT_EQ(dialog->m_BranchText, "营业部");
-        EXPECT_EQ(dialog->m_AccountName, "甲公司");
-        EXPECT_EQ(dialog->m_AvailBalance, "1,234,567.89");
-        EXPECT_EQ(dialog->m_CurrencySign, "(US$)");
-        EXPECT_EQ(dialog->m_CurrencyNo, " 32 ");
-        EXPECT_EQ(dialog->m_SelectedRow.GetValue("EXTRA"), "x");
+class AccountSearchChoice : public AccountSearch, public testing::WithParamInterface<bool> {
+protected:
+    AccountSearchChoice()
+    {
+        QJIniPlus reply;
+        reply.SetProperty("ACBAISQYZ", Rec("ACTNBR=600000001 ;ACTNAM=甲公司 ;BRNNBR=0101 ;AVLBAL=1234567.891 ;EXTRA=x"),
+                          0);
+        reply.SetValue("ACBAISQYZ", "CCYNBR", " 32 ", 0);
+        reply.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
+        server_.Reset();
+        Reply("ACIMOTQU", kItems);
+        CommFixture::Reply("ACBAISQY", Kind::Xml, IniPlusToXml(reply));
     }
+};
+
+TEST_P(AccountSearchChoice, HandsBackTheAccount)
+{
+    const bool byButton = GetParam();
+    const std::optional<TChosenAccount> chosen = Pick({.type = "QY"}, TAccountLock::Nothing, [&](TDriver& m) {
+        EXPECT_FALSE(m.IsEnabled("btnAdd"));
+        if (byButton)
+            m.ClickRow("lvAccountList", 0).Click("btnAdd");
+        else
+            m.DoubleClickRow("lvAccountList", 0);
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->number, "600000001");
+    EXPECT_EQ(chosen->branch, "营业部");
+    EXPECT_EQ(chosen->name, "甲公司");
+    EXPECT_EQ(chosen->balance, "1,234,567.89");
+    EXPECT_EQ(chosen->currencySign, "(US$)");
+    EXPECT_EQ(chosen->currency, " 32 ");
+    QJProperty row = Rec("ACTNBR=600000001 ;ACTNAM=甲公司 ;BRNNBR=0101 ;AVLBAL=1234567.891 ;EXTRA=x ;"
+                         "BRNNBRCNM=营业部 ;CCYNBRCNM=");
+    row["CCYNBR"] = " 32 ";
+    EXPECT_EQ(chosen->row, row);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrDoubleClick, AccountSearchChoice, testing::Bool());
 
 TEST_F(AccountSearch, TheClientWindowGivesTheCustomerNumberAndNothingIsSentUntilAQuery)
 {
@@ -203,7 +239,7 @@ TEST_F(AccountSearch, TheClientWindowGivesTheCustomerNumberAndNothingIsSentUntil
     client.SetProperty("CLTINF", Rec("CLTNBR=2002 ;MNGBRN=0101"), 0);
     host_.ScriptClientReply(client);
     std::string shown;
-    Open("OPTTYP=QY ;CLTNBR=1001", "1", [&](TDriver& m) {
+    Pick({.type = "QY", .client = "1001"}, TAccountLock::Nothing, [&](TDriver& m) {
         m.Click("btnCpyCltNam");
         shown = m.Text("edCltNbr");
     });
@@ -217,7 +253,7 @@ TEST_F(AccountSearch, TheClientWindowGivesTheCustomerNumberAndNothingIsSentUntil
 
 TEST_F(AccountSearch, AFailedQueryKeepsTheListAndItsText)
 {
-    Open("OPTTYP=QY", "1", [&](TDriver& m) {
+    Pick({.type = "QY"}, TAccountLock::Nothing, [&](TDriver& m) {
         server_.Reset();
         ServerError("ACBAISQY", "AC00009", "查询失败");
         m.Click("btnQuery");

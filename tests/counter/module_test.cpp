@@ -1,4 +1,7 @@
+#include "forms/controlscommon.h"
+#include "forms/controlstrings.h"
 #include "module/zqmodule.h"
+#include "platform/rtl/tclassinfo.h"
 #include "platform/vcl/formresource.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/library.h"
@@ -152,6 +155,23 @@ TEST_F(ModuleLibrary, EveryFormResourceItEmbedsIsSound)
     }
     for (const char* framework : {"TBaseTemplateFrm", "TTemplateFrm"})
         EXPECT_NE(std::find(classes.begin(), classes.end(), framework), classes.end()) << framework;
+}
+
+// The framework finds the controls' classes by name: a class renamed without its names would be
+// bound, texted and filled no more, and nothing else would say so.
+TEST_F(ModuleLibrary, EveryClassNameTheFrameworkKeepsAsDataIsAClassOfTheModule)
+{
+    ASSERT_NE(module, 0u);
+    std::vector<std::string_view> names = zq::forms::BoundClassNames();
+    const std::vector<std::string_view> texted = ControlStringClassNames();
+    names.insert(names.end(), texted.begin(), texted.end());
+    std::vector<std::string> unknown;
+    for (std::string_view name : names)
+        if (zq::FindClass(name) == nullptr)
+            unknown.emplace_back(name);
+    // Rows of the texts' table for classes that no window here is made of, so that none exists.
+    EXPECT_THAT(unknown, testing::UnorderedElementsAre("TActionList", "TAction", "TTabControl"));
+    EXPECT_GT(names.size(), 40u);
 }
 
 TEST_F(ModuleLibrary, UnloadingAfterAStartRunsTheTeardown)

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <source_location>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -320,6 +321,42 @@ TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
                        u8"line 12: Click \"BtnQuery\": no form is shown\n"
                        u8"line 13: no open window is named \"柜台测试\"\n");
     EXPECT_EQ(AfterMenu(run.out), expected);
+    EXPECT_EQ(run.ExitCode(), 1);
+}
+
+// An expectation names what it reads: a control's text, a list's row, the window's caption, the
+// box waiting; the same text elsewhere does not meet it.
+TEST_F(CounterHost, AnExpectationHoldsOnlyWhereItLooks)
+{
+    const auto run = RunCounter(WithTestWindow(Utf8(u8"1\n"
+                                                    u8"focus EditClient\n"
+                                                    u8"type 1002\n"
+                                                    u8"click BtnQuery\n"
+                                                    u8"expect EditClient \"1002\"\n"
+                                                    u8"expect ListClients row \"1002 乙公司\"\n"
+                                                    u8"expect TCounterTestFrm \"柜台测试\"\n"
+                                                    u8"expect StatusBar \"共2个客户\"\n"
+                                                    u8"expect BtnQuery \"1002\"\n"
+                                                    u8"expect ListClients row \"1002\"\n"
+                                                    u8"expect TCounterTestFrm \"柜台\"\n"
+                                                    u8"expect NoSuch \"1002\"\n"
+                                                    u8"expect box \"删除所选客户？\"\n"
+                                                    u8"click BtnDelete\n"
+                                                    u8"expect box \"删除所选客户？\"\n"
+                                                    u8"expect box \"删除\"\n"
+                                                    u8"answer Cancel\n")));
+    std::string refused;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("line "))
+            refused += line + "\n";
+    EXPECT_EQ(refused, Utf8(u8"line 9: expected BtnQuery \"1002\": it shows \"查询\"\n"
+                            u8"line 10: expected ListClients row \"1002\": no row has it\n"
+                            u8"line 11: expected TCounterTestFrm \"柜台\": the window's caption is \"柜台测试\"\n"
+                            u8"line 12: expected NoSuch \"1002\": Text \"NoSuch\": no control \"NoSuch\" in "
+                            u8"TCounterTestFrm\n"
+                            u8"line 13: expected box \"删除所选客户？\": no box waits for its answer\n"
+                            u8"line 16: expected box \"删除\": the box says \"删除所选客户？\"\n"));
     EXPECT_EQ(run.ExitCode(), 1);
 }
 

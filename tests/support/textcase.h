@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <source_location>
 #include <string>
 #include <utility>
@@ -17,3 +18,6 @@ inline TextCase Row(std::string text, std::string expected,
 {
     return {std::move(text), std::move(expected), where};
 }
+
+// A parameterised test's row is named by its line.
+inline void PrintTo(const TextCase& c, std::ostream* os) { *os << "line " << c.where.line(); }

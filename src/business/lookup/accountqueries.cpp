@@ -22,7 +22,8 @@ struct SuffixRow {
 };
 
 constexpr SuffixRow kSuffixes[] = {
-    {"10", "(￥)"}, {"27", "(RUB)"}, {"32", "(US$)"}, {"35", "(EUR)"}, {"65", "(J)"},
+    {.number = "10", .suffix = "(￥)"},  {.number = "27", .suffix = "(RUB)"}, {.number = "32", .suffix = "(US$)"},
+    {.number = "35", .suffix = "(EUR)"}, {.number = "65", .suffix = "(J)"},
 };
 
 std::string CurrencySign(const std::string& number)

@@ -4,10 +4,12 @@
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjpanel.h"
-#include "core/texception.h"
 #include "forms/commpaged.h"
 #include "forms/controlscommon.h"
+#include "forms/guard.h"
 #include "host/messages.h"
+
+using namespace zq::forms;
 
 const TClassInfo& TAssociationEditFrm::Info()
 {
@@ -74,7 +76,7 @@ QJProperty TAssociationEditFrm::BuildRequestRecord() const
 
 void TAssociationEditFrm::btnOperClick(TObject*)
 {
-    try {
+    Guard(*this, ErrorOnly(), [&] {
         CheckInputs(Panel1, false);
         const QJProperty record = BuildRequestRecord();
         const bool modify = Modifying();
@@ -99,9 +101,7 @@ void TAssociationEditFrm::btnOperClick(TObject*)
         SetStatusText(done);
         m_bSaved = true;
         SetModalResult(mrOk);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-    }
+    });
 }
 
 void TAssociationEditFrm::btnExitClick(TObject*) { Close(); }

@@ -1,8 +1,7 @@
 #include "business/lookup/tassociationlistfrm.h"
 
-#include <utility>
-
 #include <memory>
+#include <utility>
 
 #include "business/lookup/tassociationeditfrm.h"
 #include "business/lookup/tassociationlistfrm.form.h"
@@ -10,15 +9,17 @@
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjtitle.h"
 #include "controls/lists/tqjpanellist.h"
-#include "core/texception.h"
 #include "forms/commpaged.h"
 #include "forms/controlscommon.h"
+#include "forms/guard.h"
 #include "host/messages.h"
+
+using namespace zq::forms;
 
 const TClassInfo& TAssociationListFrm::Info()
 {
     static const auto info =
-        TClassInfo::Make<TAssociationListFrm>("TAssociationListFrm", TTemplateFrm::Info(), [](TPublisher& p) {
+        TClassInfo::Make<TAssociationListFrm>("TAssociationListFrm", TPickerFrm::Info(), [](TPublisher& p) {
             using F = TAssociationListFrm;
             p.RegisterField("pnl1Body", &F::pnl1Body);
             p.RegisterField("QJTitle1", &F::QJTitle1);
@@ -44,7 +45,7 @@ const TClassInfo& TAssociationListFrm::Info()
 
 TAssociationListFrm::TAssociationListFrm(TComponent* owner, const TAssociationListTwin& twin,
                                          std::vector<TValue> values, bool maintain, bool choose)
-    : TTemplateFrm(owner), m_bMaintain(maintain), m_bChoose(choose), twin_(twin), values_(std::move(values))
+    : TPickerFrm(owner, TModeless::StaysOpen), m_bMaintain(maintain), m_bChoose(choose), twin_(twin), values_(std::move(values))
 {
     Claim(Info());
 }
@@ -68,12 +69,8 @@ void TAssociationListFrm::Constructed()
 
 void TAssociationListFrm::btnQueryClick(TObject*)
 {
-    try {
-        CheckInputs(pnl1Body, false);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
+    if (!Guard(*this, ErrorOnly(), [&] { CheckInputs(pnl1Body, false); }))
         return;
-    }
     plResult->Clear();
     QJProperty filter;
     if (!ReadControlsToRecord(pnl1Body, filter, true))
@@ -140,20 +137,17 @@ void TAssociationListFrm::Choose()
 {
     if (!m_bChoose)
         return;
-    try {
-        if (plResult->SelCount() == 1) {
-            QJProperty row;
-            plResult->GetData(row, plResult->Selected());
-            for (const auto& [key, value] : values_)
-                *value = AnsiString(row.GetValue(key));
-            m_bChosen = true;
-            SetModalResult(mrOk);
-        } else {
+    Guard(*this, ErrorOnly(), [&] {
+        if (plResult->SelCount() != 1) {
             ShowInfo("FX00143", "");
+            return;
         }
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-    }
+        QJProperty row;
+        plResult->GetData(row, plResult->Selected());
+        for (const auto& [key, value] : values_)
+            *value = AnsiString(row.GetValue(key));
+        EndChoice();
+    });
     SetStatusText("");
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/qjtypes.h"
-#include "forms/ttemplatefrm.h"
+#include "forms/tpickerfrm.h"
 
 class TAssociationEditFrm;
 class TListItem;
@@ -30,9 +30,9 @@ struct TAssociationListTwin {
 
 // The list of an association table: queried on demand with the filters of its top panel, rows
 // added and modified through the table's dialog, and, opened modally as a picker, a chosen row
-// handed back in the values of the derived class. The flags of the constructor fix the role:
-// (true, true) maintenance, (false, true) picker.
-class TAssociationListFrm : public TTemplateFrm {
+// handed back in the values of the derived class (PickBankTerm, PickBeneficiary). The flags of
+// the constructor fix the role: (true, true) maintenance, (false, true) picker.
+class TAssociationListFrm : public TPickerFrm {
 public:
     static const TClassInfo& Info();
 
@@ -50,8 +50,6 @@ public:
 
     const bool m_bMaintain;
     const bool m_bChoose;
-    // Set by a choice and never reset.
-    bool m_bChosen = false;
 
     void btnQueryClick(TObject* sender);
     void btnAddClick(TObject* sender);

@@ -1,18 +1,30 @@
 #include "business/lookup/tfrmaddbankfper.h"
 
 #include "business/lookup/formrequests.h"
+#include "business/lookup/pickers.h"
 #include "business/lookup/tfrmaddbankfper.form.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjspeedbutton.h"
-#include "core/texception.h"
-#include "host/commonmodule.h"
-#include "host/messages.h"
+#include "forms/guard.h"
+
+using namespace zq::forms;
+using namespace zq::lookup;
 
 namespace {
 
 const TAssociationEditTwin kBankTerm = {
-    "银行存期关联新增", "银行存期关联修改", "LCBAKOPR", "LCBAKROP", "CERNUM", false, false,
-    "银行存期关联新增失败", "银行存期关联新增成功", "银行存期关联修改失败", "银行存期关联修改成功",
+    .addCaption = "银行存期关联新增",
+    .modifyCaption = "银行存期关联修改",
+    .addCode = "LCBAKOPR",
+    .modifyCode = "LCBAKROP",
+    .newSerialKey = "CERNUM",
+    .lockSerialOnModify = false,
+    .hideSerialOnAdd = false,
+    .addFailed = "银行存期关联新增失败",
+    .addDone = "银行存期关联新增成功",
+    .modifyFailed = "银行存期关联修改失败",
+    .modifyDone = "银行存期关联修改成功",
 };
 
 }  // namespace
@@ -59,28 +71,19 @@ TfrmAddBankFPer::TfrmAddBankFPer(TComponent* owner, const QJProperty* row, const
 
 void TfrmAddBankFPer::btnQryCltClick(TObject*)
 {
-    try {
+    Guard(*this, FailureInStatus(zq::business::kFailed), [&] {
         edBankStr->SetText("");
-        QJProperty initial;
-        initial["CLTTYP"] = "BK";
-        initial["MNGBRN"] = "0000";
-        QJProperty readOnly;
-        readOnly["CLTTYP"] = "Y";
-        readOnly["MNGBRN"] = "Y";
-        QJProperty client;
-        if (!ShowClientInfo(initial, client, readOnly))
+        const auto bank = PickBank();
+        if (!bank)
             return;
-        const std::string number = client["CLTNBR"];
+        const std::string number = bank->GetValue("CLTNBR");
         edBankStr->SetText(AnsiString(number));
         if (number.empty())
             return;
         const QJPropertyVector rows = QueryClientData(*this, number);
         if (!rows.empty())
             edBankName->SetText(AnsiString(rows.front().GetValue("CLTNAM")));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("操作失败");
-    }
+    });
 }
 
 void TfrmAddBankFPer::edBankStrChange(TObject*)

@@ -6,8 +6,17 @@
 namespace {
 
 const TAssociationEditTwin kBeneficiary = {
-    "受益人关联新增", "受益人关联修改", "LCFODOPR", "LCFODROP", nullptr, true, true,
-    "受益人关联新增失败", "受益人关联新增成功", "受益人关联修改失败", "受益人关联修改成功",
+    .addCaption = "受益人关联新增",
+    .modifyCaption = "受益人关联修改",
+    .addCode = "LCFODOPR",
+    .modifyCode = "LCFODROP",
+    .newSerialKey = nullptr,
+    .lockSerialOnModify = true,
+    .hideSerialOnAdd = true,
+    .addFailed = "受益人关联新增失败",
+    .addDone = "受益人关联新增成功",
+    .modifyFailed = "受益人关联修改失败",
+    .modifyDone = "受益人关联修改成功",
 };
 
 }  // namespace

@@ -8,14 +8,14 @@
 namespace {
 
 const TAssociationListTwin kBankTerms = {
-    "LCBAKQRY",
-    "银行存期数据查询中...",
-    "银行存期数据查询失败",
-    "银行存期查询成功",
-    "银行存期查询成功,暂无数据",
-    "CERNUM; BAKSTR; BAKNAM; SAVDAT; FEERAT",
-    []() -> TAssociationEditFrm* { return CreateForm<TfrmAddBankFPer>("Add"); },
-    [](const QJProperty& row) -> TAssociationEditFrm* {
+    .trcode = "LCBAKQRY",
+    .busyText = "银行存期数据查询中...",
+    .failedText = "银行存期数据查询失败",
+    .foundText = "银行存期查询成功",
+    .emptyText = "银行存期查询成功,暂无数据",
+    .columnKeys = "CERNUM; BAKSTR; BAKNAM; SAVDAT; FEERAT",
+    .makeAdd = []() -> TAssociationEditFrm* { return CreateForm<TfrmAddBankFPer>("Add"); },
+    .makeModify = [](const QJProperty& row) -> TAssociationEditFrm* {
         return CreateForm<TfrmAddBankFPer>(row, "Modify");
     },
 };

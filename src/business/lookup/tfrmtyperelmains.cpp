@@ -8,14 +8,14 @@
 namespace {
 
 const TAssociationListTwin kBeneficiaries = {
-    "LCFODQRY",
-    "受益人数据查询中...",
-    "受益人数据查询失败",
-    "受益人查询成功",
-    "受益人查询成功,暂无数据",
-    "TRSNUM; FODUSR; FODADR",
-    []() -> TAssociationEditFrm* { return CreateForm<TfrmAddCarTypeAss>("Add"); },
-    [](const QJProperty& row) -> TAssociationEditFrm* {
+    .trcode = "LCFODQRY",
+    .busyText = "受益人数据查询中...",
+    .failedText = "受益人数据查询失败",
+    .foundText = "受益人查询成功",
+    .emptyText = "受益人查询成功,暂无数据",
+    .columnKeys = "TRSNUM; FODUSR; FODADR",
+    .makeAdd = []() -> TAssociationEditFrm* { return CreateForm<TfrmAddCarTypeAss>("Add"); },
+    .makeModify = [](const QJProperty& row) -> TAssociationEditFrm* {
         return CreateForm<TfrmAddCarTypeAss>(row, "Modify");
     },
 };

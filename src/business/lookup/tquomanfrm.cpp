@@ -8,8 +8,9 @@
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjtitle.h"
 #include "controls/lists/tqjpanellist.h"
-#include "core/texception.h"
-#include "host/messages.h"
+#include "forms/guard.h"
+
+using namespace zq::forms;
 
 namespace {
 
@@ -17,24 +18,20 @@ constexpr char kColumns[] =
     "CRLNUM; CRLBUS; CONTRT; BUSTY2; CRYNU2; ENTNU2; CLTNBR; CLTNAM; CDTCRL; CRLAVE; STRDTV; ENDDTV; GRTTY2; STSCO2";
 constexpr int kByLinkNumber = 1;
 
-struct Translation {
-    const char* target;
-    const char* source;
-    const char* paramKey;
-    int kind;
-};
-
-constexpr Translation kTranslations[] = {
-    {"STSCO2", "STSCOD", "LOSTSCO2", ctSysParam}, {"BUSTY2", "BUSTYP", "LOBUSTP1", ctSysParam},
-    {"CRYNU2", "CRYNUM", "SYCYNO", ctCurrency},   {"GRTTY2", "GRTTYP", "LOGRTTYP", ctSysParam},
-    {"ENTNU2", "ENTNUM", "SYBRNNO", ctBranch},    {"TRSTY2", "TRSTYP", "LOTRSTYP", ctSysParam},
+const std::vector<TCodeField> kTranslations = {
+    {.target = "STSCO2", .source = "STSCOD", .paramKey = "LOSTSCO2", .kind = ctSysParam},
+    {.target = "BUSTY2", .source = "BUSTYP", .paramKey = "LOBUSTP1", .kind = ctSysParam},
+    {.target = "CRYNU2", .source = "CRYNUM", .paramKey = "SYCYNO", .kind = ctCurrency},
+    {.target = "GRTTY2", .source = "GRTTYP", .paramKey = "LOGRTTYP", .kind = ctSysParam},
+    {.target = "ENTNU2", .source = "ENTNUM", .paramKey = "SYBRNNO", .kind = ctBranch},
+    {.target = "TRSTY2", .source = "TRSTYP", .paramKey = "LOTRSTYP", .kind = ctSysParam},
 };
 
 }  // namespace
 
 const TClassInfo& TQuoManFrm::Info()
 {
-    static const auto info = TClassInfo::Make<TQuoManFrm>("TQuoManFrm", TTemplateFrm::Info(), [](TPublisher& p) {
+    static const auto info = TClassInfo::Make<TQuoManFrm>("TQuoManFrm", TPickerFrm::Info(), [](TPublisher& p) {
         p.RegisterField("pn3", &TQuoManFrm::pn3);
         p.RegisterField("tl2", &TQuoManFrm::tl2);
         p.RegisterField("lvResult", &TQuoManFrm::lvResult);
@@ -53,7 +50,7 @@ namespace {
 const zq::RegisterClass<TQuoManFrm> registered;
 }
 
-TQuoManFrm::TQuoManFrm(TComponent* owner, const QJProperty& filter) : TTemplateFrm(owner), QueryRecord(filter)
+TQuoManFrm::TQuoManFrm(TComponent* owner, const QJProperty& filter) : TPickerFrm(owner, TModeless::Closes), QueryRecord(filter)
 {
     Claim(Info());
 }
@@ -62,7 +59,7 @@ TQuoManFrm::TQuoManFrm(TComponent* owner, const QJProperty& filter) : TTemplateF
 void TQuoManFrm::Constructed()
 {
     lvResult->Clear();
-    try {
+    Guard(*this, FailureInStatus("LOTRQ03"), [&] {
         SetStatusText("LOTRQ01");
         const QJIniPlus reply = SendRecord("LOCRLVQY", QueryRecord);
         SetStatusText("LOTRQ02");
@@ -71,14 +68,10 @@ void TQuoManFrm::Constructed()
             reply.GetProperty(QueryRecord, "LOCRLCQYZ", static_cast<unsigned>(i));
             Rows.push_back(QueryRecord);
         }
-        for (const Translation& t : kTranslations)
-            TranslateCodes(Rows, t.target, t.source, t.paramKey, t.kind, false);
+        TranslateCodes(Rows, kTranslations, false);
         lvResult->Add(Rows, kColumns);
         lvResult->Sort(kByLinkNumber, false);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("LOTRQ03");
-    }
+    });
 }
 
 QJProperty TQuoManFrm::GetSelection() const
@@ -105,11 +98,7 @@ void TQuoManFrm::btnAddClick(TObject*)
     ChosenCONTRT = AnsiString(row["CONTRT"]);
     ChosenCRYNUM = AnsiString(row["CRYNUM"]);
     ChosenCurrencySuffix = AnsiString(CurrencySuffix(row["CRYNUM"]));
-    Chosen = true;
-    if (FormState().Contains(fsModal))
-        SetModalResult(mrOk);
-    else
-        Close();
+    EndChoice();
 }
 
 void TQuoManFrm::lvResultDblClick(TObject* sender) { btnAddClick(sender); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/qjtypes.h"
-#include "forms/ttemplatefrm.h"
+#include "forms/tpickerfrm.h"
 
 class TListItem;
 class TQJBitBtn;
@@ -11,9 +11,9 @@ class TQJTitle;
 
 // The credit-line picker: the credit lines that match the opener's filter (credit type, currency,
 // applicant, business type), queried while the dialog is made, with their codes as names and
-// sums per currency. A choice ends the modal run; the opener reads Chosen and the chosen values,
-// or GetSelection, and then frees the dialog.
-class TQuoManFrm : public TTemplateFrm {
+// sums per currency. A choice ends the modal run; the opener (PickCreditLine) reads the chosen
+// values, or GetSelection, and then frees the dialog.
+class TQuoManFrm : public TPickerFrm {
 public:
     TQuoManFrm(TComponent* owner, const QJProperty& filter);
     static const TClassInfo& Info();
@@ -26,7 +26,6 @@ public:
 
     // The reply rows with their names.
     QJPropertyVector Rows;
-    bool Chosen = false;
     AnsiString ChosenCRLBUS;
     // As the server sent it; formatting is the opener's.
     AnsiString ChosenCRLAVE;

@@ -3,6 +3,7 @@
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/bizcommon.h"
 #include "business/lookup/formrequests.h"
+#include "business/lookup/pickers.h"
 #include "business/lookup/tsearchaccountabfrm.form.h"
 #include "config/sysproperty.h"
 #include "controls/input/tqjbitbtn.h"
@@ -14,11 +15,13 @@
 #include "controls/input/tqjtitle.h"
 #include "controls/lists/tqjlistview.h"
 #include "core/stringhelpers.h"
-#include "core/texception.h"
-#include "host/commonmodule.h"
+#include "business/lookup/windowtexts.h"
+#include "forms/guard.h"
 #include "host/messages.h"
-#include "platform/rtl/exceptions.h"
 #include "util/amountconvert.h"
+
+using namespace zq::forms;
+using namespace zq::lookup;
 
 namespace {
 
@@ -27,6 +30,11 @@ constexpr int kAccountColumn = 0;
 constexpr int kBranchColumn = 3;
 // The item of mode "2", whatever the filter says.
 constexpr char kFixedItem[] = "22201";
+// The names the list shows beside the codes.
+const std::vector<TCodeField> kNamedCodes = {
+    {.target = "CCYNBRCNM", .source = "CCYNBR", .paramKey = "ACCRYNUM", .kind = ctCurrency},
+    {.target = "BRNNBRCNM", .source = "BRNNBR", .paramKey = "SYBRNNO", .kind = ctBranch},
+};
 
 void Select(TQJLabeledComboBox* combo, const std::string& key)
 {
@@ -40,7 +48,7 @@ bool Shows(TQJLabeledComboBox* combo) { return !combo->Text().Trim().IsEmpty(); 
 const TClassInfo& TSearchAccountABFrm::Info()
 {
     static const auto info =
-        TClassInfo::Make<TSearchAccountABFrm>("TSearchAccountABFrm", TTemplateFrm::Info(), [](TPublisher& p) {
+        TClassInfo::Make<TSearchAccountABFrm>("TSearchAccountABFrm", TPickerFrm::Info(), [](TPublisher& p) {
             using F = TSearchAccountABFrm;
             p.RegisterField("Panel1", &F::Panel1);
             p.RegisterField("QJTitle5", &F::QJTitle5);
@@ -76,7 +84,7 @@ const zq::RegisterClass<TSearchAccountABFrm> registered;
 
 TSearchAccountABFrm::TSearchAccountABFrm(TComponent* owner, const QJProperty& filter, const std::string& mode,
                                          bool autoQuery)
-    : TTemplateFrm(owner), m_Filter(filter), m_Mode(mode), m_bAutoQuery(autoQuery)
+    : TPickerFrm(owner, TModeless::Closes), m_Filter(filter), m_Mode(mode), m_bAutoQuery(autoQuery)
 {
     Claim(Info());
 }
@@ -152,11 +160,7 @@ void TSearchAccountABFrm::btnQueryClick(TObject*)
         return;
     }
     SetStatusText("BLSAT02");
-    try {
-        QueryAccounts();
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-    }
+    Guard(*this, ErrorOnly(), [&] { QueryAccounts(); });
 }
 
 void TSearchAccountABFrm::QueryAccounts()
@@ -198,18 +202,13 @@ void TSearchAccountABFrm::QueryAccounts()
 
 void TSearchAccountABFrm::FillAccountList()
 {
-    try {
+    Guard(*this, ErrorOnly(), [&] {
         lvAccountList->Clear();
         QJPropertyVector rows;
         m_Reply.GetSection(rows, "ACBAISQYZ");
-        TranslateCodes(rows, "CCYNBRCNM", "CCYNBR", "ACCRYNUM", ctCurrency, false);
-        TranslateCodes(rows, "BRNNBRCNM", "BRNNBR", "SYBRNNO", ctBranch, false);
+        TranslateCodes(rows, kNamedCodes, false);
         lvAccountList->Add(rows, AccountListColumns);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-    } catch (const Exception& e) {
-        ShowError(e.Message().Std(), "");
-    }
+    });
     SetStatusText("");
 }
 
@@ -234,28 +233,15 @@ void TSearchAccountABFrm::btnAddClick(TObject*)
     m_CurrencyNo = AnsiString(row["CCYNBR"]);
     m_CurrencySign = AnsiString(CurrencySuffix(row["CCYNBR"]));
     m_AvailBalance = AnsiString(FormatAmount(row["AVLBAL"], 2));
-    m_bChosen = true;
-    if (FormState().Contains(fsModal))
-        SetModalResult(mrOk);
-    else
-        Close();
+    EndChoice();
 }
 
 void TSearchAccountABFrm::lvAccountListDblClick(TObject* sender) { btnAddClick(sender); }
 
 void TSearchAccountABFrm::btnCpyCltNamClick(TObject*)
 {
-    try {
-        QJProperty initial;
-        initial["CLTTYP"] = "CL";
-        QJProperty readOnly;
-        readOnly["CLTTYP"] = "N";
-        readOnly["MNGBRN"] = "N";
-        QJProperty client;
-        if (ShowClientInfo(initial, client, readOnly))
-            edCltNbr->SetText(AnsiString(client["CLTNBR"]));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("操作失败");
-    }
+    Guard(*this, FailureInStatus(zq::business::kFailed), [&] {
+        if (const auto client = PickApplicant())
+            edCltNbr->SetText(AnsiString(client->GetValue("CLTNBR")));
+    });
 }

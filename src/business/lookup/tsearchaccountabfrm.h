@@ -4,7 +4,7 @@
 
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
-#include "forms/ttemplatefrm.h"
+#include "forms/tpickerfrm.h"
 
 class TListItem;
 class TQJBitBtn;
@@ -21,8 +21,9 @@ class TQJTitle;
 // "2" the item too, at "22201"; the filter's account type and a listed branch are always locked.
 // Shown modally, it queries at once (with the flag), lets the operator narrow the conditions and
 // query again, and a choice hands back the account's number, name, display balance, currency
-// number and sign and its whole row. The opener reads them when m_bChosen is set and frees it.
-class TSearchAccountABFrm : public TTemplateFrm {
+// number and sign and its whole row. The opener (PickAccount) reads them when Chosen() is set
+// and frees it.
+class TSearchAccountABFrm : public TPickerFrm {
 public:
     TSearchAccountABFrm(TComponent* owner, const QJProperty& filter, const std::string& mode, bool autoQuery);
     static const TClassInfo& Info();
@@ -53,8 +54,6 @@ public:
     QJIniPlus m_Reply;
     // The row that was last the only one selected.
     QJProperty m_SelectedRow;
-    // Set by a choice and never reset: a dialog serves one choice.
-    bool m_bChosen = false;
     AnsiString m_AccountNo;
     AnsiString m_BranchText;
     AnsiString m_AccountName;

@@ -15,29 +15,18 @@ class EntryForm : public GuaranteeTest {
 protected:
     EntryForm()
     {
+        ReplyLookUps();
+        Reply("LGADDOPR", "[LGADDOPRY]\r\nSERNUM=G20240315001\r\n");
+    }
+
+    // What the server answers to the look-ups of a valid guarantee: its applicant and accounts.
+    void ReplyLookUps()
+    {
         Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=广州甲贸易有限公司 ;CNRNAM=中国 ;PVCNAM=广东省 ;CTYNAM=广州市 ;"
                           "FATCLT=甲集团 ;NAMFLG=2 ;ECSQLT=贸易 ;BRNNBR=0101\r\n");
         Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000001 ;ACTNAM=甲公司 ;OPTTYP=QY01 ;BRNNBR=0101 ;CCYNBR=10 ;"
                           "AVLBAL=1250000\r\n");
         Reply("CPACCQRY", "[CPACCQRYZ]\r\n");
-        Reply("LGADDOPR", "[LGADDOPRY]\r\nSERNUM=G20240315001\r\n");
-    }
-
-    // A guarantee every check passes: required fields, an applicant looked up, dates around the
-    // accounting date, the fee.
-    static void FillValid(TDriver& d)
-    {
-        d.Focus("edConNum").Type("BH2024001");
-        d.Pick("cbxBranchNum", "01-投标保函");
-        Enter(d, "dtCONAMT", "100000");
-        d.Focus("edCpyCltNbr").Type("1001");
-        d.Focus("dtStrDte").Type("20240301");
-        d.Focus("dtEndDte").Type("20250301");
-        d.Focus("edITCLTIAC").Type("601010000001");
-        d.Focus("dtFeDate").Type("20240315");
-        Enter(d, "edQJRat", "0.5");
-        d.Pick("cbxGRTTYP", "1-信用");
-        d.Pick("cbxOpAssureTyp", "1-正常");
     }
 };
 
@@ -82,7 +71,7 @@ TEST_F(EntryForm, SubmitsTheGuaranteeAndClosesWithItsSerialNumber)
 {
     std::string serial, status;
     const int result = InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.AnswerNextBox(IDOK, kSaved);
         d.Click("btnOpr");
         serial = d.Text("edJIAOYI");
@@ -91,13 +80,13 @@ TEST_F(EntryForm, SubmitsTheGuaranteeAndClosesWithItsSerialNumber)
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(serial, "G20240315001");
     EXPECT_EQ(status, kSaved);
-    EXPECT_EQ(Records("LGADDOPR"),
-              QJPropertyVector{Rec("BUSCTG=0 ;C_BUSCTG=普通保函 ;CONNUM=BH2024001 ;NATURE=2 ;C_NATURE=非融资性 ;"
-                                   "BUSTYP=01 ;C_BUSTYP=投标保函 ;CRYNUM=10 ;C_CRYNUM=人民币 ;EXGRAT=1.0 ;"
-                                   "CONAMT=100000.00 ;APLCLT=1001 ;OPNDTE=2024-03-01 ;ENDDTE=2025-03-01 ;PERMTH=12 ;"
-                                   "FEEACT=601010000001 ;FEEDTE=2024-03-15 ;FEERAT=0.5000000 ;FEEAMT=500.00 ;"
-                                   "ENTAMT=0.00 ;BNDAMT=0.00 ;CRLRAT= ;GRTTYP=1 ;C_GRTTYP=信用 ;FIVCLS=1 ;"
-                                   "C_FIVCLS=正常")});
+    EXPECT_EQ(Records("LGADDOPR"), (QJPropertyVector{
+        Rec("BUSCTG=0 ;C_BUSCTG=普通保函 ;CONNUM=BH2024001 ;NATURE=2 ;C_NATURE=非融资性 ;BUSTYP=01 ;"
+            "C_BUSTYP=投标保函 ;CRYNUM=10 ;C_CRYNUM=人民币 ;EXGRAT=1.0 ;CONAMT=100000.00 ;APLCLT=1001 ;"
+            "OPNDTE=2024-03-01 ;ENDDTE=2025-03-01 ;PERMTH=12 ;FEEACT=601010000001 ;FEEDTE=2024-03-15 ;"
+            "FEERAT=0.5000000 ;FEEAMT=500.00 ;ENTAMT=0.00 ;BNDAMT=0.00 ;CRLRAT= ;GRTTYP=1 ;"
+            "C_GRTTYP=信用 ;FIVCLS=1 ;C_FIVCLS=正常"),
+    }));
 }
 
 // The margin: an account looked up on leaving it, the amount (the guarantee's too), the deduction
@@ -276,7 +265,7 @@ TEST_P(SubmitCheck, StopsAtItsMessageAndFocusWithNothingSent)
     std::vector<std::string> boxes;
     std::string focus;
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         c.setup(d);
         const size_t before = BoxTexts().size();
         d.Click("btnOpr");
@@ -304,51 +293,52 @@ struct ForeignLineCase {
     const char* box;
 };
 
+void PrintTo(const ForeignLineCase& c, std::ostream* os) { *os << c.name; }
+
+const ForeignLineCase kForeignLines[] = {
+    {"UpToTheLine", "6.5", "100", kSaved},
+    {"BeyondTheLine", "6.5", "100.01", "占用企业额度必须小于等于额度连接号可用额度!"},
+    {"NoRate", "", "100", "[BLBTP01] 授信汇率不能为空"},
+    {"ZeroRate", "0.0000000", "100", "[BLBTP01] 授信汇率不能为空"},
+};
+
+class ForeignCreditLine : public EntryForm, public testing::WithParamInterface<ForeignLineCase> {};
+
 // A line in dollars for a guarantee in yuan: the used credit goes into the line's currency by the
 // credit rate.
-TEST_F(EntryForm, TheCreditCheckConvertsByTheCreditRate)
+TEST_P(ForeignCreditLine, TheCreditCheckConvertsByTheCreditRate)
 {
-    const ForeignLineCase kCases[] = {
-        {"UpToTheLine", "6.5", "100", kSaved},
-        {"BeyondTheLine", "6.5", "100.01", "占用企业额度必须小于等于额度连接号可用额度!"},
-        {"NoRate", "", "100", "[BLBTP01] 授信汇率不能为空"},
-        {"ZeroRate", "0.0000000", "100", "[BLBTP01] 授信汇率不能为空"},
-    };
-    for (const ForeignLineCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLNUM=ED002 ;CRLBUS=EDB2026002 ;CONTRT=HT-2026-002 ;CRYNUM=32 ;CRLAVE=650\r\n");
-        Reply("LGEXRQRY", *c.rate ? std::string("[LGEXRQRYY]\r\nEXGRAT=") + c.rate + "\r\n" : "[LGEXRQRYY]\r\n");
-        std::vector<std::string> boxes;
-        std::string focus;
-        InEntry("0", [&](TDriver& d) {
-            FillValid(d);
-            Enter(d, "dtCONAMT", "100");
-            d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
-            d.Click("btnQueryCrl");
-            Enter(d, "dtENTAMT", c.used);
-            const size_t before = BoxTexts().size();
-            d.Click("btnOpr");
-            const std::vector<std::string> all = BoxTexts();
-            boxes.assign(all.begin() + static_cast<long>(before), all.end());
-            focus = d.FocusedName();
+    const ForeignLineCase& c = GetParam();
+    Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLNUM=ED002 ;CRLBUS=EDB2026002 ;CONTRT=HT-2026-002 ;CRYNUM=32 ;CRLAVE=650\r\n");
+    Reply("LGEXRQRY", *c.rate ? std::string("[LGEXRQRYY]\r\nEXGRAT=") + c.rate + "\r\n" : "[LGEXRQRYY]\r\n");
+    std::vector<std::string> boxes;
+    std::string focus;
+    InEntry("0", [&](TDriver& d) {
+        FillNewGuarantee(d);
+        Enter(d, "dtCONAMT", "100");
+        d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
+        d.Click("btnQueryCrl");
+        Enter(d, "dtENTAMT", c.used);
+        boxes = BoxesOf([&] { d.Click("btnOpr"); });
+        focus = d.FocusedName();
+        if (d.Form()->Visible())
             d.Click("btnExit");
-        });
-        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
-        if (c.box != kSaved) {
-            EXPECT_EQ(focus, "dtENTAMT");
-        }
-        server_.Reset();
-        Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=甲公司\r\n");
-        Reply("LGADDOPR", "[LGADDOPRY]\r\nSERNUM=G1\r\n");
+    });
+    EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    if (c.box != kSaved) {
+        EXPECT_EQ(focus, "dtENTAMT");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, ForeignCreditLine, testing::ValuesIn(kForeignLines),
+                         [](const testing::TestParamInfo<ForeignLineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EntryForm, TheBankFieldsAndTheDepositTermTravelOnlyWhileShown)
 {
     Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=中国工商银行广州分行\r\n", "CLTNBR", "9001");
     ChooseClient("CLTNBR=9001 ;MNGBRN=0000");
     InEntry("1", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.Focus("edeBNKNUM").Type("YHBH001");
         d.Click("btnopnbnk");
         Enter(d, "dtCONAMT", "100");
@@ -360,7 +350,7 @@ TEST_F(EntryForm, TheBankFieldsAndTheDepositTermTravelOnlyWhileShown)
         d.AnswerNextBox(IDOK, kSaved).Click("btnOpr");
     });
     InEntry("1", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.Focus("edeBNKNUM").Type("YHBH001");
         d.Pick("edBUSCTG", "0-普通保函");
         Enter(d, "dtCONAMT", "100");
@@ -371,28 +361,32 @@ TEST_F(EntryForm, TheBankFieldsAndTheDepositTermTravelOnlyWhileShown)
         d.Pick("optTyp", "QY03-活期保证金");
         d.AnswerNextBox(IDOK, kSaved).Click("btnOpr");
     });
-    const QJPropertyVector sent = Records("LGADDOPR");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].GetValue("BNKNUM"), "YHBH001");
-    EXPECT_EQ(sent[0].GetValue("OPNBNK"), "9001");
-    EXPECT_EQ(sent[0].GetValue("PODCOD"), "202");
-    EXPECT_EQ(sent[0].GetValue("C_PODCOD"), "两个月");
-    EXPECT_EQ(sent[0].GetValue("BNDDTE"), "2024-03-01");
-    EXPECT_EQ(sent[0].GetValue("ITMCOD"), "22504");
-    for (const char* absent : {"BNKNUM", "BNKACC", "OPNBNK", "PODCOD", "C_PODCOD"})
-        EXPECT_FALSE(sent[1].IsKeyExist(absent)) << absent;
-    EXPECT_EQ(sent[1].GetValue("ITMCOD"), "22201");
-    EXPECT_TRUE(sent[1].IsKeyExist("CRLRAT"));
+    // The first with its bank and its shown term, the second with neither.
+    EXPECT_EQ(Records("LGADDOPR"), (QJPropertyVector{
+        Rec("APLCLT=1001 ;BNDAMT=100.00 ;BNDDTE=2024-03-01 ;BNKNUM=YHBH001 ;BUSCTG=1 ;BUSTYP=01 ;"
+            "CONAMT=100.00 ;CONNUM=BH2024001 ;CRLRAT= ;CRYNUM=10 ;C_BUSCTG=银行保函 ;C_BUSTYP=投标保函 ;"
+            "C_CRYNUM=人民币 ;C_FIVCLS=正常 ;C_GRTTYP=信用 ;C_ITMCOD=两月保证金 ;C_NATURE=非融资性 ;"
+            "C_OPTTYP=定期保证金 ;C_PODCOD=两个月 ;DBNACT=601010000001 ;ENDDTE=2025-03-01 ;ENTAMT=0.00 ;"
+            "EXGRAT=1.0 ;FEEACT=601010000001 ;FEEAMT=0.50 ;FEEDTE=2024-03-15 ;FEERAT=0.5000000 ;"
+            "FIVCLS=1 ;GRTTYP=1 ;ITMCOD=22504 ;NATURE=2 ;OPNBNK=9001 ;OPNDTE=2024-03-01 ;OPTTYP=QY12 ;"
+            "PERMTH=12 ;PODCOD=202"),
+        Rec("APLCLT=1001 ;BNDAMT=100.00 ;BNDDTE=2024-03-01 ;BUSCTG=0 ;BUSTYP=01 ;CONAMT=100.00 ;"
+            "CONNUM=BH2024001 ;CRLRAT= ;CRYNUM=10 ;C_BUSCTG=普通保函 ;C_BUSTYP=投标保函 ;"
+            "C_CRYNUM=人民币 ;C_FIVCLS=正常 ;C_GRTTYP=信用 ;C_ITMCOD=活期保证金 ;C_NATURE=非融资性 ;"
+            "C_OPTTYP=活期保证金 ;DBNACT=601010000001 ;ENDDTE=2025-03-01 ;ENTAMT=0.00 ;EXGRAT=1.0 ;"
+            "FEEACT=601010000001 ;FEEAMT=0.50 ;FEEDTE=2024-03-15 ;FEERAT=0.5000000 ;FIVCLS=1 ;GRTTYP=1 ;"
+            "ITMCOD=22201 ;NATURE=2 ;OPNDTE=2024-03-01 ;OPTTYP=QY03 ;PERMTH=12"),
+    }));
 }
 
 TEST_F(EntryForm, ARefusedGuaranteeShowsOneErrorAndTheFormStaysOpen)
 {
     server_.Reset();
-    Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=甲公司\r\n");
+    ReplyLookUps();
     ServerError("LGADDOPR", "LG00042", "closed");
     std::string status;
     const int result = InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.Click("btnOpr");
         status = d.StatusText();
         EXPECT_TRUE(d.IsVisible("btnOpr"));
@@ -407,11 +401,11 @@ TEST_F(EntryForm, ARefusedGuaranteeShowsOneErrorAndTheFormStaysOpen)
 TEST_F(EntryForm, AnEmptyReplyIsStillTheServersSuccess)
 {
     server_.Reset();
-    Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=甲公司\r\n");
+    ReplyLookUps();
     Reply("LGADDOPR", "[LGADDOPRY]\r\n");
     std::string serial;
     const int result = InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         d.AnswerNextBox(IDOK, kSaved).Click("btnOpr");
         serial = d.Text("edJIAOYI");
     });
@@ -423,7 +417,7 @@ TEST_F(EntryForm, AnEmptyRequiredFieldIsRefusedBeforeAnything)
 {
     std::string focus;
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         Enter(d, "edConNum", "");
         d.Click("btnOpr");
         focus = d.FocusedName();
@@ -437,7 +431,7 @@ TEST_F(EntryForm, AnEmptyRequiredFieldIsRefusedBeforeAnything)
 TEST_F(EntryForm, AnAccountingDateThatIsNoDateStopsTheSubmit)
 {
     InEntry("0", [&](TDriver& d) {
-        FillValid(d);
+        FillNewGuarantee(d);
         host_.SetSetting("LoginInfo.AccDate", "2024-13-01");
         const size_t before = BoxTexts().size();
         d.Click("btnOpr");
@@ -459,14 +453,19 @@ TEST_F(EntryForm, ClearingForgetsTheCreditLine)
         d.InNextModal([](TDriver& picker) { picker.DoubleClickRow("lvResult", 0); });
         d.Click("btnQueryCrl");
         d.AnswerNextBox(IDOK, "是否清空所有数据?").Click("btnClear");
-        FillValid(d);
+        FillNewGuarantee(d);
         Enter(d, "dtCONAMT", "100");
         Enter(d, "dtENTAMT", "100");
         d.Focus("edCrlEnt").Type("EDB2026002");
         d.AnswerNextBox(IDOK, kSaved).Click("btnOpr");
     });
-    ASSERT_EQ(Records("LGADDOPR").size(), 1u);
-    EXPECT_EQ(Records("LGADDOPR")[0].GetValue("CRLRAT"), "");
+    EXPECT_EQ(Records("LGADDOPR"), (QJPropertyVector{
+        Rec("APLCLT=1001 ;BNDAMT=0.00 ;BUSCTG=0 ;BUSTYP=01 ;CONAMT=100.00 ;CONNUM=BH2024001 ;"
+            "CRLENT=EDB2026002 ;CRLRAT= ;CRYNUM=10 ;C_BUSCTG=普通保函 ;C_BUSTYP=投标保函 ;"
+            "C_CRYNUM=人民币 ;C_FIVCLS=正常 ;C_GRTTYP=信用 ;C_NATURE=非融资性 ;ENDDTE=2025-03-01 ;"
+            "ENTAMT=100.00 ;EXGRAT=1.0 ;FEEACT=601010000001 ;FEEAMT=0.50 ;FEEDTE=2024-03-15 ;"
+            "FEERAT=0.5000000 ;FIVCLS=1 ;GRTTYP=1 ;NATURE=2 ;OPNDTE=2024-03-01 ;PERMTH=12"),
+    }));
 }
 
 }  // namespace

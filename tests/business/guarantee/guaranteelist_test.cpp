@@ -207,6 +207,7 @@ TEST_F(GuaranteeList, AnEmptyResultSaysSoWithoutABox)
 
 TEST_F(GuaranteeList, AFailedQueryShowsTheErrorThenItsTextAndLeavesTheListsEmpty)
 {
+    Reply("LGCLTQRY", kClient1001);
     Reply("LGMNTQRY", kTwoRows);
     ServerError("LGMNTQRY", "LG00042", "closed");
     TDriver& d = Open();
@@ -270,6 +271,7 @@ TEST_F(GuaranteeList, WithoutASelectedRowTheDetailWarnsAndOpensNothing)
 
 TEST_F(GuaranteeList, AQueryKeepsTheButtonsOfTheLastSelectionButNotTheSelection)
 {
+    Reply("LGCLTQRY", kClient1001);
     Reply("LGMNTQRY", kTwoRows);
     TDriver& d = Queried("0");
     d.ClickRow("lvResult", 1);
@@ -283,6 +285,7 @@ TEST_F(GuaranteeList, AQueryKeepsTheButtonsOfTheLastSelectionButNotTheSelection)
 
 TEST_F(GuaranteeList, HandlingOpensTheEntryOfTheSubCategoryAndQueriesAgainWhenItCloses)
 {
+    Reply("LGMNTQRY", "[LGMNTQRYY]\r\n");
     TDriver& d = Open();
     d.Pick("cbxCtg", "1-银行保函");
     bool bankPanel = false;
@@ -305,13 +308,14 @@ TEST_F(GuaranteeList, ApprovalAndReviewOpenOnTheSelectedRowAndTheListIsQueriedAg
     Reply("LGMNTQRY", kTwoRows);
     Reply("LGMNTQRY", kTwoRows);
     Reply("LGADDAUT", "[LGADDAUTY]\r\nSERNUM=G0002\r\n");
+    Reply("LGCLTQRY", kClient1001);
     TDriver& d = Queried("0");
     d.ClickRow("lvResult", 1);
     std::string approved;
     d.InNextModal([&](TDriver& m) {
         m.Wait(100);
         approved = m.Text("edJIAOYI");
-        m.Click("btnOk");
+        m.AnswerNextBox(IDOK, "G0002审批通过").Click("btnOk");
     });
     d.Click("btnApprove");
     EXPECT_EQ(approved, "G0002");
@@ -336,6 +340,8 @@ TEST_F(GuaranteeList, ReHandlingAndTheDetailOpenOnTheSelectedRowAndTheListIsQuer
     Reply("LGMNTQRY", kTwoRows);
     Reply("LGMNTQRY", kTwoRows);
     Reply("LGMNTQRY", kTwoRows);
+    // The rows' applicant and opening banks, for the list and for the windows' look-ups.
+    Reply("LGCLTQRY", kClient1001);
     TDriver& d = Queried("0");
     std::vector<std::string> opened;
     const auto look = [&](TDriver& m) {
@@ -378,11 +384,9 @@ TEST_F(GuaranteeList, TheClientPickersFillTheirFieldFromTheClientWindow)
     ChooseClient("CLTNBR=9001 ;MNGBRN=0000");
     d.Click("btnopnbnk");
     EXPECT_TRUE(d.Shows("cbxKBNK", "9001"));
-    EXPECT_EQ(ClientWindows(), (std::vector<std::pair<QJProperty, QJProperty>>{
-                                   {Rec("CLTTYP=CL"), Rec("CLTTYP=N ;MNGBRN=N")},
-                                   {Rec("CLTTYP=CL"), Rec("CLTTYP=N ;MNGBRN=N")},
-                                   {Rec("CLTTYP=BK ;MNGBRN=0000"), Rec("CLTTYP=Y ;MNGBRN=Y")},
-                               }));
+    std::vector<TClientWindow> windows = ApplicantWindows(2);
+    windows.push_back(BankWindows(1).front());
+    EXPECT_EQ(ClientWindows(), windows);
     EXPECT_TRUE(Codes().empty());
 }
 

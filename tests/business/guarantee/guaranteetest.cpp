@@ -67,11 +67,35 @@ bool Renders(const TDriver& d, const std::string& text)
     return d.Rendering().find(ToUtf8(text)) != std::string::npos;
 }
 
+void FillNewGuarantee(TDriver& d)
+{
+    d.Focus("edConNum").Type("BH2024001");
+    d.Pick("cbxBranchNum", "01-投标保函");
+    Enter(d, "dtCONAMT", "100000");
+    d.Focus("edCpyCltNbr").Type("1001");
+    d.Focus("dtStrDte").Type("20240301");
+    d.Focus("dtEndDte").Type("20250301");
+    d.Focus("edITCLTIAC").Type("601010000001");
+    d.Focus("dtFeDate").Type("20240315");
+    Enter(d, "edQJRat", "0.5");
+    d.Pick("cbxGRTTYP", "1-信用");
+    d.Pick("cbxOpAssureTyp", "1-正常");
+}
+
+const std::vector<std::string> kQY12Subjects{"22205-一月保证金", "22501-三月保证金", "22502-半年保证金",
+                                             "22503-一年保证金", "22504-两月保证金", "24501-两年保证金",
+                                             "24502-三年保证金", "24503-五年保证金"};
+const std::vector<std::string> kDepositTermItems{"201-一个月", "202-两个月", "203-三个月", "206-六个月",
+                                                 "301-一年",   "302-两年",   "303-三年",   "305-五年"};
+
 GuaranteeTest::GuaranteeTest() : opener_(Create<TTemplateFrm>(Application))
 {
     SetHostTable("SysProp::SysParam", Parameters());
     host_.SetSetting("LoginInfo.AccDate", "2024-03-15");
+    ReplyItemList();
 }
+
+void GuaranteeTest::ReplyItemList() { Reply("ACIMOTQU", "[ACIMOTQUZ]\r\nITMCOD=22201 ;ITMNAM=活期存款\r\n"); }
 
 GuaranteeTest::~GuaranteeTest() = default;
 
@@ -100,26 +124,26 @@ void GuaranteeTest::ChooseClient(const std::string& record)
 
 void GuaranteeTest::ChooseNoClient() { host_.ScriptClientReply(QJIniPlus()); }
 
-std::vector<std::pair<QJProperty, QJProperty>> GuaranteeTest::ClientWindows() const
+std::vector<GuaranteeTest::TClientWindow> GuaranteeTest::ApplicantWindows(std::size_t n)
 {
-    std::vector<std::pair<QJProperty, QJProperty>> windows;
-    for (const QJIniPlus& packet : host_.CommonPackets()) {
-        if (!packet.IsSectionExist("INITPARA"))
-            continue;
+    return std::vector<TClientWindow>(n, {Rec("CLTTYP=CL"), Rec("CLTTYP=N ;MNGBRN=N")});
+}
+
+std::vector<GuaranteeTest::TClientWindow> GuaranteeTest::BankWindows(std::size_t n)
+{
+    return std::vector<TClientWindow>(n, {Rec("CLTTYP=BK ;MNGBRN=0000"), Rec("CLTTYP=Y ;MNGBRN=Y")});
+}
+
+std::vector<GuaranteeTest::TClientWindow> GuaranteeTest::ClientWindows() const
+{
+    std::vector<TClientWindow> windows;
+    for (const QJIniPlus& packet : BusinessTest::ClientWindows()) {
         QJProperty initial, readOnly;
         packet.GetProperty(initial, "INITPARA", 0);
         packet.GetProperty(readOnly, "READONLY", 0);
         windows.emplace_back(initial, readOnly);
     }
     return windows;
-}
-
-std::vector<std::string> GuaranteeTest::Codes() const
-{
-    std::vector<std::string> codes;
-    for (const zq::abi::TComRequest& request : server_.Requests())
-        codes.push_back(request.trcode);
-    return codes;
 }
 
 }  // namespace zq::test

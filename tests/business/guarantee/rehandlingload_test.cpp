@@ -11,12 +11,6 @@ namespace {
 
 class RehandlingLoad : public StoredGuaranteeTest {};
 
-const std::vector<std::string> kQY12Subjects{"22205-一月保证金", "22501-三月保证金", "22502-半年保证金",
-                                             "22503-一年保证金", "22504-两月保证金", "24501-两年保证金",
-                                             "24502-三年保证金", "24503-五年保证金"};
-const std::vector<std::string> kTerms{"201-一个月", "202-两个月", "203-三个月", "206-六个月",
-                                      "301-一年",   "302-两年",   "303-三年",   "305-五年"};
-
 TEST_F(RehandlingLoad, AsksInOrderAndShowsTheStoredGuaranteeWithWhatItsHandlersDerive)
 {
     InRehandling(With(kReturnedRow), [&](TDriver& d) {
@@ -50,7 +44,7 @@ TEST_F(RehandlingLoad, AsksInOrderAndShowsTheStoredGuaranteeWithWhatItsHandlersD
             EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
         EXPECT_FALSE(d.IsEnabled("cbxPodCod2"));
         EXPECT_EQ(d.Rows("cbxItmCod"), kQY12Subjects);
-        EXPECT_EQ(d.Rows("cbxPodCod2"), kTerms);
+        EXPECT_EQ(d.Rows("cbxPodCod2"), kDepositTermItems);
         EXPECT_EQ(d.StatusText(), "客户查询成功");
         d.Click("btnExit");
     });
@@ -85,8 +79,8 @@ TEST_F(RehandlingLoad, TheBankSubCategoryShowsItsPanelWithItsAccountAndOpeningBa
     });
     EXPECT_EQ(Codes(), (std::vector<std::string>{"LGCLTQRY", "CPACCQRY", "ACBAIQUY", "CPACCQRY", "ACBAIQUY",
                                                  "LOCRLVQY", "LGEXRQRY", "LGCLTQRY", "ACBAIQUY", "LGCLTQRY"}));
-    EXPECT_EQ(Records("ACBAIQUY").back(), Rec("ACTNBR=801010000009 ;CHKAUT=0"));
-    EXPECT_EQ(Records("LGCLTQRY").back(), Rec("CLTNBR=9001"));
+    EXPECT_EQ(LastSentRecord("ACBAIQUY"), Rec("ACTNBR=801010000009 ;CHKAUT=0"));
+    EXPECT_EQ(LastSentRecord("LGCLTQRY"), Rec("CLTNBR=9001"));
 }
 
 struct ListCase {
@@ -122,7 +116,7 @@ TEST_F(RehandlingLoad, TheMarginTypeNarrowsTheSubjectsAndTheSubjectTheTerms)
             EXPECT_TRUE(d.Shows("cbxItmCod", c.subject));
             EXPECT_EQ(d.IsVisible("cbxPodCod2"), c.term);
             if (c.term) {
-                EXPECT_EQ(d.Rows("cbxPodCod2"), kTerms);
+                EXPECT_EQ(d.Rows("cbxPodCod2"), kDepositTermItems);
                 EXPECT_TRUE(d.Shows("cbxPodCod2", c.shownTerm));
             }
             d.Click("btnExit");
@@ -219,7 +213,7 @@ TEST_F(RehandlingLoad, TheClientLookUpsEachReportTheirFailureAndTheLoadingGoesOn
         d.Click("btnExit");
     });
     EXPECT_EQ(ErrorDetailsShown(), 1);
-    EXPECT_EQ(Records("LGCLTQRY").back(), Rec("CLTNBR=9001"));
+    EXPECT_EQ(LastSentRecord("LGCLTQRY"), Rec("CLTNBR=9001"));
     EXPECT_EQ(Records("ACBAIQUY").size(), 2u);
 
     AnswerFirst([&] { Refuse("LGCLTQRY", "CLTNBR", "9001"); });
@@ -283,7 +277,9 @@ TEST_F(RehandlingLoad, TheDateHandlersCheckTheStoredDatesAndTheLoadingGoesOn)
 {
     InRehandling(With(kReturnedRow, "ENDDTE=20240315 ;FEEDTE=20240316"), [&](TDriver& d) { d.Click("btnExit"); });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"到期日期必须晚于账务日期", "手续费扣费日期必须小于等于账务日期"}));
-    EXPECT_EQ(Codes().back(), "LGCLTQRY");
+    const std::vector<std::string> codes = Codes();
+    EXPECT_EQ(std::vector<std::string>(codes.end() - std::min<long>(1, static_cast<long>(codes.size())), codes.end()),
+              std::vector<std::string>{"LGCLTQRY"});
 }
 
 }  // namespace

@@ -57,13 +57,16 @@ TEST_F(RehandlingSubmit, TheBankSubCategorySendsItsBankFieldsAndAHiddenTermNone)
         d.AnswerNextBox(IDOK, kSaved);
         d.Click("btnOpr");
     });
-    const QJProperty sent = Records("LGADDROP").at(0);
-    for (const auto& [key, value] : {std::pair{"BNKNUM", "YHBH001"}, {"BNKACC", "801010000009"}, {"OPNBNK", "9001"},
-                                     {"BUSCTG", "1"}, {"C_BUSCTG", "银行保函"}, {"FEERAT", "1.2345678"},
-                                     {"FEEAMT", "123.46"}, {"ITMCOD", "22201"}})
-        EXPECT_EQ(sent.GetValue(key), value) << key;
-    EXPECT_FALSE(sent.count("PODCOD"));
-    EXPECT_FALSE(sent.count("C_PODCOD"));
+    // The bank's fields, the rate as stored, the fee of it, and no hidden term.
+    EXPECT_EQ(Records("LGADDROP"), (QJPropertyVector{
+        Rec("APLCLT=1001 ;BENFIC=8888 ;BNDAMT=5000.00 ;BNDDTE=2024-03-01 ;BNKACC=801010000009 ;"
+            "BNKNUM=YHBH001 ;BUSCTG=1 ;BUSTYP=01 ;CONAMT=10000.00 ;CONNUM=BH001 ;CRLENT=EDB2024001 ;"
+            "CRLRAT=1.0000000 ;CRYNUM=10 ;C_BUSCTG=银行保函 ;C_BUSTYP=投标保函 ;C_CRYNUM=人民币 ;"
+            "C_FIVCLS=正常 ;C_GRTTYP=信用 ;C_ITMCOD=活期保证金 ;C_NATURE=融资性 ;C_OPTTYP=活期保证金 ;"
+            "DBNACT=601010000002 ;ENDDTE=2025-03-01 ;ENTAMT=5000.00 ;EXGRAT=1.0 ;FEEACT=601010000001 ;"
+            "FEEAMT=123.46 ;FEEDTE=2024-03-01 ;FEERAT=1.2345678 ;FIVCLS=1 ;GRTTYP=1 ;ITMCOD=22201 ;"
+            "NATURE=1 ;OPNBNK=9001 ;OPNDTE=2024-03-01 ;OPTTYP=QY03 ;PERMTH=12 ;SERNUM=G0001"),
+    }));
 }
 
 TEST_F(RehandlingSubmit, ARefusalIsTheServersAndLeavesTheEntryAsItWas)
@@ -268,8 +271,15 @@ TEST_F(RehandlingSubmit, ACurrencyChangeForgetsTheLoadedLine)
         d.AnswerNextBox(IDOK, kSaved);
         d.Click("btnOpr");
     });
-    ASSERT_EQ(Records("LGADDROP").size(), 1u);
-    EXPECT_EQ(Records("LGADDROP").at(0).GetValue("CRLRAT"), "");
+    EXPECT_EQ(Records("LGADDROP"), (QJPropertyVector{
+        Rec("APLCLT=1001 ;BENFIC=8888 ;BNDAMT=5000.00 ;BNDDTE=2024-03-01 ;BUSCTG=0 ;BUSTYP=01 ;"
+            "CONAMT=10000.00 ;CONNUM=BH001 ;CRLENT=EDB2024001 ;CRLRAT= ;CRYNUM=32 ;C_BUSCTG=普通保函 ;"
+            "C_BUSTYP=投标保函 ;C_CRYNUM=美元 ;C_FIVCLS=正常 ;C_GRTTYP=信用 ;C_ITMCOD=活期保证金 ;"
+            "C_NATURE=融资性 ;C_OPTTYP=活期保证金 ;DBNACT=601010000002 ;ENDDTE=2025-03-01 ;"
+            "ENTAMT=5000.00 ;EXGRAT=1.0000000 ;FEEACT=601010000002 ;FEEAMT=150.00 ;FEEDTE=2024-03-01 ;"
+            "FEERAT=1.5 ;FIVCLS=1 ;GRTTYP=1 ;ITMCOD=22201 ;NATURE=1 ;OPNDTE=2024-03-01 ;OPTTYP=QY03 ;"
+            "PERMTH=12 ;SERNUM=G0001"),
+    }));
 }
 
 }  // namespace

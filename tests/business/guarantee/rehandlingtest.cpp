@@ -32,6 +32,7 @@ void StoredGuaranteeTest::AnswerFirst(const std::function<void()>& replies)
 
 void StoredGuaranteeTest::Answer()
 {
+    ReplyItemList();
     Reply("LGCLTQRY",
           "[LGCLTQRYY]\r\nCLTNAM=广州甲贸易有限公司  ;CNRNAM=中国 ;PVCNAM=广东省 ;CTYNAM=广州市 ;FATCLT= 甲集团 ;"
           "NAMFLG=2 ;ECSQLT=贸易 ;BRNNBR=0101\r\n",
@@ -76,14 +77,6 @@ void StoredGuaranteeTest::ReplyClientNamed(const std::string& number, const std:
     reply.SetValue("LGCLTQRYY", "CLTNAM", name, 0);
     reply.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
     CommFixture::Reply("LGCLTQRY", Kind::Xml, IniPlusToXml(reply), "CLTNBR", number);
-}
-
-std::vector<std::string> StoredGuaranteeTest::BoxesOf(const std::function<void()>& step) const
-{
-    const size_t before = BoxTexts().size();
-    step();
-    const std::vector<std::string> all = BoxTexts();
-    return {all.begin() + static_cast<long>(before), all.end()};
 }
 
 QJProperty With(const std::string& row, const std::string& changes)

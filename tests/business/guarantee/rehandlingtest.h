@@ -38,8 +38,6 @@ protected:
     // The client of the number, named with the blanks around its name that the key/value text
     // would drop.
     void ReplyClientNamed(const std::string& number, const std::string& name);
-    // The boxes shown while step runs.
-    std::vector<std::string> BoxesOf(const std::function<void()>& step) const;
 };
 
 // The row with the fields of changes ("KEY=value ;...") set or added.

@@ -6,7 +6,10 @@
 #include "controls/input/tcustomqjedit.h"
 #include "core/stringhelpers.h"
 
-// How the entry forms read their edits.
+class TQJLabel;
+class TQJLabeledComboBox;
+
+// How the windows of a guarantee read and fill their fields.
 namespace zq::guarantee {
 
 inline std::string Trimmed(const TCustomQJEdit* edit) { return TrimString(edit->GetText().Std()); }
@@ -15,5 +18,11 @@ inline std::string Trimmed(const TCustomQJEdit* edit) { return TrimString(edit->
 inline bool Blank(const TCustomQJEdit* edit) { return Trimmed(edit).empty(); }
 
 inline Decimal NumberOf(const TCustomQJEdit* edit) { return ReadNumber(edit->GetText().Std()); }
+
+// The entries of a system parameter with the listed keys, the one of key chosen (none where the
+// parameter lacks it).
+void FillCodes(TQJLabeledComboBox* combo, const char* parameter, const char* keys, const std::string& key);
+// A label's caption, and the label shown.
+void ShowCaption(TQJLabel* label, const std::string& caption);
 
 }  // namespace zq::guarantee

@@ -22,8 +22,10 @@ struct TSubjectTerm {
     const char* term;
 };
 constexpr TSubjectTerm kSubjectTerms[] = {
-    {"22201", ""},    {"22204", ""},    {"22205", "201"}, {"22501", "203"}, {"22502", "206"},
-    {"22503", "301"}, {"22504", "202"}, {"24501", "302"}, {"24502", "303"}, {"24503", "305"},
+    {.subject = "22201", .term = ""},    {.subject = "22204", .term = ""},    {.subject = "22205", .term = "201"},
+    {.subject = "22501", .term = "203"}, {.subject = "22502", .term = "206"}, {.subject = "22503", .term = "301"},
+    {.subject = "22504", .term = "202"}, {.subject = "24501", .term = "302"}, {.subject = "24502", .term = "303"},
+    {.subject = "24503", .term = "305"},
 };
 
 struct TTypeRule {
@@ -31,8 +33,12 @@ struct TTypeRule {
     TMarginType allows;
 };
 constexpr TTypeRule kMarginTypes[] = {
-    {"QY03", {"22201", "22201", nullptr, nullptr}},
-    {"QY12", {"22205,22501,22502,22503,22504,24501,24502,24503", "22205", kDepositTerms, "201"}},
+    {.type = "QY03", .allows = {.subjects = "22201", .subject = "22201", .terms = nullptr, .term = nullptr}},
+    {.type = "QY12",
+     .allows = {.subjects = "22205,22501,22502,22503,22504,24501,24502,24503",
+                .subject = "22205",
+                .terms = kDepositTerms,
+                .term = "201"}},
 };
 
 constexpr int kSignificant = 15;

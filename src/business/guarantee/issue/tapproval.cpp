@@ -16,7 +16,13 @@ TAppRoval::TAppRoval(TComponent* owner, const QJProperty& row) : TDecisionFrm(ow
 
 const TDecisionFrm::TDecision* TAppRoval::Decision() const
 {
-    static constexpr TDecision kApproval{"LGADDAUT",       "AUTDES",           "保函新增审批中...", "保函新增审批成功",
-                                         "保函新增审批不通过", "审批通过", "", "保函新增审批失败"};
+    static constexpr TDecision kApproval{.trcode = "LGADDAUT",
+                                         .remarkField = "AUTDES",
+                                         .sending = "保函新增审批中...",
+                                         .donePass = "保函新增审批成功",
+                                         .doneRefuse = "保函新增审批不通过",
+                                         .wordPass = "审批通过",
+                                         .wordRefuse = "",
+                                         .failure = "保函新增审批失败"};
     return &kApproval;
 }

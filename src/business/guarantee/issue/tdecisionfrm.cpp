@@ -5,8 +5,10 @@
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabelededit.h"
 #include "controls/input/tqjpanel.h"
-#include "core/texception.h"
+#include "forms/guard.h"
 #include "host/messages.h"
+
+using namespace zq::forms;
 
 const TClassInfo& TDecisionFrm::Info()
 {
@@ -42,7 +44,7 @@ void TDecisionFrm::Decide(bool pass)
     const TDecision* decision = Decision();
     if (decision == nullptr)
         return;
-    try {
+    Guard(*this, FailureInBox(decision->failure), [&] {
         QJProperty record;
         record["SERNUM"] = edJIAOYI->GetText().Std();
         record["ACKFLG"] = QJString(1, pass ? 'Y' : 'N');
@@ -54,8 +56,5 @@ void TDecisionFrm::Decide(bool pass)
             return;
         resultSerial_ = AnsiString(rows.front().GetValue("SERNUM"));
         ShowInfo(resultSerial_.Std() + word, "");
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo(decision->failure, "");
-    }
+    });
 }

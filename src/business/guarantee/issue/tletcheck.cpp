@@ -39,12 +39,22 @@ void TLetCheck::Constructed()
 
 const TDecisionFrm::TDecision* TLetCheck::Decision() const
 {
-    static constexpr TDecision kNewGuarantee{"LGADDCHK",       "CHKDES",     "保函新增复核中...",
-                                             "保函新增复核成功", "保函新增复核不通过", "复核通过",
-                                             "复核不通过",      "保函复核失败"};
-    static constexpr TDecision kMaintenance{"LGMNTCHK",       "CHKDES",     "保函维护复核中...",
-                                            "保函维护复核成功", "保函维护复核不通过", "复核通过",
-                                            "复核不通过",      "保函复核失败"};
+    static constexpr TDecision kNewGuarantee{.trcode = "LGADDCHK",
+                                             .remarkField = "CHKDES",
+                                             .sending = "保函新增复核中...",
+                                             .donePass = "保函新增复核成功",
+                                             .doneRefuse = "保函新增复核不通过",
+                                             .wordPass = "复核通过",
+                                             .wordRefuse = "复核不通过",
+                                             .failure = "保函复核失败"};
+    static constexpr TDecision kMaintenance{.trcode = "LGMNTCHK",
+                                            .remarkField = "CHKDES",
+                                            .sending = "保函维护复核中...",
+                                            .donePass = "保函维护复核成功",
+                                            .doneRefuse = "保函维护复核不通过",
+                                            .wordPass = "复核通过",
+                                            .wordRefuse = "复核不通过",
+                                            .failure = "保函复核失败"};
     if (mode_ == kAdd)
         return &kNewGuarantee;
     if (mode_ == kModify)

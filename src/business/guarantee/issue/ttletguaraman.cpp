@@ -12,6 +12,8 @@
 #include "business/guarantee/rehandle/tzqletdetail.h"
 #include "business/lookup/bizcommon.h"
 #include "business/lookup/formrequests.h"
+#include "business/lookup/pickers.h"
+#include "business/lookup/windowtexts.h"
 #include "config/sysproperty.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabeledcombobox.h"
@@ -25,8 +27,10 @@
 #include "core/texception.h"
 #include "forms/controlscommon.h"
 #include "forms/createform.h"
-#include "host/commonmodule.h"
+#include "forms/guard.h"
 #include "host/messages.h"
+
+using namespace zq::forms;
 
 namespace {
 
@@ -51,7 +55,8 @@ const std::vector<TCodeField>& DecodedFields()
                                               {"CRYNUM", "ACCRYNUM"}, {"FIVCLS", "LOFIVCLS"},
                                               {"OPTTYP", "ACBZTYPE"}, {"ITMCOD", "ACBZLESO"},
                                               {"PODCOD", "ACBHPODC"}, {"GRTTYP", "LOGRTTYP"}})
-            out.push_back({std::string("C_") + code, code, parameter, ctSysParam});
+            out.push_back({.target = std::string("C_") + code, .source = code, .paramKey = parameter,
+                           .kind = ctSysParam});
         return out;
     }();
     return fields;
@@ -155,7 +160,7 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
         return;
     record["TYPFLG"] = "1";
     record["OPRTYP"] = "0";
-    try {
+    Guard(*this, FailureInBox("交易数据查询失败"), [&] {
         SetStatusText("交易数据查询中");
         QJIniPlus reply = SendRecord("LGMNTQRY", record);
         // The reply's rows are taken, not copied, and go on into the list: a query can bring
@@ -188,10 +193,7 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
         lvResult2->SetVisible(shown == lvResult2);
         shown->Add(std::move(rows), columns);
         shown->Sort(kBySerialNumber, false);
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        ShowInfo("交易数据查询失败", "");
-    }
+    });
 }
 
 void TTLetGuaraMan::AddClientName(QJProperty& row, const std::string& number, const std::string& name)
@@ -294,27 +296,17 @@ void TTLetGuaraMan::lvResultDblClick(TObject*)
         ShowForRow(MakeDetailForm(row));
 }
 
-void TTLetGuaraMan::PickClient(TQJLabeledEdit* edit, const QJProperty& initial, const QJProperty& readOnly)
+void TTLetGuaraMan::PickClient(TQJLabeledEdit* edit, std::optional<QJProperty> (*pick)())
 {
     edit->SetText("");
-    try {
-        QJProperty client;
-        if (ShowClientInfo(initial, client, readOnly))
-            edit->SetText(AnsiString(client.GetValue("CLTNBR")));
-    } catch (const TException& e) {
-        ShowError(e.Text(), "");
-        SetStatusText("操作失败");
-    }
+    Guard(*this, FailureInStatus(zq::business::kFailed), [&] {
+        if (const auto client = pick())
+            edit->SetText(AnsiString(client->GetValue("CLTNBR")));
+    });
 }
 
-void TTLetGuaraMan::spbtnedAPLCLTClick(TObject*)
-{
-    PickClient(edAPLCLT, QJProperty{{"CLTTYP", "CL"}}, QJProperty{{"CLTTYP", "N"}, {"MNGBRN", "N"}});
-}
+void TTLetGuaraMan::spbtnedAPLCLTClick(TObject*) { PickClient(edAPLCLT, &zq::lookup::PickApplicant); }
 
-void TTLetGuaraMan::btnopnbnkClick(TObject*)
-{
-    PickClient(cbxKBNK, QJProperty{{"CLTTYP", "BK"}, {"MNGBRN", "0000"}}, QJProperty{{"CLTTYP", "Y"}, {"MNGBRN", "Y"}});
-}
+void TTLetGuaraMan::btnopnbnkClick(TObject*) { PickClient(cbxKBNK, &zq::lookup::PickBank); }
 
 void TTLetGuaraMan::btnExitClick(TObject*) { Close(); }

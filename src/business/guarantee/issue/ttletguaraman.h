@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/qjtypes.h"
@@ -75,5 +76,6 @@ private:
     // The name of the client whose number the row holds; a row without the number keeps the name
     // the server sent, and a client the server does not know has an empty name.
     void AddClientName(QJProperty& row, const std::string& number, const std::string& name);
-    void PickClient(TQJLabeledEdit* edit, const QJProperty& initial, const QJProperty& readOnly);
+    // The client's number that a picker chose into the edit, emptied first.
+    void PickClient(TQJLabeledEdit* edit, std::optional<QJProperty> (*pick)());
 };

@@ -1,65 +1,53 @@
 #include "business/guarantee/issue/tzqletmaninfo.h"
 
-#include "business/guarantee/common/guaranteeentryfields.h"
+#include "business/guarantee/common/entryfields.h"
 #include "business/guarantee/issue/tzqletmaninfo.form.h"
-#include "controls/input/tqjbevel.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
+#include "controls/input/tqjmoneyedit.h"
 #include "controls/input/tqjpanel.h"
+#include "forms/guard.h"
+#include "host/messages.h"
 #include "platform/rtl/tstrings.h"
 
 using namespace zq::guarantee;
+using zq::business::kBankPanelHeight;
 
 namespace {
 
 constexpr char kSubjects[] = "22201,22205,22501,22502,22503,22504,24501,24502,24503";
-constexpr int kBankPanelHeight = 55;
+
+// The entry picks the applicant and the bank account afresh, among the accounts of the
+// guarantee's currency and, for a deduction, those a margin may be deducted from.
+const TLetGuaraPolicy kEntry = {
+    .submit = {.trcode = "LGADDOPR",
+               .sending = "正在录入保函新增信息...",
+               .saved = "保函新增信息录入经办成功!",
+               .refused = "保函新增信息录入经办失败!",
+               .feeRequired = false},
+    .rateFailure = zq::forms::TFailure::TWhere::Status,
+    .applicantEmptiedFirst = true,
+    .applicantNameFromWindow = false,
+    .bankAccount = {.applicantFirst = false, .emptiedFirst = true, .inCurrency = true, .labelShown = true},
+    .deductionBoundOnly = true,
+    .feeBalanceShown = true,
+    .eachLabelAsks = true,
+    .heightFollowsBankPanel = false,
+    .amountDerivesEquivalentOnly = false,
+    .stored = {},
+};
 
 }  // namespace
 
 const TClassInfo& TZQLetManInfo::Info()
 {
-    static const auto info = TClassInfo::Make<TZQLetManInfo>("TZQLetManInfo", TTemplateFrm::Info(), [](TPublisher& p) {
-        PublishEntryFields<TZQLetManInfo>(p);
-        p.RegisterField("Bevel1", &TZQLetManInfo::Bevel1);
-        p.RegisterField("btnOpr", &TZQLetManInfo::btnOpr);
-        p.RegisterField("btnClear", &TZQLetManInfo::btnClear);
-        p.RegisterField("btnExit", &TZQLetManInfo::btnExit);
-        p.RegisterHandler("btnCpyCltNamClick", &TZQLetManInfo::btnCpyCltNamClick);
-        p.RegisterHandler("btnCltHelpClick", &TZQLetManInfo::btnCltHelpClick);
-        p.RegisterHandler("SpeedButton7Click", &TZQLetManInfo::SpeedButton7Click);
-        p.RegisterHandler("SpeedButton8Click", &TZQLetManInfo::SpeedButton8Click);
-        p.RegisterHandler("cbxItmCodChange", &TZQLetManInfo::cbxItmCodChange);
-        p.RegisterHandler("cbxCryNumChange", &TZQLetManInfo::cbxCryNumChange);
-        p.RegisterHandler("edBUSCTGChange", &TZQLetManInfo::edBUSCTGChange);
-        p.RegisterHandler("btnQueryCrlClick", &TZQLetManInfo::btnQueryCrlClick);
-        p.RegisterHandler("btnOprClick", &TZQLetManInfo::btnOprClick);
-        p.RegisterHandler("btnClearClick", &TZQLetManInfo::btnClearClick);
-        p.RegisterHandler("btnExitClick", &TZQLetManInfo::btnExitClick);
-        p.RegisterHandler("dtCONAMTChange", &TZQLetManInfo::dtCONAMTChange);
-        p.RegisterHandler("edEntAmtExit", &TZQLetManInfo::edEntAmtExit);
-        p.RegisterHandler("edZHEMonExit", &TZQLetManInfo::edZHEMonExit);
-        p.RegisterHandler("edFeeAtmExit", &TZQLetManInfo::edFeeAtmExit);
-        p.RegisterHandler("dtENTAMTChange", &TZQLetManInfo::dtENTAMTChange);
-        p.RegisterHandler("dtENTAMTExit", &TZQLetManInfo::dtENTAMTExit);
-        p.RegisterHandler("edUsdPpsChange", &TZQLetManInfo::edUsdPpsChange);
-        p.RegisterHandler("edQJRatChange", &TZQLetManInfo::edQJRatChange);
-        p.RegisterHandler("edQJRatExit", &TZQLetManInfo::edQJRatExit);
-        p.RegisterHandler("dtDepScaleExit", &TZQLetManInfo::dtDepScaleExit);
-        p.RegisterHandler("dtCreScaleExit", &TZQLetManInfo::dtCreScaleExit);
-        p.RegisterHandler("dtStrDteChange", &TZQLetManInfo::dtStrDteChange);
-        p.RegisterHandler("dtEndDteChange", &TZQLetManInfo::dtEndDteChange);
-        p.RegisterHandler("dtBnDteChange", &TZQLetManInfo::dtBnDteChange);
-        p.RegisterHandler("dtFeDateChange", &TZQLetManInfo::dtFeDateChange);
-        p.RegisterHandler("optTypChange", &TZQLetManInfo::optTypChange);
-        p.RegisterHandler("edCpyCltNbrChange", &TZQLetManInfo::edCpyCltNbrChange);
-        p.RegisterHandler("edDBNACTExit", &TZQLetManInfo::edDBNACTExit);
-        p.RegisterHandler("edITCLTIACExit", &TZQLetManInfo::edITCLTIACExit);
-        p.RegisterHandler("edBNKACCExit", &TZQLetManInfo::edBNKACCExit);
-        p.RegisterHandler("btnopnbnkClick", &TZQLetManInfo::btnopnbnkClick);
-        p.RegisterHandler("edopnbnkChange", &TZQLetManInfo::edopnbnkChange);
-    });
+    static const auto info =
+        TClassInfo::Make<TZQLetManInfo>("TZQLetManInfo", TLetGuaraEntryFrm::Info(), [](TPublisher& p) {
+            p.RegisterField("btnClear", &TZQLetManInfo::btnClear);
+            p.RegisterHandler("btnClearClick", &TZQLetManInfo::btnClearClick);
+        });
     return *info;
 }
 
@@ -68,7 +56,7 @@ const zq::RegisterClass<TZQLetManInfo> registered;
 }
 
 TZQLetManInfo::TZQLetManInfo(TComponent* owner, std::string mode)
-    : TTemplateFrm(owner), TGuaranteeEntry(static_cast<TTemplateFrm&>(*this)), mode_(std::move(mode))
+    : TLetGuaraEntryFrm(owner, kEntry), mode_(std::move(mode))
 {
     Claim(Info());
 }
@@ -104,8 +92,21 @@ void TZQLetManInfo::AfterShowInit()
     }
 }
 
-void TZQLetManInfo::btnOprClick(TObject*)
+void TZQLetManInfo::btnClearClick(TObject*)
 {
-    Submit(creditLine_,
-           {"LGADDOPR", "正在录入保函新增信息...", "保函新增信息录入经办成功!", "保函新增信息录入经办失败!", false});
+    if (AskConfirm("是否清空所有数据?", "") == 1)
+        ResetForm();
+}
+
+// The members go with what they stand for: a credit line and its rate are forgotten, the mode
+// and the applicant's branch stay.
+void TZQLetManInfo::ResetForm()
+{
+    zq::forms::Guard(*this, zq::forms::FailureInBox(zq::business::kFailed), [&] {
+        for (TWinControl* panel : {static_cast<TWinControl*>(QJ1), static_cast<TWinControl*>(QJ2),
+                                   static_cast<TWinControl*>(QJ3), static_cast<TWinControl*>(pnThird)})
+            ClearInputs(panel);
+        ForgetCreditLine();
+        AfterShowInit();
+    });
 }

@@ -1,17 +1,23 @@
 #include "business/guarantee/rehandle/tzqletdetail.h"
 
 #include "business/guarantee/rehandle/tzqletdetail.form.h"
-#include "controls/input/tqjlabeledcombobox.h"
-#include "controls/input/tqjmoneyedit.h"
-#include "controls/input/tqjpanel.h"
+
+using namespace zq::guarantee;
+
+namespace {
+
+// Read-only: the amount derives its equivalent alone, the stored line keeps the rate the guarantee
+// was entered with, and the applicant's name shows as received.
+const TLetGuaraPolicy kDetail = {
+    .amountDerivesEquivalentOnly = true,
+    .stored = {.creditRate = TStoredView::TRate::AsStored, .applicantNameTrimmed = false, .equivalentOnceLoaded = true},
+};
+
+}  // namespace
 
 const TClassInfo& TZQLetDetail::Info()
 {
-    static const auto info =
-        TClassInfo::Make<TZQLetDetail>("TZQLetDetail", TLetGuaraRecordFrm::Info(), [](TPublisher& p) {
-            p.RegisterHandler("btnExitClick", &TZQLetDetail::btnExitClick);
-            p.RegisterHandler("dtCONAMTChange", &TZQLetDetail::dtCONAMTChange);
-        });
+    static const auto info = TClassInfo::Make<TZQLetDetail>("TZQLetDetail", TLetGuaraRecordFrm::Info());
     return *info;
 }
 
@@ -19,30 +25,7 @@ namespace {
 const zq::RegisterClass<TZQLetDetail> registered;
 }
 
-TZQLetDetail::TZQLetDetail(TComponent* owner, const QJProperty& record) : TLetGuaraRecordFrm(owner, record)
+TZQLetDetail::TZQLetDetail(TComponent* owner, const QJProperty& record) : TLetGuaraRecordFrm(owner, kDetail, record)
 {
     Claim(Info());
 }
-
-// The rate the guarantee was entered with stands for the line's currency; nothing is asked.
-void TZQLetDetail::ShowStoredCreditLine(const QJProperty& line)
-{
-    pnCrl->SetVisible(true);
-    const bool otherCurrency = line.GetValue("CRYNUM") != cbxCryNum->GetKey().Std();
-    dtCreditRate->SetVisible(otherCurrency);
-    if (otherCurrency)
-        dtCreditRate->SetText(AnsiString(CurRecord.GetValue("CRLRAT")));
-}
-
-void TZQLetDetail::ShowStoredApplicant(const QJProperty& client) { ShowApplicant(client, false); }
-
-void TZQLetDetail::ShowShares()
-{
-    ShowMarginShare();
-    ShowCreditShare();
-    ShowEquivalent();
-}
-
-void TZQLetDetail::btnExitClick(TObject*) { Close(); }
-
-void TZQLetDetail::dtCONAMTChange(TObject*) { ShowEquivalent(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "business/guarantee/rehandle/tletguararecordfrm.h"
+#include "business/guarantee/common/tletguararecordfrm.h"
 
 // A new guarantee shown read-only, as it is stored, with what the look-ups find for it: its
 // applicant, accounts, credit line and opening bank. Only the ratios and the RMB equivalent are
@@ -10,12 +10,4 @@ class TZQLetDetail : public TLetGuaraRecordFrm {
 public:
     TZQLetDetail(TComponent* owner, const QJProperty& record);
     static const TClassInfo& Info();
-
-    void btnExitClick(TObject* sender);
-    void dtCONAMTChange(TObject* sender);
-
-protected:
-    void ShowStoredCreditLine(const QJProperty& line) override;
-    void ShowStoredApplicant(const QJProperty& client) override;
-    void ShowShares() override;
 };
