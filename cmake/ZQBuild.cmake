@@ -48,6 +48,31 @@ inline const zq::TFormResource zqform_@ZQ_FORM_ID@{"@ZQ_FORM_PATH@", R"zqform(@Z
 ]=] @ONLY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${form})
   endforeach()
+  # Pictures (*.bmp, *.ico, *.jpg) the same way, as their bytes, found at run time by their file
+  # name ("calendar.bmp"): the unit that uses one, or whose form resource names one, includes it.
+  file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${folder}/*.bmp ${folder}/*.ico ${folder}/*.jpg)
+  foreach(picture ${pictures})
+    file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${picture})
+    string(REGEX REPLACE "^(src|tests)/" "" rel ${shown})
+    get_filename_component(name ${picture} NAME)
+    get_property(seenAt GLOBAL PROPERTY ZQ_PICTURE_${name})
+    if(seenAt AND NOT seenAt STREQUAL shown)
+      message(FATAL_ERROR "two pictures named ${name}: ${seenAt} and ${shown}")
+    endif()
+    set_property(GLOBAL PROPERTY ZQ_PICTURE_${name} ${shown})
+    string(MAKE_C_IDENTIFIER ${rel} ZQ_PICTURE_ID)
+    file(READ ${picture} hex HEX)
+    string(LENGTH "${hex}" digits)
+    math(EXPR ZQ_PICTURE_SIZE "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" ZQ_PICTURE_BYTES "${hex}")
+    set(ZQ_PICTURE_NAME ${name})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/gen/${rel}.h CONTENT [=[
+#pragma once
+#include "platform/vcl/pictureresource.h"
+inline const zq::TPictureResource zqpicture_@ZQ_PICTURE_ID@{"@ZQ_PICTURE_NAME@", {"@ZQ_PICTURE_BYTES@", @ZQ_PICTURE_SIZE@}};
+]=] @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture})
+  endforeach()
 endfunction()
 
 # Keeps the targets of a list that exist (areas are built one at a time).

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libopencc-dev
+  libpugixml-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libopencc-dev libjpeg62-turbo-dev
   clang libclang-rt-14-dev
   locales unzip
   libsdl2-dev libcairo2-dev libpango1.0-dev fonts-wqy-microhei

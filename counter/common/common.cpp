@@ -1,7 +1,9 @@
 // The host's common module: the server error-detail window (command 4), the printing of lists
-// (command 6) and the client-information window (command 8). Headless: it keeps every packet it
-// receives, and the client-information window answers with the replies scripted for it.
+// (command 6) and the client-information window (command 8). It keeps every packet it receives.
+// Where the host shows windows it shows them on the screen; else the client-information window
+// answers with the replies scripted for it.
 
+#include "commonwindows.h"
 #include "core/qjiniplus.h"
 #include "core/texception.h"
 
@@ -19,6 +21,7 @@ struct CommonState {
     std::vector<QJIniPlus> received;
     std::deque<QJIniPlus> clientReplies;
     std::optional<std::string> raise;  // the next call raises this text
+    bool windows = false;
 };
 
 CommonState& State()
@@ -42,6 +45,21 @@ try {
         throw TException(text);
     }
     const std::string command = request->GetValue("COMMAND", "COMMAND", 0);
+    if (s.windows) {
+        if (command == "8") {
+            QJProperty initial, readOnly;
+            request->GetProperty(initial, "INITPARA", 0);
+            request->GetProperty(readOnly, "READONLY", 0);
+            QJProperty client = zq::common::ShowClientInfoWindow(initial, readOnly);
+            if (!client.empty())
+                reply->SetProperty("CLTINF", client, 0);
+        } else if (command == "4") {
+            zq::common::ShowErrorDetailWindow(request->GetValue("ERRMSG", "ERRMSG", 0));
+        } else if (command == "6") {
+            zq::common::ShowPrintWindow(*request);
+        }
+        return command == "4" || command == "6" || command == "8" ? 0 : -1;
+    }
     if (command == "8") {
         // No scripted reply: the operator closed the window without choosing a client.
         if (!s.clientReplies.empty()) {
@@ -88,6 +106,9 @@ try {
         State().raise = text;
 } catch (...) {
 }
+
+// Whether the windows show on the screen (the host in windows) or answer from the script.
+COMMON_EXPORT void CommonUseWindows(int32_t on) noexcept { State().windows = on != 0; }
 
 COMMON_EXPORT void CommonReset()
 try {

@@ -217,7 +217,11 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
     setSetting("BaseInfo.AppName", kAppName);
     setSetting("BaseInfo.Version", "1.0.0");
     setSetting("BaseInfo.VersionID", "100");
-    setSetting("UserInfo.Language", "1");
+    // The operator's language: the module's through the host's setting, the platform's own texts
+    // (the host's windows, an edit's menu) through the platform's.
+    const std::string language = "1";
+    setSetting("UserInfo.Language", language);
+    zq::SetSetting("LANGUAGE", language);
     // The operator's counter day, fixed so that a session runs the same on every day.
     setSetting("LoginInfo.AccDate", "2026-03-16");
 
@@ -293,6 +297,11 @@ std::set<int> TCounterHost::MenuCommands() const
             commands.insert(command);
     }
     return commands;
+}
+
+void TCounterHost::ShowCommonWindows(bool onScreen)
+{
+    libraries_->Procedure<void(int32_t)>(common_, "CommonUseWindows")(onScreen ? 1 : 0);
 }
 
 std::string TCounterHost::CommonWindows()

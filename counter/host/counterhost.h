@@ -54,6 +54,9 @@ public:
     // What the common module's windows (the server error detail, the list printing, the client
     // information) showed since the last call, as text of the process code page.
     std::string CommonWindows();
+    // Whether the common module shows its windows on the screen (the host in windows) rather than
+    // as text.
+    void ShowCommonWindows(bool onScreen);
 
 private:
     class TLibraries;

@@ -423,6 +423,8 @@ void TSession::ActivateWindow(std::string_view name)
 
 void TSession::ShowChanges()
 {
+    if (stepObserver_)
+        stepObserver_();
     if (host_ != nullptr)
         if (const std::string common = host_->CommonWindows(); !common.empty())
             Say(ToUtf8(common));

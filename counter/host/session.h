@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,6 +42,8 @@ public:
     // Until "q" or the end of the input, then closes the windows. True when every line acted
     // and every expectation held.
     bool Run(TCounterHost& host);
+    // Called after each step with the windows as the step left them (a check of what they show).
+    void SetStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
 
 private:
     class TBoxes;
@@ -85,6 +88,7 @@ private:
     // What the last step showed.
     std::string shown_;
     std::map<const TCustomForm*, TSeen> seen_;
+    std::function<void()> stepObserver_;
 };
 
 }  // namespace zq::counter

@@ -9,6 +9,7 @@
 #include "platform/rtl/create.h"
 #include "platform/rtl/tstrings.h"
 #include "platform/vcl/accelerator.h"
+#include "platform/vcl/builtintexts.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tform.h"
@@ -18,6 +19,8 @@
 
 namespace zq::counter {
 namespace {
+
+using zq::InLanguage;
 
 std::string Field(const std::string& line, const std::string& key)
 {
@@ -87,7 +90,7 @@ bool RunInWindows(const std::string& menuText, const std::function<void(const st
     status->SetSimplePanel(true);
     TButton* start = Create<TButton>(main.get());
     start->SetParent(main.get());
-    start->SetCaption("Run");
+    start->SetCaption(InLanguage(u8"Run", u8"运行", u8"執行"));
     start->SetDefault(true);
     TListBox* list = Create<TListBox>(main.get());
     list->SetName("ListCommands");
@@ -103,9 +106,10 @@ bool RunInWindows(const std::string& menuText, const std::function<void(const st
             return;
         const int before = Screen->FormCount();
         run(commands[static_cast<size_t>(index)].command);
-        status->SetSimpleText(Screen->FormCount() == before
-                                  ? AnsiString("command " + commands[static_cast<size_t>(index)].command + " opened no window")
-                                  : AnsiString());
+        const std::string& number = commands[static_cast<size_t>(index)].command;
+        status->SetSimpleText(Screen->FormCount() == before ? InLanguage(u8"command ", u8"命令 ", u8"命令 ") + AnsiString(number) +
+                                                                  InLanguage(u8" opened no window", u8" 未打开窗口", u8" 未開啟視窗")
+                                                            : AnsiString());
     };
     list->OnDblClick = runChosen;
     start->OnClick = runChosen;

@@ -93,10 +93,12 @@ int Run(const TArguments& arguments, const std::string& programPath)
             host.Module().CallFunc(("COMMAND=" + command).c_str(), 0);
             Application->ProcessMessages();
         };
+        host.ShowCommonWindows(true);
         if (zq::counter::RunInWindows(menu, run, whyNot)) {
             host.UnloadModule();
             return 0;
         }
+        host.ShowCommonWindows(false);
         std::cerr << "zqcounter: no windows (" << whyNot << "); the session runs as text\n";
     }
     const bool acted = session.Run(host);

@@ -6,6 +6,7 @@
 #include "forms/controlscommon.h"
 #include "forms/controlstrings.h"
 #include "forms/tbasetemplatefrm.form.h"
+#include "forms/zqassure.ico.h"
 #include "host/messages.h"
 #include "host/sc.h"
 #include "platform/vcl/ticon.h"

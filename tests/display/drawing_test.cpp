@@ -9,7 +9,9 @@
 #include "platform/display/cairocanvas.h"
 #include "platform/display/formpainter.h"
 #include "platform/display/looks.h"
+#include "platform/display/scrollbars.h"
 #include "platform/display/surface.h"
+#include "platform/display/textcheck.h"
 #include "platform/vcl/messageloop.h"
 #include "support/tdriver.h"
 
@@ -133,6 +135,96 @@ TEST(Drawing, ControlsWithoutACanvasShowTheirState)
     EXPECT_TRUE(inkIn(*d.s.check, boxAt));
     EXPECT_TRUE(inkIn(*d.s.edit, {3, 3, d.s.edit->Width() - 3, d.s.edit->Height() - 3}));
     EXPECT_TRUE(inkIn(*d.s.combo, {3, 3, d.s.combo->Width() - 20, d.s.combo->Height() - 3}));
+}
+
+// What the canvas records is what a screen draws: a rectangle in its pen's colour, a text in its
+// font's style.
+TEST(Drawing, ARectangleTakesItsPensColourAndATextItsFontsStyle)
+{
+    TCanvas canvas;
+    canvas.BeginPaint();
+    canvas.Pen()->Color = clRed;
+    canvas.Brush()->Color = clWhite;
+    canvas.Rectangle(10, 10, 60, 40);
+    canvas.Brush()->Style = bsClear;
+    canvas.Font()->SetName("宋体");
+    canvas.TextOut(10, 50, "保函 Guarantee");
+    canvas.Font()->SetStyle(TFontStyles{fsBold});
+    canvas.TextOut(10, 80, "保函 Guarantee");
+    ASSERT_EQ(canvas.Recording().size(), 3u);
+    EXPECT_EQ(canvas.Recording()[0].outline, clRed);
+    EXPECT_EQ(canvas.Recording()[1].fontName, "宋体");
+    EXPECT_TRUE(canvas.Recording()[2].fontStyle.Contains(fsBold));
+    Surface surface(200, 120);
+    surface.Fill({0, 0, 200, 120}, clWhite);
+    display::CairoCanvas real(surface);
+    canvas.Replay(real);
+    EXPECT_EQ(surface.Pixel(10, 20), Rgb(clRed));
+    EXPECT_EQ(surface.Pixel(59, 20), Rgb(clRed));
+    EXPECT_EQ(surface.Pixel(30, 20), Rgb(clWhite));
+    auto ink = [&](int top) {
+        int n = 0;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 0; x < 200; ++x)
+                n += surface.Pixel(x, y) != Rgb(clWhite);
+        return n;
+    };
+    EXPECT_GT(ink(80), ink(50) * 11 / 10) << "bold runs darker";
+}
+
+// The credit-line strip of the guarantee forms: a panel whose caption labels the amount beside it,
+// the contract number's caption and the number, auto-sized.
+TEST(Drawing, TextsKeepToTheWidthsTheFormWasLaidOutWithAndTheCheckFindsThoseOverOthers)
+{
+    TForm* form = Create<TForm>(nullptr);
+    form->SetBounds(0, 0, 700, 120);
+    TPanel* strip = Place<TPanel>(form, form, "PanelCredit", {10, 10, 630, 36});
+    strip->SetBevelOuter(bvNone);
+    strip->SetCaption("可用额度:");
+    Place<TLabel>(strip, form, "LabelAmount", {80, 5, 140, 17})->SetCaption("1,000.00");
+    Place<TLabel>(strip, form, "LabelContract", {300, 5, 366, 17})->SetCaption("额度合同号:");
+    TLabel* number = Place<TLabel>(strip, form, "LabelNumber", {390, 5, 391, 17});
+    number->SetAutoSize(true);
+    number->SetCaption("HT-2026-001");
+    auto driver = std::make_unique<TDriver>(form);
+    // Centred, the panel's caption runs under the contract's caption; put where the amount's
+    // place leaves room for it, every text stands whole and apart.
+    std::vector<std::string> faults = display::TextFaults(*form);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("PanelCredit"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("LabelContract"), std::string::npos) << faults[0];
+    strip->SetAlignment(taLeftJustify);
+    ProcessMessages();
+    faults = display::TextFaults(*form);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    driver.reset();
+    delete form;
+}
+
+TEST(Drawing, ABarsThumbStandsWhereItsPositionIsAndBackAgain)
+{
+    Drawn d;
+    for (int c = 0; c < 6; ++c)
+        d.s.view->Columns()->Add()->SetWidth(120);
+    std::vector<display::ScrollBarPlace> bars = display::ScrollBarsOf(*d.s.view);
+    ASSERT_EQ(bars.size(), 2u);
+    for (const display::ScrollBarPlace& bar : bars) {
+        SCOPED_TRACE(bar.bar == SB_VERT ? "vertical" : "horizontal");
+        int last = bar.range.Last();
+        for (int pos : {bar.range.min, (bar.range.min + last) / 2, last}) {
+            d.s.view->Perform(bar.bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MakeScrollWParam(SB_THUMBPOSITION, static_cast<WORD>(pos)), 0);
+            for (const display::ScrollBarPlace& now : display::ScrollBarsOf(*d.s.view))
+                if (now.bar == bar.bar) {
+                    EXPECT_EQ(now.range.pos, pos);
+                    // Where the positions are more than the track's pixels, a pixel stands for several.
+                    int length = now.bar == SB_VERT ? now.rect.Height() : now.rect.Width();
+                    int size = now.bar == SB_VERT ? now.thumb.Height() : now.thumb.Width();
+                    int room = length - 2 * kScrollBarPixels - size;
+                    EXPECT_LE(std::abs(now.PositionAt(now.ThumbStart()) - pos), (last - bar.range.min) / room + 1);
+                    EXPECT_EQ(now.PartAt({now.thumb.Left + 2, now.thumb.Top + 2}), display::BarPart::Thumb);
+                }
+        }
+    }
 }
 
 }  // namespace

@@ -12,10 +12,16 @@
 #include "platform/display/display.h"
 #include "platform/display/formpainter.h"
 #include "platform/display/looks.h"
+#include "platform/display/menubar.h"
 #include "platform/display/messagebox.h"
+#include "platform/display/scrollbars.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/tapplication.h"
+#include "platform/vcl/tmainmenu.h"
+#include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
+#include "platform/vcl/tscreen.h"
 #include "platform/vcl/ttimer.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -269,6 +275,257 @@ TEST_F(OnScreen, TheContextMenuPastesWhatWasCopiedThroughTheSystemClipboard)
                  std::to_string(row.rect.Top + 5) + " click 1");
         }
     EXPECT_TRUE(RunUntil([&] { return s_.memo->Text().Std().find("从剪贴板") != std::string::npos; })) << s_.memo->Text().Std();
+}
+
+// What closes while the operator types: the keyboard comes back to the field typed in.
+struct Closing {
+    const char* what;
+    // Opens what closes, from a timer of the form; the operator's keys close it.
+    std::function<void(Showcase&)> open;
+    std::vector<std::string> keys;
+};
+
+TEST_F(OnScreen, TypingReachesTheFieldAgainAfterADialogABoxOrAnotherWindowCloses)
+{
+    const Closing cases[] = {
+        {"a modal dialog",
+         [](Showcase& s) {
+             TForm* dialog = MakeDialog(s.form);
+             dialog->ShowModal();
+             delete dialog;
+         },
+         {"search --sync --name '^Remark$'", "sleep 0.5", "key Escape"}},
+        {"a message box", [](Showcase&) { MessageBoxA(Application->ActiveFormHandle(), "已保存", "提示", MB_OK); },
+         {"sleep 0.8", "key Return"}},
+        {"one of two windows",
+         [](Showcase& s) {
+             TForm* other = Create<TForm>(s.form);
+             other->SetCaption("Other");
+             other->SetBounds(500, 400, 300, 120);
+             Place<TEdit>(other, other, "EditOther", {12, 16, 270, 37});
+             other->Show();
+             TTimer* closing = Create<TTimer>(other);
+             closing->SetInterval(600);
+             closing->OnTimer = [other, closing](TObject*) {
+                 closing->SetEnabled(false);
+                 other->Close();
+             };
+         },
+         {"search --sync --name '^Other$'", "sleep 0.9"}},
+    };
+    for (const Closing& c : cases) {
+        SCOPED_TRACE(c.what);
+        s_.edit->SetText("");
+        ClickOn(*s_.edit);
+        Keys("type --delay 30 a");
+        TTimer* opening = Create<TTimer>(s_.form);
+        opening->SetInterval(100);
+        opening->OnTimer = [&, opening](TObject*) {
+            opening->SetEnabled(false);
+            c.open(s_);
+        };
+        std::vector<std::string> keys = c.keys;
+        keys.insert(keys.end(), {"sleep 0.4", "type --delay 30 b"});
+        XDoToolLater acting(server_->Name(), keys);
+        EXPECT_TRUE(RunUntil([&] { return s_.edit->Text() == "ab"; }, 10000)) << s_.edit->Text().Std();
+        EXPECT_EQ(acting.Wait(), 0);
+        delete opening;
+        Settle(100);
+    }
+}
+
+TMenuItem* MenuItem(TMenuItem* parent, TComponent* owner, const char* caption, std::function<void()> clicked = {})
+{
+    TMenuItem* item = Create<TMenuItem>(owner);
+    item->SetCaption(caption);
+    if (clicked)
+        item->OnClick = [clicked](TObject*) { clicked(); };
+    parent->Add(item);
+    return item;
+}
+
+TEST_F(OnScreen, TheMenuBarOpensByMouseAndAltAndItsArrowsEnterAndEscapeWork)
+{
+    TMainMenu* menu = Create<TMainMenu>(s_.form);
+    TMenuItem* file = MenuItem(menu->Items(), s_.form, "文件(&F)");
+    MenuItem(file, s_.form, "新建(&N)", [&] { SetStatus(s_.status, "New"); });
+    MenuItem(file, s_.form, "-");
+    MenuItem(file, s_.form, "打印(&P)", [&] { SetStatus(s_.status, "Print"); });
+    TMenuItem* help = MenuItem(menu->Items(), s_.form, "帮助(&H)");
+    MenuItem(help, s_.form, "关于(&A)", [&] { SetStatus(s_.status, "About"); });
+    s_.form->SetMenu(menu);
+    Settle(200);
+    std::vector<display::PopupRow> bar = display::MenuBarItems(*s_.form, *display_->SurfaceOf(*s_.form));
+    ASSERT_EQ(bar.size(), 2u);
+    auto at = [&](const TRect& r) {
+        return "mousemove --window " + Window(*s_.form) + " " + std::to_string(r.Left + 10) + " " + std::to_string(r.Top + 5) + " click 1";
+    };
+    // The mouse: the bar's item opens its list, a row of it runs.
+    Keys(at(bar[0].rect));
+    ASSERT_TRUE(RunUntil([] { return display::CurrentMenuBar().open; }));
+    Screenshot(*s_.form, "menu-open");
+    std::vector<display::PopupRow> rows = display::OpenMenuRows(*s_.form, *display_->SurfaceOf(*s_.form));
+    ASSERT_EQ(rows.size(), 3u);
+    Keys(at(rows[0].rect));
+    EXPECT_TRUE(RunUntil([&] { return Status() == "New"; })) << Status();
+    EXPECT_FALSE(display::CurrentMenuBar().form);
+    // Alt and the item's letter open it; Enter runs the lit row.
+    ClickOn(*s_.edit);
+    Keys("key alt+h");
+    EXPECT_TRUE(RunUntil([] { return display::CurrentMenuBar().open && display::CurrentMenuBar().item == 1; }));
+    Keys("key Return");
+    EXPECT_TRUE(RunUntil([&] { return Status() == "About"; })) << Status();
+    // The arrows go across the bar and down its list past the line; Esc closes the list, then the bar.
+    Keys("key alt+h Left Down");
+    EXPECT_TRUE(RunUntil([] { return display::CurrentMenuBar().item == 0 && display::CurrentMenuBar().row == 2; }));
+    Keys("key Escape");
+    EXPECT_TRUE(RunUntil([] { return !display::CurrentMenuBar().open && display::CurrentMenuBar().form; }));
+    Keys("key Escape");
+    EXPECT_TRUE(RunUntil([] { return !display::CurrentMenuBar().form; }));
+    // The keys are the field's again.
+    Keys("type --delay 30 z");
+    EXPECT_TRUE(RunUntil([&] { return s_.edit->Text() == "z"; })) << s_.edit->Text().Std();
+}
+
+TEST_F(OnScreen, TheBarsScrollTheListByArrowTrackThumbAndTheWheelsAcross)
+{
+    for (int c = 0; c < 6; ++c) {
+        TListColumn* column = s_.view->Columns()->Add();
+        column->SetCaption(AnsiString("Extra " + std::to_string(c)));
+        column->SetWidth(120);
+    }
+    Settle(100);
+    auto place = [&](int which) {
+        for (const display::ScrollBarPlace& p : display::ScrollBarsOf(*s_.view))
+            if (p.bar == which)
+                return p;
+        return display::ScrollBarPlace{};
+    };
+    auto across = [&] { return ScrollRangeOf(*s_.view, SB_HORZ)->pos; };
+    display::ScrollBarPlace h = place(SB_HORZ);
+    ASSERT_GT(h.rect.Width(), 0);
+    // The right arrow moves a line, the track right of the thumb a page.
+    ClickOn(*s_.view, TPoint{h.rect.Right - 8, h.rect.Top + 8});
+    EXPECT_TRUE(RunUntil([&] { return across() == 10; })) << across();
+    ClickOn(*s_.view, TPoint{h.thumb.Right + 20, h.rect.Top + 8});
+    EXPECT_TRUE(RunUntil([&] { return across() == 10 + h.range.page; })) << across();
+    // The thumb dragged to the end of the track shows the last column.
+    h = place(SB_HORZ);
+    TRect r = display::WindowRect(*s_.view);
+    Keys("mousemove --window " + Window(*s_.form) + " " + std::to_string(r.Left + h.thumb.Left + 4) + " " +
+         std::to_string(r.Top + h.rect.Top + 8) + " mousedown 1 mousemove_relative --sync 600 0 mouseup 1");
+    EXPECT_TRUE(RunUntil([&] { return across() == h.range.Last(); })) << across();
+    EXPECT_TRUE(s_.view->HeaderPoint(s_.view->Columns()->Count() - 1));
+    Screenshot(*s_.form, "list-scrolled-across");
+    // The tilt of the wheel to the left and Shift with the wheel go back.
+    TPoint middle{s_.view->Width() / 2, s_.view->Height() / 2};
+    int before = across();
+    ClickOn(*s_.view, middle, 6);
+    EXPECT_TRUE(RunUntil([&] { return across() == before - 30; })) << across();
+    Keys("mousemove --window " + Window(*s_.form) + " " + std::to_string(r.Left + middle.X) + " " +
+         std::to_string(r.Top + middle.Y) + " keydown shift click 4 keyup shift");
+    EXPECT_TRUE(RunUntil([&] { return across() == before - 60; })) << across();
+    // The vertical thumb dragged down by the mouse.
+    display::ScrollBarPlace v = place(SB_VERT);
+    Keys("mousemove --window " + Window(*s_.form) + " " + std::to_string(r.Left + v.rect.Left + 8) + " " +
+         std::to_string(r.Top + v.thumb.Top + 3) + " mousedown 1 mousemove_relative --sync 0 400 mouseup 1");
+    EXPECT_TRUE(RunUntil([&] { return s_.view->TopItem()->Index() == v.range.Last(); })) << s_.view->TopItem()->Index();
+}
+
+TEST_F(OnScreen, ABoxAskedForUnderAnotherWaitsForItsAnswerAndShows)
+{
+    std::vector<int> answers;
+    TTimer* second = Create<TTimer>(s_.form);
+    second->SetInterval(200);
+    second->SetEnabled(false);
+    second->OnTimer = [&, second](TObject*) {
+        second->SetEnabled(false);
+        answers.push_back(MessageBoxA(Application->ActiveFormHandle(), "第二个", "提示", MB_YESNO));
+    };
+    s_.ask->OnClick = [&](TObject*) {
+        second->SetEnabled(true);
+        answers.push_back(MessageBoxA(Application->ActiveFormHandle(), "第一个", "提示", MB_OKCANCEL));
+    };
+    // Cancel for the first; the second shows after it and is answered No.
+    XDoToolLater acting(server_->Name(), {"sleep 0.8", "key Escape", "sleep 0.8", "key Tab Return"});
+    ClickOn(*s_.ask);
+    EXPECT_TRUE(RunUntil([&] { return answers.size() == 2; }, 10000));
+    EXPECT_EQ(acting.Wait(), 0);
+    EXPECT_EQ(answers, (std::vector<int>{IDNO, IDCANCEL}));
+}
+
+// The window repainted part by part as things change shows what one full repaint shows.
+TEST_F(OnScreen, TheWindowRepaintedBitByBitIsTheWindowPaintedWhole)
+{
+    ClickOn(*s_.edit);
+    Keys("type --delay 20 'part by part'");
+    s_.check->SetLeft(s_.check->Left() + 30);
+    s_.list->SetVisible(false);
+    Settle(150);
+    s_.list->SetVisible(true);
+    s_.memo->Lines()->Add("第三行");
+    TForm* dialog = MakeDialog(s_.form);
+    dialog->Show();
+    Settle(200);
+    delete dialog;
+    s_.view->Items()->Item(2)->SetCaption("LG9999");
+    TMainMenu* menu = Create<TMainMenu>(s_.form);
+    MenuItem(menu->Items(), s_.form, "文件(&F)");
+    s_.form->SetMenu(menu);
+    Settle(150);
+    ClickOn(*s_.check);  // the focus leaves the edit: no caret blinks
+    Settle(300);
+    display::Surface* shown = display_->SurfaceOf(*s_.form);
+    ASSERT_TRUE(shown);
+    display::Surface whole(shown->Width(), shown->Height());
+    display::PaintWindow(whole, *s_.form, {0, 0, whole.Width(), whole.Height()}, true);
+    int differ = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            differ += shown->Pixel(x, y) != whole.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    if (differ) {
+        EXPECT_TRUE(whole.WritePng(Artefacts() + "/whole.png"));
+    }
+}
+
+// A press that closes and frees its form leaves the display nothing that points at its button.
+TEST_F(OnScreen, AButtonWhosePressFreesItsFormLeavesTheMouseWithNothing)
+{
+    bool freed = false;
+    TForm* other = Create<TForm>(nullptr);
+    other->SetCaption("Closing");
+    other->SetBounds(500, 300, 240, 120);
+    other->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    other->OnDestroy = [&](TObject*) { freed = true; };
+    TButton* done = Place<TButton>(other, other, "ButtonDone", {60, 30, 160, 55});
+    done->SetCaption("Done");
+    done->OnMouseDown = [other](TObject*, TMouseButton, TShiftState, int, int) { other->Close(); };
+    other->Show();
+    Settle(200);
+    TRect at = display::WindowRect(*done);
+    // Pressed, then held while the form goes, then let go.
+    Keys("mousemove --window " + Window(*other) + " " + std::to_string(at.Left + 10) + " " + std::to_string(at.Top + 10) +
+         " mousedown 1");
+    EXPECT_TRUE(RunUntil([&] { return freed; }));
+    Keys("mousemove_relative 5 5 mouseup 1");
+    Settle(200);
+    EXPECT_EQ(display::Pressed(), nullptr);
+    ClickOn(*s_.check);
+    EXPECT_TRUE(RunUntil([&] { return s_.check->Checked(); }));
+}
+
+TEST_F(OnScreen, TheCaretBlinksOnTheClockAndTheScreenIsTheDisplays)
+{
+    EXPECT_EQ(Screen->Width(), 1280);
+    EXPECT_EQ(Screen->Height(), 1024);
+    ClickOn(*s_.edit);
+    TRect r = display::WindowRect(*s_.edit);
+    auto caret = [&] { return display_->SurfaceOf(*s_.form)->Pixel(r.Left + 3, r.Top + r.Height() / 2); };
+    const uint32_t black = 0x000000;
+    EXPECT_TRUE(RunUntil([&] { return caret() == black; }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return caret() != black; }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return caret() == black; }, 2000));
 }
 
 TEST_F(OnScreen, TheCaptionMovesTheFormAndTheCloseButtonClosesIt)

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,27 @@ public:
     const std::string& Failure() const { return failure_; }
     const std::string& Name() const { return name_; }
 
+    // What the screen shows now, as the server keeps its frame buffer: 0x00RRGGBB pixels, rows
+    // from the top; empty when it cannot be read.
+    struct Screen {
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+        uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    };
+    Screen Shot() const;
+
 private:
     pid_t pid_ = -1;
     std::string name_;
     std::string failure_;
+    std::string frameFolder_;
 };
 
 // Whether a program is on the PATH.
 bool HaveProgram(const char* name);
 
-// Runs xdotool with the arguments (a shell word list) on the display; 0 when it succeeded.
+// Runs xdotool with the arguments (a shell word list) on the display, in a UTF-8 locale whatever
+// the test's own (it refuses to type other text in the C locale); 0 when it succeeded.
 int XDoTool(const std::string& display, const std::string& arguments);
 // Commands of xdotool, one a line, run in the background so that the test's loop runs
 // meanwhile; Wait gives 0 when each succeeded.

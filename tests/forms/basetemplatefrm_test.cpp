@@ -1,5 +1,7 @@
 #include "formtest.h"
 
+#include "forms/zqassure.ico.h"
+
 #include "platform/rtl/create.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/vcl/tapplication.h"
@@ -185,13 +187,15 @@ TEST_F(BaseFormIcon, ComesFromTheHostsImageFolder)
     fh.host.SetSetting("LocalFile.ImgDir", folder + "/");
     std::unique_ptr<TBaseFrmTestForm> form(Create<TBaseFrmTestForm>(nullptr));
     EXPECT_EQ(form->Icon()->Width(), 16);
+    EXPECT_EQ(form->Icon()->Data().size(), 26u);
 }
 
 TEST_F(BaseFormIcon, StaysTheResourcesWhenTheFolderLacksItsSeparator)
 {
     fh.host.SetSetting("LocalFile.ImgDir", folder);
     std::unique_ptr<TBaseFrmTestForm> form(Create<TBaseFrmTestForm>(nullptr));
-    EXPECT_TRUE(form->Icon()->Empty());
+    std::span<const uint8_t> module = zqpicture_forms_zqassure_ico.Bytes();
+    EXPECT_EQ(form->Icon()->Data(), std::vector<uint8_t>(module.begin(), module.end()));
 }
 
 TEST_F(BaseFormIcon, AFileThatIsNoIconStopsTheForm)

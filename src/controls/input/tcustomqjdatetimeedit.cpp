@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controls/input/calendar.bmp.h"
 #include "controls/input/calendarfrm.h"
 #include "controls/input/msgpool.h"
 #include "controls/input/qjfunc.h"
@@ -108,6 +109,7 @@ void TCustomQJDateTimeEdit::SetupInternalLabel()
     button_ = Create<TSpeedButton>(this);
     button_->FreeNotification(this);
     button_->SetFlat(true);
+    button_->Glyph()->LoadFromResourceName("calendar.bmp");
     button_->SetParent(Parent());
     button_->OnClick = [this](TObject* sender) { ButtonOnClick(sender); };
 }

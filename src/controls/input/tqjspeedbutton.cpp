@@ -1,5 +1,8 @@
 #include "controls/input/tqjspeedbutton.h"
 
+// The look-up glyph that the forms give the buttons beside the fields they look up.
+#include "controls/input/lookup.bmp.h"
+
 const TClassInfo& TQJSpeedButton::Info()
 {
     static const auto info = TClassInfo::Make<TQJSpeedButton>("TQJSpeedButton", TSpeedButton::Info());

@@ -3,16 +3,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/display/formpainter.h"
 #include "platform/display/keymap.h"
 #include "platform/display/looks.h"
+#include "platform/display/menubar.h"
 #include "platform/display/messagebox.h"
 #include "platform/display/nativewindow.h"
+#include "platform/display/scrollbars.h"
 #include "platform/display/surface.h"
+#include "platform/vcl/accelerator.h"
+#include "platform/vcl/filedialogforms.h"
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
@@ -21,6 +27,8 @@
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomedit.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/tcustommemo.h"
+#include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/vcl/tscreen.h"
 #include "platform/win/clock.h"
@@ -31,8 +39,6 @@ namespace zq::display {
 namespace {
 
 constexpr WPARAM MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008;
-constexpr UINT WM_VSCROLL_ = 0x0115;
-constexpr WORD SB_LINEUP_ = 0, SB_LINEDOWN_ = 1, SB_PAGEUP_ = 2, SB_PAGEDOWN_ = 3;
 
 LPARAM Pack(TPoint at)
 {
@@ -132,7 +138,11 @@ public:
         TWinControl* focused = nullptr;
         TRect focusedAt;
         std::vector<int> caret;  // what the focused control shows of its caret and list
+        bool caretOn = true;     // the blink's phase drawn last
+        TPoint clientAt;         // where the client area started (a menu bar moves it)
+        std::string menuBar;     // the bar's items as drawn last
         TRect dropAt;            // the open combo list or pop-up drawn last
+        std::map<const TComponent*, TRect> drawnAt;  // where each control was drawn last
     };
 
     Impl()
@@ -145,6 +155,10 @@ public:
         });
         previousSink_ = InstallUiSink(this);
         SDL_StartTextInput();
+        // Forms that centre themselves or keep to the screen take the display's size.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0)
+            Screen->SetSize(bounds.w, bounds.h);
     }
 
     ~Impl() override
@@ -158,6 +172,7 @@ public:
         CloseBoxWindow();
         SDL_StopTextInput();
         SDL_Quit();
+        Screen->SetSize(TScreen::kDefaultWidth, TScreen::kDefaultHeight);
         current = nullptr;
     }
 
@@ -183,6 +198,7 @@ public:
         int wait = std::max(0, waitMs);
         if (PostedMessageCount() > 0)
             wait = 0;
+        wait = std::min(wait, CaretDueMs());
         if (std::optional<uint64_t> due = NextTimerDue()) {
             uint64_t now = clock::Ticks();
             wait = *due <= now ? 0 : std::min<int>(wait, static_cast<int>(*due - now));
@@ -226,9 +242,32 @@ public:
         if (!w)
             return;
         TRect now = &c == form ? TRect{0, 0, form->Width(), form->Height()} : WindowRect(c);
-        auto it = drawnAt_.find(&c);
-        Damage(*w, it == drawnAt_.end() ? now : Union(now, it->second));
-        drawnAt_[&c] = now;
+        auto it = w->drawnAt.find(&c);
+        if (it == w->drawnAt.end())
+            watch_.Watch(&c);
+        Damage(*w, it == w->drawnAt.end() ? now : Union(now, it->second));
+        w->drawnAt[&c] = now;
+    }
+
+    // A control freed: nothing keeps pointing at it.
+    void Freed(TComponent* component)
+    {
+        if (Pressed() == component)
+            SetPressed(nullptr);
+        if (CurrentMenuBar().form == component)
+            SetMenuBarState({});
+        if (capture_.target == component || capture_.graphic == component || capture_.combo == component ||
+            capture_.scrolled == component)
+            capture_ = {};
+        for (auto& w : windows_) {
+            if (auto it = w->drawnAt.find(component); it != w->drawnAt.end()) {
+                // What it covered shows what lies under it now.
+                Damage(*w, it->second);
+                w->drawnAt.erase(it);
+            }
+            if (w->focused == component)
+                w->focused = nullptr;
+        }
     }
 
     void Sync()
@@ -241,7 +280,7 @@ public:
             if (std::find(shown.begin(), shown.end(), w->form) != shown.end())
                 return false;
             SDL_DestroyWindow(w->sdl);
-            drawnAt_.clear();
+            refocus_ = true;
             return true;
         });
         for (TCustomForm* form : shown) {
@@ -251,6 +290,19 @@ public:
             if (w)
                 Update(*w);
         }
+        // The window system gives the keyboard to no window when the one that had it goes: the
+        // active form takes it, as it does in the class library.
+        if (refocus_ && !box_)
+            if (Window* w = Find(Screen->ActiveForm())) {
+                refocus_ = false;
+                TakeKeyboard(*w);
+            }
+    }
+
+    static void TakeKeyboard(Window& w)
+    {
+        SDL_RaiseWindow(w.sdl);
+        SDL_SetWindowInputFocus(w.sdl);
     }
 
     Window* Create(TCustomForm& form)
@@ -287,6 +339,16 @@ public:
             w.surface = std::make_unique<Surface>(bounds.Width(), bounds.Height());
             DamageAll(w);
         }
+        // What the frame shows without a paint of the form's: where the client area starts, the
+        // menu bar's items.
+        std::string menuBar;
+        for (const PopupRow& item : MenuBarItems(form, *w.surface))
+            menuBar += item.item->Caption().Std() + (item.item->Enabled() ? "\n" : "\t");
+        if (ClientOrigin(form) != w.clientAt || menuBar != w.menuBar) {
+            w.clientAt = ClientOrigin(form);
+            w.menuBar = menuBar;
+            DamageAll(w);
+        }
         if (bounds.Left != w.placed.Left || bounds.Top != w.placed.Top)
             SDL_SetWindowPosition(w.sdl, bounds.Left, bounds.Top);
         w.placed = bounds;
@@ -303,20 +365,28 @@ public:
             w.active = active;
             Damage(w, {0, 0, form.Width(), ClientOrigin(form).Y});
             if (active && !box_)
-                SDL_RaiseWindow(w.sdl);
+                TakeKeyboard(w);
         }
         // What the class library changes without a paint: the focus, a caret, an open list.
         TWinControl* focused = FocusManager::Focused(form);
         if (focused != w.focused) {
             Damage(w, w.focusedAt);
             w.focused = focused;
+            if (focused)
+                watch_.Watch(focused);
             w.focusedAt = focused ? WindowRect(*focused) : TRect{};
             Damage(w, w.focusedAt);
         }
         std::vector<int> caret = CaretOf(focused);
         if (caret != w.caret) {
             w.caret = caret;
+            CaretMoved();
             if (focused)
+                Damage(w, WindowRect(*focused));
+        }
+        if (CaretVisible() != w.caretOn) {
+            w.caretOn = CaretVisible();
+            if (focused && !caret.empty())
                 Damage(w, WindowRect(*focused));
         }
         TRect drop = DropAt(w);
@@ -331,6 +401,8 @@ public:
     {
         if (!c)
             return {};
+        if (auto* memo = dynamic_cast<TCustomMemo*>(c))
+            return {memo->SelStart(), memo->SelLength(), memo->TopLine()};
         if (auto* edit = dynamic_cast<TCustomEdit*>(c))
             return {edit->SelStart(), edit->SelLength()};
         if (auto* combo = dynamic_cast<TCustomComboBox*>(c))
@@ -397,10 +469,11 @@ public:
     {
         if (box_) {
             SDL_RaiseWindow(box_->sdl);
+            SDL_SetWindowInputFocus(box_->sdl);
             return;
         }
         if (Window* w = Find(Screen->ActiveForm()))
-            SDL_RaiseWindow(w->sdl);
+            TakeKeyboard(*w);
     }
 
     // True when the event was input given to the class library.
@@ -415,6 +488,9 @@ public:
             return false;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // The keys held as this event came: the window system's own state may be ahead of
+            // the events not yet taken.
+            mods_ = e.key.keysym.mod;
             return Key(e.key);
         case SDL_TEXTINPUT:
             return Text(e.text.windowID, e.text.text);
@@ -508,6 +584,12 @@ public:
             return false;
         TShiftState shift = ShiftOf(e.keysym.mod);
         SetInputShift(shift);
+        if (MenuKey(*form, e, shift)) {
+            // What the key would type goes with it.
+            SDL_Event next;
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            return true;
+        }
         HWND window = FocusWindow(*form);
         bool alt = shift.Contains(ssAlt);
         if (e.type == SDL_KEYUP) {
@@ -540,7 +622,7 @@ public:
     bool Text(Uint32 windowId, const char* utf8)
     {
         TCustomForm* form = box_ ? nullptr : KeyForm(windowId);
-        if (!form || SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))
+        if (!form || mods_ & (KMOD_CTRL | KMOD_ALT))
             return false;
         PostText(FocusWindow(*form), utf8);
         return true;
@@ -551,6 +633,9 @@ public:
         TWinControl* target = nullptr;
         TControl* graphic = nullptr;
         TCustomComboBox* combo = nullptr;
+        TWinControl* scrolled = nullptr;  // whose scroll bar's thumb is held
+        int bar = SB_VERT;
+        int thumbGrab = 0;  // where along the thumb it was taken
         FramePart part = FramePart::None;
         bool moving = false;
         TPoint grab;
@@ -590,7 +675,7 @@ public:
         if (!w)
             return false;
         TCustomForm& form = *w->form;
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         TPoint screen = ScreenPoint(*w, e.x, e.y);
         SetCursorPosition(screen);
         if (TPopupMenu* menu = TPopupMenu::Open()) {
@@ -610,9 +695,12 @@ public:
         }
         if (Screen->ActiveForm() != &form)
             Screen->Activate(&form);
+        SDL_SetWindowInputFocus(w->sdl);
         capture_ = {};
         capture_.window = w;
         capture_.button = e.button;
+        if (e.button == SDL_BUTTON_LEFT && MenuPress(*w, {e.x, e.y}))
+            return true;
         FramePart part = HitFrame(form, {e.x, e.y});
         if (part == FramePart::Caption && e.button == SDL_BUTTON_LEFT) {
             capture_.moving = true;
@@ -628,6 +716,7 @@ public:
             TRect list = Moved(DropRect(*combo), {WindowRect(*combo).Left, WindowRect(*combo).Top});
             if (Inside(list, {e.x, e.y})) {
                 capture_.target = capture_.combo = combo;
+                watch_.Watch(combo);
                 Mouse(*combo, WM_LBUTTONDOWN, screen, Keys(e.button));
                 return true;
             }
@@ -641,6 +730,8 @@ public:
         TWinControl* target = Windowed(over);
         capture_.target = target;
         capture_.graphic = over->Is<TWinControl>() ? nullptr : over;
+        watch_.Watch(target);
+        watch_.Watch(over);
         if (e.button == SDL_BUTTON_LEFT && ScrollBarPress(*over, screen))
             return true;
         if (e.button == SDL_BUTTON_LEFT) {
@@ -653,27 +744,57 @@ public:
         return true;
     }
 
-    // A press on a list's scroll bar scrolls it as the bar's parts do.
+    // A press on a scroll bar scrolls as the bar's part does; one on its thumb takes the thumb,
+    // which the mouse then drags.
     bool ScrollBarPress(TControl& c, TPoint screen)
     {
-        ScrollBarPlace place = VerticalScrollBar(c);
-        if (place.bar.Width() == 0 || !c.Is<TWinControl>())
+        if (!c.Is<TWinControl>())
             return false;
+        auto& control = static_cast<TWinControl&>(c);
+        TPoint at = BoundsPoint(control, screen);
+        for (const ScrollBarPlace& place : ScrollBarsOf(control)) {
+            BarPart part = place.PartAt(at);
+            if (part == BarPart::None)
+                continue;
+            capture_.target = nullptr;
+            capture_.graphic = nullptr;
+            if (part == BarPart::Thumb) {
+                capture_.scrolled = &control;
+                watch_.Watch(&control);
+                capture_.bar = place.bar;
+                capture_.thumbGrab = place.bar == SB_VERT ? at.Y - place.thumb.Top : at.X - place.thumb.Left;
+            } else {
+                PostScroll(control, place.bar, *place.Request(part));
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // A point of the screen in the control's own coordinates, its border included.
+    static TPoint BoundsPoint(const TControl& c, TPoint screen)
+    {
         TPoint at = c.ScreenToClient(screen);
         TPoint origin = ClientOrigin(c);
-        at = {at.X + origin.X, at.Y + origin.Y};
-        if (!Inside(place.bar, at))
-            return false;
-        WORD code = at.Y < place.bar.Top + 16       ? SB_LINEUP_
-                    : at.Y >= place.bar.Bottom - 16 ? SB_LINEDOWN_
-                    : at.Y < place.thumb.Top        ? SB_PAGEUP_
-                    : at.Y >= place.thumb.Bottom    ? SB_PAGEDOWN_
-                                                    : SB_LINEDOWN_;
-        if (at.Y >= place.thumb.Top && at.Y < place.thumb.Bottom)
-            return true;
-        PostMessageA(static_cast<TWinControl&>(c).Handle(), WM_VSCROLL_, code, 0);
-        capture_.target = nullptr;
-        return true;
+        return {at.X + origin.X, at.Y + origin.Y};
+    }
+
+    static void PostScroll(TWinControl& control, int bar, WORD request, int position = 0)
+    {
+        PostMessageA(control.Handle(), bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL,
+                     MakeScrollWParam(request, static_cast<WORD>(std::clamp(position, 0, 0xFFFF))), 0);
+    }
+
+    // The thumb held at the mouse: the position it stands for as it goes.
+    void DragThumb(TPoint screen, WORD request)
+    {
+        TWinControl& control = *capture_.scrolled;
+        for (const ScrollBarPlace& place : ScrollBarsOf(control))
+            if (place.bar == capture_.bar) {
+                TPoint at = BoundsPoint(control, screen);
+                int start = (place.bar == SB_VERT ? at.Y : at.X) - capture_.thumbGrab;
+                PostScroll(control, place.bar, request, place.PositionAt(start));
+            }
     }
 
     bool Release(const SDL_MouseButtonEvent& e)
@@ -701,9 +822,16 @@ public:
         TCustomForm& form = *w->form;
         TPoint screen = ScreenPoint(*w, e.x, e.y);
         SetCursorPosition(screen);
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         if (c.moving)
             return false;
+        if (c.scrolled) {
+            capture_ = c;
+            DragThumb(screen, SB_THUMBPOSITION);
+            PostScroll(*c.scrolled, c.bar, SB_ENDSCROLL);
+            capture_ = {};
+            return true;
+        }
         if (c.part != FramePart::None) {
             if (HitFrame(form, {e.x, e.y}) != c.part)
                 return false;
@@ -750,7 +878,11 @@ public:
         }
         if (Blocked(&form) || TPopupMenu::Open())
             return false;
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
+        if (capture_.scrolled && capture_.window == w) {
+            DragThumb(screen, SB_THUMBTRACK);
+            return true;
+        }
         WPARAM keys = Keys((e.state & SDL_BUTTON_LMASK) ? SDL_BUTTON_LEFT : 0);
         if (capture_.graphic && capture_.window == w) {
             TPoint at = capture_.graphic->ScreenToClient(screen);
@@ -774,11 +906,11 @@ public:
     bool Wheel(const SDL_MouseWheelEvent& e)
     {
         Window* w = FindSdl(e.windowID);
-        if (box_ || !w || Blocked(w->form) || e.y == 0)
+        if (box_ || !w || Blocked(w->form) || (e.y == 0 && e.x == 0))
             return false;
         TCustomForm& form = *w->form;
         TPoint screen = ScreenPoint(*w, e.mouseX, e.mouseY);
-        SetInputShift(ShiftOf(SDL_GetModState()));
+        SetInputShift(ShiftOf(mods_));
         TWinControl* target = nullptr;
         if (TCustomComboBox* combo = DroppedCombo(form);
             combo && Inside(Moved(DropRect(*combo), {WindowRect(*combo).Left, WindowRect(*combo).Top}), {e.mouseX, e.mouseY}))
@@ -790,9 +922,159 @@ public:
                 return false;
             target = Windowed(over);
         }
-        int delta = e.y * 120 * (e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
-        PostMessageA(target->Handle(), WM_MOUSEWHEEL, (static_cast<WPARAM>(static_cast<uint16_t>(delta)) << 16) | Keys(0),
-                     Pack(screen));
+        const int flip = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        // A tilt to the right is a positive horizontal delta, a turn away from the operator a
+        // positive vertical one, in both worlds.
+        for (auto [message, notches] : {std::pair{WM_MOUSEWHEEL, e.y}, std::pair{WM_MOUSEHWHEEL, e.x}})
+            if (notches != 0)
+                PostMessageA(target->Handle(), message,
+                             (static_cast<WPARAM>(static_cast<uint16_t>(notches * 120 * flip)) << 16) | Keys(0), Pack(screen));
+        return true;
+    }
+
+    // ---- the menu bar
+
+    void SetBar(const MenuBarState& state)
+    {
+        const MenuBarState& was = CurrentMenuBar();
+        if (was.form == state.form && was.item == state.item && was.open == state.open && was.row == state.row)
+            return;
+        for (const TCustomForm* f : {was.form, state.form})
+            if (Window* w = Find(f))
+                DamageAll(*w);
+        SetMenuBarState(state);
+    }
+
+    // The first row of the open list that can be chosen, from a row on, in a direction.
+    static int NextRow(const std::vector<PopupRow>& rows, int from, int step)
+    {
+        const int n = static_cast<int>(rows.size());
+        for (int i = 1; i <= n; ++i) {
+            int at = ((from + step * i) % n + n) % n;
+            if (rows[static_cast<size_t>(at)].item->Caption() != "-")
+                return at;
+        }
+        return -1;
+    }
+
+    void OpenBarItem(Window& w, int index)
+    {
+        std::vector<PopupRow> items = MenuBarItems(*w.form, *w.surface);
+        if (index < 0 || index >= static_cast<int>(items.size()))
+            return;
+        TMenuItem* item = items[static_cast<size_t>(index)].item;
+        if (item->Count() == 0) {
+            ChooseMenu(*w.form, item);
+            return;
+        }
+        SetBar({w.form, index, true, -1});
+        SetBar({w.form, index, true, NextRow(OpenMenuRows(*w.form, *w.surface), -1, 1)});
+    }
+
+    // The item runs as the form's menu command, once the menu is closed.
+    void ChooseMenu(TCustomForm& form, TMenuItem* item)
+    {
+        if (!item->Enabled() || item->Caption() == "-" || item->Count() > 0)
+            return;
+        SetBar({});
+        PostMessageA(form.Handle(), WM_COMMAND, item->Command(), 0);
+    }
+
+    // A press on the bar or on its open list; a press elsewhere while the menu is the operator's
+    // closes it and does no more. True when the menu took the press.
+    bool MenuPress(Window& w, TPoint at)
+    {
+        TCustomForm& form = *w.form;
+        const MenuBarState bar = CurrentMenuBar();
+        if (bar.form == &form && bar.open)
+            for (const PopupRow& row : OpenMenuRows(form, *w.surface))
+                if (Inside(row.rect, at)) {
+                    ChooseMenu(form, row.item);
+                    return true;
+                }
+        std::vector<PopupRow> items = MenuBarItems(form, *w.surface);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (Inside(items[i].rect, at)) {
+                if (bar.form == &form && bar.open && bar.item == static_cast<int>(i))
+                    SetBar({});
+                else
+                    OpenBarItem(w, static_cast<int>(i));
+                return true;
+            }
+        if (bar.form) {
+            SetBar({});
+            return true;
+        }
+        return false;
+    }
+
+    // Alt with a letter of a bar item opens it; while the menu is the operator's, the arrows
+    // move in it, Enter and an item's letter choose, Esc closes the list and then the bar.
+    bool MenuKey(TCustomForm& form, const SDL_KeyboardEvent& e, TShiftState shift)
+    {
+        Window* w = Find(&form);
+        if (!w)
+            return false;
+        const MenuBarState bar = CurrentMenuBar();
+        const SDL_Keycode key = e.keysym.sym;
+        const bool letter = key < 128 && std::isalnum(static_cast<unsigned char>(key));
+        const char upper = letter ? static_cast<char>(std::toupper(static_cast<unsigned char>(key))) : 0;
+        std::vector<PopupRow> items = MenuBarItems(form, *w->surface);
+        if (bar.form != &form) {
+            if (e.type != SDL_KEYDOWN || !shift.Contains(ssAlt) || !letter)
+                return false;
+            for (size_t i = 0; i < items.size(); ++i)
+                if (IsAccelerator(upper, items[i].item->Caption()) && items[i].item->Enabled()) {
+                    OpenBarItem(*w, static_cast<int>(i));
+                    return true;
+                }
+            return false;
+        }
+        if (e.type != SDL_KEYDOWN)
+            return true;
+        const int n = static_cast<int>(items.size());
+        std::vector<PopupRow> rows = OpenMenuRows(form, *w->surface);
+        switch (key) {
+        case SDLK_ESCAPE:
+            SetBar(bar.open ? MenuBarState{&form, bar.item, false, -1} : MenuBarState{});
+            break;
+        case SDLK_LEFT:
+        case SDLK_RIGHT: {
+            int next = ((bar.item + (key == SDLK_LEFT ? -1 : 1)) % n + n) % n;
+            if (bar.open)
+                OpenBarItem(*w, next);
+            else
+                SetBar({&form, next, false, -1});
+            break;
+        }
+        case SDLK_DOWN:
+        case SDLK_UP:
+            if (!bar.open)
+                OpenBarItem(*w, bar.item);
+            else if (!rows.empty())
+                SetBar({&form, bar.item, true, NextRow(rows, bar.row, key == SDLK_UP ? -1 : 1)});
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (bar.open && bar.row >= 0 && bar.row < static_cast<int>(rows.size()))
+                ChooseMenu(form, rows[static_cast<size_t>(bar.row)].item);
+            else if (!bar.open)
+                OpenBarItem(*w, bar.item);
+            break;
+        default:
+            if (letter && bar.open) {
+                for (const PopupRow& row : rows)
+                    if (IsAccelerator(upper, row.item->Caption())) {
+                        ChooseMenu(form, row.item);
+                        break;
+                    }
+            } else if (letter) {
+                for (size_t i = 0; i < items.size(); ++i)
+                    if (IsAccelerator(upper, items[i].item->Caption()))
+                        OpenBarItem(*w, static_cast<int>(i));
+            }
+            break;
+        }
         return true;
     }
 
@@ -846,8 +1128,15 @@ public:
 
     int MessageBox(const MessageBoxRequest& request) override
     {
-        if (box_)
-            return DefaultAnswer(request.type);  // one box at a time, as the operator answers them
+        // One box at a time, as the operator answers them: one asked for while another is up
+        // (by a timer under it) waits until that one is answered, then shows.
+        Box* outer = box_;
+        while (outer && outer->answer == 0 && !quit_)
+            BoxTurn(*outer);
+        if (outer && outer->sdl) {
+            SDL_DestroyWindow(outer->sdl);
+            outer->sdl = nullptr;
+        }
         Box box(request);
         // Over the window it belongs to, else in the middle of the screen.
         TWinControl* owner = FindControl(request.owner);
@@ -866,30 +1155,33 @@ public:
         box_ = &box;
         RepaintBox();
         SDL_RaiseWindow(box.sdl);
-        // The box's own loop: timers and paints of the windows go on under it.
-        while (box.answer == 0 && !quit_) {
-            RunLoopTurn();
-            Sync();
-            Present();
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 50))
-                do
-                    Handle(e);
-                while (box.answer == 0 && SDL_PollEvent(&e));
-        }
-        SDL_DestroyWindow(box.sdl);
-        box_ = nullptr;
+        SDL_SetWindowInputFocus(box.sdl);
+        while (box.answer == 0 && !quit_)
+            BoxTurn(box);
+        if (box.sdl)
+            SDL_DestroyWindow(box.sdl);
+        box_ = outer;
+        refocus_ = true;
+        Sync();
         return box.answer ? box.answer : DefaultAnswer(request.type);
     }
 
-    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override
+    // A turn of a box's own loop: timers and paints of the windows go on under it.
+    void BoxTurn(Box& box)
     {
-        return previousSink_ ? previousSink_->FileDialog(dialog) : std::nullopt;
+        RunLoopTurn();
+        Sync();
+        Present();
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 50))
+            do
+                Handle(e);
+            while (box.answer == 0 && SDL_PollEvent(&e));
     }
-    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override
-    {
-        return previousSink_ ? previousSink_->BrowseFolder(browser) : std::nullopt;
-    }
+
+    // The dialogs are forms of the class library: they come up as windows of their own.
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override { return ShowFileDialogForm(dialog); }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override { return ShowFolderBrowserForm(browser); }
     void SetClipboardText(std::string text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
     std::string ClipboardText() override
     {
@@ -899,10 +1191,38 @@ public:
         return bytes;
     }
 
+    // Hears of each control the display keeps a pointer to being freed.
+    class FreedWatch : public TComponent {
+    public:
+        explicit FreedWatch(Impl& display) : TComponent(nullptr), display_(display) {}
+        ~FreedWatch() override
+        {
+            for (TComponent* c : watched_)
+                RemoveFreeNotification(c);
+        }
+        void Watch(TComponent* c)
+        {
+            if (watched_.insert(c).second)
+                FreeNotification(c);
+        }
+
+    private:
+        void Notification(TComponent* c, TOperation operation) override
+        {
+            TComponent::Notification(c, operation);
+            if (operation == opRemove && watched_.erase(c))
+                display_.Freed(c);
+        }
+        Impl& display_;
+        std::set<TComponent*> watched_;
+    };
+
     std::vector<std::unique_ptr<Window>> windows_;
-    std::map<const TControl*, TRect> drawnAt_;
     Capture capture_;
     Box* box_ = nullptr;
+    bool refocus_ = false;
+    Uint16 mods_ = KMOD_NONE;
+    FreedWatch watch_{*this};
 
 private:
     PaintObserver previousObserver_;

@@ -1,12 +1,17 @@
 #include "platform/display/formpainter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/display/cairocanvas.h"
 #include "platform/display/looks.h"
+#include "platform/display/menubar.h"
+#include "platform/display/pictures.h"
 #include "platform/vcl/accelerator.h"
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomform.h"
+#include "platform/vcl/timagelist.h"
+#include "platform/vcl/ticon.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tpopupmenu.h"
 
@@ -23,6 +28,12 @@ TRect Intersect(const TRect& a, const TRect& b)
     return r;
 }
 
+// Where the caption ends: the client area starts there, or the menu bar.
+int CaptionBottom(const TCustomForm& form)
+{
+    return ClientOrigin(form).Y - (form.ShowsMenuBar() ? TCustomForm::kMenuBarPixels : 0);
+}
+
 struct Painter {
     Surface& s;
     std::vector<TCanvasOp>* trace;
@@ -31,6 +42,7 @@ struct Painter {
     void Control(const TControl& c, TPoint at)
     {
         const Look* look = LookOf(c);
+        s.SetOwner(&c);
         s.Save();
         s.Translate(c.Left(), c.Top());
         s.Clip({0, 0, c.Width(), c.Height()});
@@ -38,7 +50,7 @@ struct Painter {
             look->frame(s, c);
         TPoint origin = ClientOrigin(c);
         if (const TCanvas* canvas = c.PaintCanvas()) {
-            CairoCanvas real(s, origin, trace, {at.X + origin.X, at.Y + origin.Y});
+            CairoCanvas real(s, origin, trace, {at.X + origin.X, at.Y + origin.Y}, &c);
             canvas->Replay(real);
         } else if (look && look->content) {
             look->content(s, c);
@@ -69,7 +81,7 @@ void CaptionBar(Surface& s, const TCustomForm& form, bool active)
 {
     TPoint origin = ClientOrigin(form);
     int side = origin.X;
-    TRect bar{side, side, form.Width() - side, origin.Y - 1};
+    TRect bar{side, side, form.Width() - side, CaptionBottom(form) - 1};
     if (bar.Height() <= 0)
         return;
     s.Fill(bar, active ? clActiveCaption : clInactiveCaption);
@@ -81,7 +93,17 @@ void CaptionBar(Surface& s, const TCustomForm& form, bool active)
     s.Clip({bar.Left, bar.Top, FrameButton(form, FramePart::Minimize).Width() ? FrameButton(form, FramePart::Minimize).Left
                                                                               : bar.Right - 20,
             bar.Bottom});
-    s.Text(bar.Left + 4, bar.Top + (bar.Height() - FontPixels(font)) / 2 - 2, form.Caption(), font,
+    int textLeft = bar.Left + 4;
+    // The window's icon at the caption's left, where the system menu opens.
+    if (!form.Icon()->Empty() && form.BorderIcons().Contains(biSystemMenu) && form.BorderStyle() != bsToolWindow &&
+        form.BorderStyle() != bsSizeToolWin && form.BorderStyle() != bsDialog) {
+        int side = std::min(16, bar.Height() - 2);
+        TRect icon{bar.Left + 2, bar.Top + (bar.Height() - side) / 2, bar.Left + 2 + side, bar.Top + (bar.Height() - side) / 2 + side};
+        std::shared_ptr<const TPixelImage> pixels = form.Icon()->Pixels(side, side);
+        PaintPicture(s, icon, pixels.get(), &form, "TIcon");
+        textLeft = icon.Right + 3;
+    }
+    s.Text(textLeft, bar.Top + (bar.Height() - FontPixels(font)) / 2 - 2, form.Caption(), font,
            active ? clCaptionText : clInactiveCaptionText);
     s.Restore();
     for (FramePart part : {FramePart::Minimize, FramePart::Maximize, FramePart::Close}) {
@@ -117,26 +139,7 @@ void PaintFrame(Surface& s, const TCustomForm& form, bool active)
 
 void PaintPopup(Surface& s, const TPopupMenu& menu, const TCustomForm& form)
 {
-    std::vector<PopupRow> rows = PopupRows(menu, form, s);
-    if (rows.empty())
-        return;
-    TRect box{rows.front().rect.Left - 2, rows.front().rect.Top - 2, rows.front().rect.Right + 2, rows.back().rect.Bottom + 2};
-    s.Fill(box, clMenu);
-    s.Raised(box);
-    TFont font;
-    for (const PopupRow& row : rows) {
-        if (row.item->Caption() == "-") {
-            int y = (row.rect.Top + row.rect.Bottom) / 2;
-            s.Line(row.rect.Left + 1, y - 1, row.rect.Right - 1, y - 1, clBtnShadow);
-            s.Line(row.rect.Left + 1, y, row.rect.Right - 1, y, clBtnHighlight);
-            continue;
-        }
-        TColor color = row.item->Enabled() ? clMenuText : clGrayText;
-        if (row.item->Checked())
-            s.CheckMark({row.rect.Left + 2, row.rect.Top, row.rect.Left + 18, row.rect.Bottom}, color);
-        s.Text(row.rect.Left + 20, row.rect.Top + (kMenuRow - FontPixels(font)) / 2 - 2,
-               StripAccelerators(row.item->Caption()), font, color);
-    }
+    PaintMenuRows(s, form, PopupRows(menu, form, s));
 }
 
 void ComboLists(Surface& s, const TWinControl& parent)
@@ -147,6 +150,7 @@ void ComboLists(Surface& s, const TWinControl& parent)
             continue;
         if (c->Is<TCustomComboBox>() && static_cast<const TCustomComboBox*>(c)->DroppedDown()) {
             TRect at = WindowRect(*c);
+            s.SetOwner(c);
             s.Save();
             s.Translate(at.Left, at.Top);
             PaintDropList(s, static_cast<const TCustomComboBox&>(*c));
@@ -173,7 +177,7 @@ TRect FrameButton(const TCustomForm& form, FramePart part)
     if (form.BorderStyle() == bsNone || !form.BorderIcons().Contains(biSystemMenu))
         return {};
     TPoint origin = ClientOrigin(form);
-    int side = origin.X, top = side + 2, bottom = origin.Y - 3;
+    int side = origin.X, top = side + 2, bottom = CaptionBottom(form) - 3;
     int w = bottom - top + 2, right = form.Width() - side - 2;
     bool boxes = form.BorderStyle() == bsSingle || form.BorderStyle() == bsSizeable;
     switch (part) {
@@ -202,7 +206,7 @@ FramePart HitFrame(const TCustomForm& form, TPoint at)
     TRect client{origin.X, origin.Y, origin.X + form.ClientWidth(), origin.Y + form.ClientHeight()};
     if (inside(client))
         return FramePart::Client;
-    if (form.BorderStyle() != bsNone && at.Y >= origin.X && at.Y < origin.Y && at.X >= origin.X &&
+    if (form.BorderStyle() != bsNone && at.Y >= origin.X && at.Y < CaptionBottom(form) && at.X >= origin.X &&
         at.X < form.Width() - origin.X)
         return FramePart::Caption;
     return FramePart::None;
@@ -210,16 +214,20 @@ FramePart HitFrame(const TCustomForm& form, TPoint at)
 
 std::vector<PopupRow> PopupRows(const TPopupMenu& menu, const TCustomForm& form, Surface& surface)
 {
+    return MenuRows(*menu.Items(), {menu.PopupPoint().X - form.Left(), menu.PopupPoint().Y - form.Top()}, surface);
+}
+
+std::vector<PopupRow> MenuRows(const TMenuItem& parent, TPoint at, Surface& surface)
+{
     std::vector<PopupRow> rows;
     TFont font;
     int width = 80;
-    for (int i = 0; i < menu.Items()->Count(); ++i)
-        if (TMenuItem* item = menu.Items()->Items(i); item->Visible())
+    for (int i = 0; i < parent.Count(); ++i)
+        if (TMenuItem* item = parent.Items(i); item->Visible())
             width = std::max(width, surface.TextPixels(StripAccelerators(item->Caption()), font) + 40);
-    TPoint at{menu.PopupPoint().X - form.Left(), menu.PopupPoint().Y - form.Top()};
     int y = at.Y + 2;
-    for (int i = 0; i < menu.Items()->Count(); ++i) {
-        TMenuItem* item = menu.Items()->Items(i);
+    for (int i = 0; i < parent.Count(); ++i) {
+        TMenuItem* item = parent.Items(i);
         if (!item->Visible())
             continue;
         int h = item->Caption() == "-" ? kMenuSeparator : kMenuRow;
@@ -227,6 +235,44 @@ std::vector<PopupRow> PopupRows(const TPopupMenu& menu, const TCustomForm& form,
         y += h;
     }
     return rows;
+}
+
+void PaintMenuRows(Surface& s, const TCustomForm& form, const std::vector<PopupRow>& rows, int lit)
+{
+    if (rows.empty())
+        return;
+    TRect box{rows.front().rect.Left - 2, rows.front().rect.Top - 2, rows.front().rect.Right + 2, rows.back().rect.Bottom + 2};
+    s.Fill(box, clMenu);
+    s.Raised(box);
+    TFont font;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PopupRow& row = rows[i];
+        if (row.item->Caption() == "-") {
+            int y = (row.rect.Top + row.rect.Bottom) / 2;
+            s.Line(row.rect.Left + 1, y - 1, row.rect.Right - 1, y - 1, clBtnShadow);
+            s.Line(row.rect.Left + 1, y, row.rect.Right - 1, y, clBtnHighlight);
+            continue;
+        }
+        const bool here = static_cast<int>(i) == lit;
+        if (here)
+            s.Fill(row.rect, clHighlight);
+        TColor color = !row.item->Enabled() ? clGrayText : here ? clHighlightText : clMenuText;
+        const TImageList* images = row.item->ImageList();
+        if (images && row.item->ImageIndex() >= 0 && row.item->ImageIndex() < images->Count()) {
+            // The item's image from its menu's list, greyed with the item, where a check mark stands.
+            TCanvas canvas;
+            images->Draw(&canvas, row.rect.Left + 2, row.rect.Top + (row.rect.Height() - images->Height()) / 2, row.item->ImageIndex(),
+                         row.item->Enabled());
+            CairoCanvas real(s, {0, 0}, nullptr, {}, &form);
+            canvas.Replay(real);
+        } else if (row.item->Checked()) {
+            s.CheckMark({row.rect.Left + 2, row.rect.Top, row.rect.Left + 18, row.rect.Bottom}, color);
+        }
+        s.Text(row.rect.Left + 20, row.rect.Top + (kMenuRow - FontPixels(font)) / 2 - 2,
+               StripAccelerators(row.item->Caption()), font, color);
+        if (row.item->Count() > 0)
+            s.Arrow({row.rect.Right - 16, row.rect.Top, row.rect.Right - 4, row.rect.Bottom}, Surface::Right, color);
+    }
 }
 
 void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage, bool active,
@@ -237,7 +283,9 @@ void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage,
         return;
     surface.Save();
     surface.Clip(area);
+    surface.SetOwner(&form);
     PaintFrame(surface, form, active);
+    PaintMenuBar(surface, form);
     Painter painter{surface, trace};
     TPoint origin = ClientOrigin(form);
     // The form is drawn as a control at its client origin's corner; its frame is drawn above.
@@ -246,17 +294,21 @@ void PaintWindow(Surface& surface, const TCustomForm& form, const TRect& damage,
     surface.Clip(form.ClientRect());
     surface.Fill(form.ClientRect(), form.Color());
     if (const TCanvas* canvas = static_cast<const TControl&>(form).PaintCanvas()) {
-        CairoCanvas real(surface, {0, 0}, trace, origin);
+        CairoCanvas real(surface, {0, 0}, trace, origin, &form);
         canvas->Replay(real);
     }
     painter.Children(form, origin);
     surface.Restore();
     ComboLists(surface, form);
+    surface.SetOwner(nullptr);
+    PaintOpenMenu(surface, form);
     if (const TPopupMenu* menu = TPopupMenu::Open()) {
         const TComponent* by = menu->PopupComponent();
         const TCustomForm* owner = by && by->Is<TControl>() ? static_cast<const TControl*>(by)->ParentForm() : nullptr;
-        if (owner == &form || (!owner && active))
+        if (owner == &form || (!owner && active)) {
+            surface.SetOwner(nullptr);
             PaintPopup(surface, *menu, form);
+        }
     }
     surface.Restore();
 }

@@ -26,6 +26,10 @@ struct PopupRow {
     TRect rect;
 };
 std::vector<PopupRow> PopupRows(const TPopupMenu& menu, const TCustomForm& form, Surface& surface);
+// The rows of a drop-down list of the parent's visible items, its top left corner at a point of
+// the window, and their drawing with one of them lit (-1 for none).
+std::vector<PopupRow> MenuRows(const TMenuItem& parent, TPoint at, Surface& surface);
+void PaintMenuRows(Surface& surface, const TCustomForm& form, const std::vector<PopupRow>& rows, int lit = -1);
 
 // Draws a form's window within the damage: its frame and caption, each showing control (its
 // class's look around the replay of its canvas), an open combo box list and pop-up menu on top.

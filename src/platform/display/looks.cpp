@@ -1,12 +1,17 @@
 #include "platform/display/looks.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <map>
 
+#include "platform/display/scrollbars.h"
 #include "platform/rtl/tclassinfo.h"
 #include "platform/rtl/tstrings.h"
+#include "platform/display/pictures.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/vcl/accelerator.h"
+#include "platform/vcl/buttonglyph.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tcheckbox.h"
 #include "platform/vcl/tchecklistbox.h"
@@ -29,6 +34,7 @@
 #include "platform/vcl/tstatusbar.h"
 #include "platform/vcl/tstringgrid.h"
 #include "platform/vcl/ttoolbar.h"
+#include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 
 namespace zq::display {
@@ -36,9 +42,10 @@ namespace {
 
 constexpr int kBox = 13;          // a check box's or radio button's square
 constexpr int kComboButton = 17;  // the drop-down button of a combo box
-constexpr int kScrollBar = 16;
 
 const TControl* pressed = nullptr;
+constexpr uint64_t kBlinkMs = 530;
+uint64_t caretSince = 0;
 
 std::map<const TClassInfo*, Look>& Looks()
 {
@@ -48,6 +55,7 @@ std::map<const TClassInfo*, Look>& Looks()
 
 TRect Bounds(const TControl& c) { return {0, 0, c.Width(), c.Height()}; }
 TRect Inset(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by}; }
+TRect Moved(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right + by, r.Bottom + by}; }
 
 bool Enabled(const TControl& c)
 {
@@ -118,7 +126,18 @@ void ButtonContent(Surface& s, const TControl& c)
     AnsiString text = Shown(c.Caption());
     int w = s.TextPixels(text, *c.Font()), h = LineHeight(c);
     int push = pressed == &c ? 1 : 0;
-    Caption(s, c, (c.Width() - w) / 2 + push, (c.Height() - h) / 2 - 1 + push, text);
+    const auto* glyph = dynamic_cast<const TButtonGlyph*>(&c);
+    if (glyph && !glyph->Glyph()->Empty()) {
+        // The glyph of the state beside the caption, both where the button's layout puts them.
+        TButtonGlyph::Placement at = glyph->Place(Inset(Bounds(c), 2), {text.IsEmpty() ? 0 : w, text.IsEmpty() ? 0 : h});
+        TButtonState state = !Enabled(c) ? bsDisabled : push ? bsDown : bsUp;
+        std::shared_ptr<const TPixelImage> pixels = glyph->Pixels(state);
+        PaintPicture(s, Moved(at.glyph, push), pixels.get(), &c, "TBitmap");
+        if (!text.IsEmpty())
+            Caption(s, c, at.caption.X + push, at.caption.Y - 1 + push, text);
+    } else {
+        Caption(s, c, (c.Width() - w) / 2 + push, (c.Height() - h) / 2 - 1 + push, text);
+    }
     if (HasFocus(c))
         s.FocusRect(Inset(Bounds(c), 4));
 }
@@ -237,7 +256,7 @@ void EditLine(Surface& s, const TControl& c, int x, int y, const AnsiString& tex
         at += s.TextPixels(chosen, font);
     }
     s.Text(at, y, after, font, TextColor(c));
-    if (focused && selLength == 0)
+    if (focused && selLength == 0 && CaretVisible())
         s.Fill({at, y, at + 1, y + h + 3}, clWindowText);
 }
 
@@ -260,15 +279,14 @@ void MemoContent(Surface& s, const TControl& c)
     const auto& m = static_cast<const TCustomMemo&>(c);
     s.Save();
     s.Clip(Inset(Bounds(c), 2));
-    int h = LineHeight(c) + 3;
+    int h = m.LinePixels();
     TPoint caret = m.CaretPos();
     const TStrings* lines = m.Lines();
-    int first = std::max(0, caret.Y - std::max(1, (c.Height() - 4) / h) + 1);
-    for (int i = first, y = 3; i < lines->Count() && y < c.Height(); ++i, y += h) {
+    for (int i = m.TopLine(), y = 3; i < lines->Count() && y < c.Height(); ++i, y += h) {
         bool here = HasFocus(c) && i == caret.Y;
         EditLine(s, c, 3, y, lines->Strings(i), here ? caret.X : 0, 0, here && m.SelLength() == 0);
     }
-    if (HasFocus(c) && lines->Count() == 0)
+    if (HasFocus(c) && lines->Count() == 0 && CaretVisible())
         s.Fill({3, 3, 4, 3 + h}, clWindowText);
     s.Restore();
 }
@@ -339,25 +357,6 @@ void ListBoxContent(Surface& s, const TControl& c)
     s.Restore();
 }
 
-void ScrollBarOver(Surface& s, const TControl& c)
-{
-    ScrollBarPlace place = VerticalScrollBar(c);
-    if (place.bar.Width() == 0)
-        return;
-    const TRect& bar = place.bar;
-    s.Fill(bar, clScrollBar);
-    TRect up{bar.Left, bar.Top, bar.Right, bar.Top + kScrollBar};
-    TRect down{bar.Left, bar.Bottom - kScrollBar, bar.Right, bar.Bottom};
-    for (const TRect& b : {up, down}) {
-        s.Fill(b, clBtnFace);
-        s.Raised(b);
-    }
-    s.Arrow(up, Surface::Up, clBtnText);
-    s.Arrow(down, Surface::Down, clBtnText);
-    s.Fill(place.thumb, clBtnFace);
-    s.Raised(place.thumb);
-}
-
 // Draws in the control's client coordinates, within its client area, until the Restore.
 void EnterClient(Surface& s, const TControl& c)
 {
@@ -388,10 +387,13 @@ void ListViewOver(Surface& s, const TControl& c)
     }
     if (view.Checkboxes()) {
         const int row = view.RowPixels();
+        // The boxes stand in the first column, which scrolls across with the others.
+        std::optional<ScrollRange> across = ScrollRangeOf(view, SB_HORZ);
+        const int left = 5 - (across ? across->pos : 0);
         const TListItem* top = view.TopItem();
         for (int i = top ? top->Index() : 0, y = view.HeaderPixels(); top && i < view.Items()->Count() && y < view.ClientHeight();
              ++i, y += row) {
-            TRect box{5, y + 2, 21, y + row - 2};
+            TRect box{left, y + 2, left + 16, y + row - 2};
             s.Sunken(box);
             if (view.Items()->Item(i)->Checked())
                 s.CheckMark(box, clWindowText);
@@ -406,11 +408,15 @@ void ListViewOver(Surface& s, const TControl& c)
         }
     }
     s.Restore();
-    ScrollBarOver(s, c);
+    PaintScrollBars(s, c);
     BorderOver(s, c, view.BorderStyle());
 }
 
-void TreeOver(Surface& s, const TControl& c) { BorderOver(s, c, static_cast<const TCustomTreeView&>(c).BorderStyle()); }
+void TreeOver(Surface& s, const TControl& c)
+{
+    PaintScrollBars(s, c);
+    BorderOver(s, c, static_cast<const TCustomTreeView&>(c).BorderStyle());
+}
 
 void GridOver(Surface& s, const TControl& c)
 {
@@ -427,6 +433,7 @@ void GridOver(Surface& s, const TControl& c)
             s.Raised(cell);
         }
     s.Restore();
+    PaintScrollBars(s, c);
     BorderOver(s, c, grid.BorderStyle());
 }
 
@@ -541,9 +548,9 @@ void RegisterStandardLooks()
     looks[&TCheckBox::Info()] = {ParentBackground, CheckBoxContent, nullptr};
     looks[&TRadioButton::Info()] = {ParentBackground, RadioContent, nullptr};
     looks[&TCustomEdit::Info()] = {FieldFrame, EditContent, nullptr};
-    looks[&TCustomMemo::Info()] = {FieldFrame, MemoContent, ScrollBarOver};
+    looks[&TCustomMemo::Info()] = {FieldFrame, MemoContent, PaintScrollBars};
     looks[&TCustomComboBox::Info()] = {FieldFrame, ComboContent, nullptr};
-    looks[&TCustomListBox::Info()] = {FieldFrame, ListBoxContent, ScrollBarOver};
+    looks[&TCustomListBox::Info()] = {FieldFrame, ListBoxContent, PaintScrollBars};
     looks[&TCustomListView::Info()] = {nullptr, nullptr, ListViewOver};
     looks[&TCustomTreeView::Info()] = {nullptr, nullptr, TreeOver};
     looks[&TStringGrid::Info()] = {nullptr, nullptr, GridOver};
@@ -587,6 +594,10 @@ TPoint ClientOrigin(const TControl& c)
     return {0, 0};
 }
 
+bool CaretVisible() { return (clock::Ticks() - caretSince) / kBlinkMs % 2 == 0; }
+void CaretMoved() { caretSince = clock::Ticks(); }
+int CaretDueMs() { return static_cast<int>(kBlinkMs - (clock::Ticks() - caretSince) % kBlinkMs); }
+
 void SetPressed(const TControl* control) { pressed = control; }
 const TControl* Pressed() { return pressed; }
 
@@ -621,41 +632,6 @@ void PaintDropList(Surface& s, const TCustomComboBox& combo)
                chosen ? clHighlightText : clWindowText);
         s.Restore();
     }
-}
-
-ScrollBarPlace VerticalScrollBar(const TControl& c)
-{
-    int count = 0, shown = 0, top = 0, above = 0;
-    if (c.Is<TCustomListView>()) {
-        const auto& view = static_cast<const TCustomListView&>(c);
-        count = view.Items()->Count();
-        shown = view.VisibleRowCount();
-        top = view.TopItem() ? view.TopItem()->Index() : 0;
-        above = view.HeaderPixels();
-    } else if (c.Is<TCustomListBox>()) {
-        const auto& list = static_cast<const TCustomListBox&>(c);
-        count = list.Items()->Count();
-        shown = std::max(1, (c.Height() - 4) / list.ItemHeight());
-        top = list.TopIndex();
-    } else if (c.Is<TCustomMemo>()) {
-        const auto& memo = static_cast<const TCustomMemo&>(c);
-        if (memo.ScrollBars() != ssVertical && memo.ScrollBars() != ssBoth)
-            return {};
-        count = std::max(1, memo.Lines()->Count());
-        shown = std::max(1, (c.Height() - 4) / (LineHeight(c) + 3));
-    }
-    if (shown <= 0 || (count <= shown && !c.Is<TCustomMemo>()))
-        return {};
-    TPoint o = ClientOrigin(c);
-    TRect client = c.ClientRect();
-    TRect bar{o.X + client.Right - kScrollBar, o.Y + above, o.X + client.Right, o.Y + client.Bottom};
-    if (bar.Height() < 2 * kScrollBar)
-        return {};
-    int track = bar.Height() - 2 * kScrollBar;
-    int thumb = std::max(8, track * shown / std::max(count, 1));
-    int range = std::max(1, count - shown);
-    int at = bar.Top + kScrollBar + (track - thumb) * std::min(top, range) / range;
-    return {bar, {bar.Left, at, bar.Right, at + thumb}};
 }
 
 }  // namespace zq::display

@@ -26,6 +26,12 @@ const Look* LookOf(const TControl& control);
 // Where a windowed control's client area starts within its bounds (a form's lies inside its frame).
 TPoint ClientOrigin(const TControl& control);
 
+// The caret blinks on the display's clock: shown for the first half of each period from its
+// last move on. CaretDueMs is how long until it turns.
+bool CaretVisible();
+void CaretMoved();
+int CaretDueMs();
+
 // The control the mouse holds pressed, which a button draws pushed in.
 void SetPressed(const TControl* control);
 const TControl* Pressed();
@@ -33,12 +39,5 @@ const TControl* Pressed();
 // The open list of a combo box, below it, in its coordinates; empty while closed.
 TRect DropRect(const TCustomComboBox& combo);
 void PaintDropList(Surface& surface, const TCustomComboBox& combo);
-
-// A vertical scroll bar at the right edge of a list when its rows do not fit, in its coordinates.
-struct ScrollBarPlace {
-    TRect bar;        // empty when the control shows none
-    TRect thumb;
-};
-ScrollBarPlace VerticalScrollBar(const TControl& control);
 
 }  // namespace zq::display

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/vcl/builtintexts.h"
+
 namespace zq::display {
 namespace {
 
@@ -122,7 +124,7 @@ void MessageBoxView::Paint(Surface& s)
             s.Frame(r, clBtnShadow);
         else
             s.Raised(r);
-        AnsiString name(std::string(ButtonName(answers_[i])));
+        AnsiString name = BoxButtonText(answers_[i]);
         int w = s.TextPixels(name, font);
         s.Text(r.Left + (r.Width() - w) / 2, r.Top + (r.Height() - FontPixels(font)) / 2 - 2, name, font, clBtnText);
         if (focused)

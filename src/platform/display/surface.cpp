@@ -3,9 +3,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <unordered_map>
 
+#include "platform/vcl/tcanvas.h"
 #include "platform/win/codepage.h"
 
 namespace zq::display {
@@ -21,7 +23,12 @@ public:
         return cache;
     }
 
-    PangoLayout* Layout(const std::string& utf8, int pixels, TFontStyles style)
+    struct Laid {
+        PangoLayout* layout;
+        int width;  // the logical width in pixels
+    };
+
+    Laid Layout(const std::string& utf8, int pixels, TFontStyles style)
     {
         std::string key;
         key.reserve(utf8.size() + 8);
@@ -33,7 +40,7 @@ public:
         auto it = index_.find(key);
         if (it != index_.end()) {
             order_.splice(order_.begin(), order_, it->second);
-            return it->second->layout;
+            return {it->second->layout, it->second->width};
         }
         PangoLayout* layout = pango_layout_new(context_);
         PangoFontDescription* font = pango_font_description_new();
@@ -53,14 +60,16 @@ public:
             pango_attr_list_unref(attrs);
         }
         pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        order_.push_front({key, layout});
+        int width = 0, height = 0;
+        pango_layout_get_pixel_size(layout, &width, &height);
+        order_.push_front({key, layout, width});
         index_[key] = order_.begin();
         if (order_.size() > kCapacity) {
             g_object_unref(order_.back().layout);
             index_.erase(order_.back().key);
             order_.pop_back();
         }
-        return layout;
+        return {layout, width};
     }
 
 private:
@@ -68,6 +77,7 @@ private:
     struct Entry {
         std::string key;
         PangoLayout* layout;
+        int width;
     };
     LayoutCache()
     {
@@ -102,11 +112,7 @@ double Channel(int32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0;
 
 const char* FontFamily() { return "WenQuanYi Micro Hei"; }
 
-int FontPixels(const TFont& font)
-{
-    int size = font.Size() < 0 ? -font.Size() : font.Size();
-    return std::max(1, (size * TFont::kPixelsPerInch + 36) / 72);
-}
+int FontPixels(const TFont& font) { return LaidOutFontPixels(font); }
 
 void SetColor(cairo_t* cr, TColor color)
 {
@@ -178,7 +184,7 @@ void Surface::Fill(const TRect& r, TColor color)
 
 void Surface::Frame(const TRect& r, TColor color)
 {
-    if (r.Width() <= 0 || r.Height() <= 0)
+    if (r.Width() <= 0 || r.Height() <= 0 || color == clNone)
         return;
     SetColor(cr_, color);
     cairo_rectangle(cr_, r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1);
@@ -310,24 +316,47 @@ void Surface::Text(int x, int y, const AnsiString& bytes, const TFont& font, TCo
 {
     if (bytes.IsEmpty())
         return;
-    PangoLayout* layout = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
+    auto [layout, width] = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
+    // The form was laid out for its font's widths: a face that runs wider is condensed to them,
+    // so that a label keeps to its place and shows its text whole.
+    const int room = LaidOutTextWidth(bytes, font);
+    const double squeeze = width > room && room > 0 ? static_cast<double>(room) / width : 1.0;
+    if (texts_ && orientation == 0) {
+        PangoRectangle ink;
+        pango_layout_get_pixel_extents(layout, &ink, nullptr);
+        double left = x + ink.x * squeeze, top = y + ink.y;
+        double right = x + (ink.x + ink.width) * squeeze, bottom = y + ink.y + ink.height;
+        cairo_user_to_device(cr_, &left, &top);
+        cairo_user_to_device(cr_, &right, &bottom);
+        Record(bytes, {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
+                       static_cast<int>(std::ceil(bottom))});
+    }
     SetColor(cr_, color);
     cairo_save(cr_);
     cairo_move_to(cr_, x, y);
     if (orientation != 0)
         cairo_rotate(cr_, -orientation * 3.14159265358979 / 1800.0);
+    cairo_scale(cr_, squeeze, 1.0);
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
+}
+
+void Surface::Record(const AnsiString& bytes, const TRect& ink)
+{
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_user_to_device(cr_, &x1, &y1);
+    cairo_user_to_device(cr_, &x2, &y2);
+    TRect clip{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)), static_cast<int>(std::lround(x2)),
+               static_cast<int>(std::lround(y2))};
+    texts_->push_back({owner_, bytes, ink, clip});
 }
 
 int Surface::TextPixels(const AnsiString& bytes, const TFont& font)
 {
     if (bytes.IsEmpty())
         return 0;
-    PangoLayout* layout = LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style());
-    int width = 0, height = 0;
-    pango_layout_get_pixel_size(layout, &width, &height);
-    return width;
+    return std::min(LayoutCache::Get().Layout(Utf8Of(bytes), FontPixels(font), font.Style()).width, LaidOutTextWidth(bytes, font));
 }
 
 }  // namespace zq::display

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rtl/ansistring.h"
 #include "platform/vcl/tcolor.h"
 #include "platform/vcl/tfont.h"
 #include "platform/vcl/vcltypes.h"
+
+class TControl;
 
 namespace zq::display {
 
@@ -57,12 +60,29 @@ public:
     void Arrow(const TRect& r, Direction direction, TColor color);
 
     // Text in the process code page's bytes, with its top left at x, y, in the font's look;
-    // orientation in tenths of a degree, counter-clockwise.
+    // orientation in tenths of a degree, counter-clockwise. A text never takes more room than
+    // the class library laid it out in (LaidOutTextWidth): a wider face is drawn condensed.
     void Text(int x, int y, const AnsiString& bytes, const TFont& font, TColor color, int orientation = 0);
-    // The text's ink in pixels as drawn (for layout where the class library's metric is not used).
+    // The text's width in pixels as drawn.
     int TextPixels(const AnsiString& bytes, const TFont& font);
 
+    // A text as drawn: where its ink lies and the clip it was drawn in, in the surface's pixels,
+    // and the control it was drawn for.
+    struct DrawnText {
+        const TControl* owner = nullptr;
+        AnsiString text;
+        TRect ink;
+        TRect clip;
+    };
+    // Keeps each text drawn from here on; nullptr stops.
+    void RecordTexts(std::vector<DrawnText>* into) { texts_ = into; }
+    void SetOwner(const TControl* owner) { owner_ = owner; }
+
 private:
+    void Record(const AnsiString& bytes, const TRect& ink);
+
+    std::vector<DrawnText>* texts_ = nullptr;
+    const TControl* owner_ = nullptr;
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;

@@ -78,7 +78,7 @@ public:
     // An item of the open pop-up menu, by its caption without the "&".
     TDriver& Choose(std::string_view caption);
     // Where the control's class shows the header or row (TControl::HeaderPoint, RowPoint); a row
-    // out of view is first brought into it by the vertical bar's thumb.
+    // or column out of view is first brought into it by the bar's thumb.
     TDriver& ClickHeader(std::string_view path, int column, TShiftState shift = {});
     TDriver& RightClickHeader(std::string_view path, int column);
     TDriver& ClickRow(std::string_view path, int row, TShiftState shift = {});
@@ -137,7 +137,7 @@ private:
     void Mouse(TControl& control, UINT message, TPoint at, TShiftState shift, WPARAM extra = 0);
     // Runs what the step posted, then raises a failure met inside it.
     void Run(TShiftState shift = {});
-    TPoint HeaderPoint(std::string_view verb, std::string_view path, int column) const;
+    TPoint HeaderPoint(std::string_view verb, std::string_view path, int column);
     TPoint RowPoint(std::string_view verb, std::string_view path, int row);
 
     TCustomForm* form_;

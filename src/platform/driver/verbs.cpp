@@ -10,6 +10,7 @@
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomcombobox.h"
 #include "platform/vcl/tcustomform.h"
@@ -190,11 +191,24 @@ TDriver& TDriver::Choose(std::string_view caption)
     return *this;
 }
 
-TPoint TDriver::HeaderPoint(std::string_view verb, std::string_view path, int column) const
+TPoint TDriver::HeaderPoint(std::string_view verb, std::string_view path, int column)
 {
     TControl* c = Reachable(verb, path);
     if (std::optional<TPoint> at = c->HeaderPoint(column))
         return *at;
+    // A column out of view: the operator drags the horizontal thumb along, half a page at a
+    // time, until it shows.
+    if (c->Is<TWinControl>())
+        if (std::optional<ScrollRange> range = ScrollRangeOf(static_cast<TWinControl&>(*c), SB_HORZ); range && range->Shown())
+            for (int pos = range->min;; pos = std::min(range->Last(), pos + std::max(1, range->page / 2))) {
+                PostMessageA(static_cast<TWinControl*>(c)->Handle(), WM_HSCROLL,
+                             MakeScrollWParam(SB_THUMBPOSITION, static_cast<WORD>(std::min(pos, 0xFFFF))), 0);
+                Run();
+                if (std::optional<TPoint> at = c->HeaderPoint(column))
+                    return *at;
+                if (pos >= range->Last())
+                    break;
+            }
     Fail(verb, path, "the control shows no column header " + std::to_string(column));
 }
 

@@ -16,3 +16,7 @@ inline constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 22;
 inline constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 23;
 inline constexpr UINT CM_BIDIMODECHANGED = CM_BASE + 60;
 inline constexpr UINT CM_PARENTBIDIMODECHANGED = CM_BASE + 61;
+// A wheel that the control under the point left to its parent: it goes up the parent chain
+// only, never back down to the control under the point.
+inline constexpr UINT CM_MOUSEWHEEL = CM_BASE + 67;
+inline constexpr UINT CM_MOUSEHWHEEL = CM_BASE + 68;

@@ -11,6 +11,8 @@
 #include "platform/rtl/tcollection.h"
 #include "platform/rtl/tcomponent.h"
 #include "platform/rtl/tstrings.h"
+#include "platform/vcl/pictureresource.h"
+#include "platform/vcl/tpicture.h"
 #include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/twincontrol.h"
 
@@ -627,6 +629,14 @@ private:
                 lines.EndUpdate();
                 return;
             }
+            // A picture names the embedded picture file it shows.
+            if (object && v.kind == Value::String && (object->Is<TGraphic>() || object->Is<TPicture>())) {
+                if (object->Is<TPicture>())
+                    static_cast<TPicture&>(*object).LoadFromResourceName(AnsiString(v.text));
+                else
+                    static_cast<TGraphic&>(*object).LoadFromResourceName(AnsiString(v.text));
+                return;
+            }
             if (p.setObj && v.kind == Value::Ident) {
                 fixups_.push_back({&target, &p, v.text, path_, a.line});
                 return;
@@ -961,9 +971,13 @@ std::vector<std::string> VerifyResource(const TFormResource& resource)
                     fail(a.line, "handler " + v.text + " does not fit " + std::string(p->name));
             } else if (p->kind == TPropKind::Object) {
                 bool lines = p->objectClass->InheritsFrom(TStrings::Info()) && (v.kind == Value::List || v.kind == Value::String);
+                bool picture = (p->objectClass->InheritsFrom(TGraphic::Info()) || p->objectClass->InheritsFrom(TPicture::Info())) &&
+                               v.kind == Value::String;
                 if (p->setObj && v.kind == Value::Ident)
                     refs.push_back({&a, p});
-                else if (!lines)
+                else if (picture && !FindPictureResource(v.text))
+                    fail(a.line, "no picture " + QuotedName(v.text));
+                else if (!lines && !picture)
                     fail(a.line, std::string(p->name) + " is an object: set its properties by dotted name");
             } else if (!p->Writable()) {
                 fail(a.line, "property " + std::string(p->name) + " of " + std::string(at->Name()) + " is read-only");

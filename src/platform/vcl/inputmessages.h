@@ -21,6 +21,8 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// A horizontal wheel (tilt): positive to the right.
+inline constexpr UINT WM_MOUSEHWHEEL = 0x020E;
 
 inline constexpr WPARAM SC_SIZE = 0xF000;
 inline constexpr WPARAM SC_MAXIMIZE = 0xF030;

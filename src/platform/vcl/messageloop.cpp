@@ -62,7 +62,7 @@ void DropCharOf(const MSG& keyDown)
 bool IsInput(UINT message)
 {
     return (message >= WM_KEYDOWN && message <= WM_SYSCHAR) || (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) ||
-           message == WM_CONTEXTMENU;
+           message == WM_MOUSEHWHEEL || message == WM_CONTEXTMENU;
 }
 
 // An operator cannot type into, click or scroll a control that is hidden or disabled, or inside a

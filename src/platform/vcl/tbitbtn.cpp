@@ -15,6 +15,7 @@ const TClassInfo& TBitBtn::Info()
 {
     static const auto info = TClassInfo::Make<TBitBtn>("TBitBtn", TButton::Info(), [](TPublisher& p) {
         p.RegisterProperty<TBitBtn>("Kind", &TBitBtn::Kind, &TBitBtn::SetKind);
+        TButtonGlyph::Publish<TBitBtn>(p);
     });
     return *info;
 }
@@ -23,7 +24,7 @@ namespace {
 const zq::RegisterClass<TBitBtn> registered;
 }
 
-TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) { Claim(Info()); }
+TBitBtn::TBitBtn(TComponent* owner) : TButton(owner), TButtonGlyph(static_cast<TControl&>(*this)) { Claim(Info()); }
 
 void TBitBtn::SetKind(TBitBtnKind kind)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vcl/buttonglyph.h"
 #include "platform/vcl/tbutton.h"
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
@@ -10,8 +11,9 @@ struct zq::EnumNamesOf<TBitBtnKind> {
 };
 
 // A button with a picture. Its Kind makes it the form's default button (OK, Yes) or its cancel
-// button (Cancel, No) with the matching modal result; a Close button closes its form.
-class TBitBtn : public TButton {
+// button (Cancel, No) with the matching modal result; a Close button closes its form. Its glyph
+// lies beside its caption.
+class TBitBtn : public TButton, public TButtonGlyph {
 public:
     explicit TBitBtn(TComponent* owner);
     static const TClassInfo& Info();

@@ -7,13 +7,18 @@
 
 #include "platform/win/codepage.h"
 
-namespace {
-
-int PixelHeight(const TFont& font)
+int LaidOutFontPixels(const TFont& font)
 {
     int size = font.Size() < 0 ? -font.Size() : font.Size();
     return std::max(1, (size * TFont::kPixelsPerInch + 36) / 72);
 }
+
+int LaidOutTextWidth(const AnsiString& text, const TFont& font)
+{
+    return static_cast<int>(text.Length()) * std::max(1, LaidOutFontPixels(font) / 2);
+}
+
+namespace {
 
 std::optional<TRect> Intersect(std::optional<TRect> a, std::optional<TRect> b)
 {
@@ -58,10 +63,10 @@ void TCanvas::SelectLogFont(const LOGFONTA& font)
 
 int TCanvas::TextWidth(const AnsiString& text) const
 {
-    return static_cast<int>(text.Length()) * std::max(1, PixelHeight(*font_) / 2);
+    return LaidOutTextWidth(text, *font_);
 }
 
-int TCanvas::TextHeight(const AnsiString&) const { return PixelHeight(*font_); }
+int TCanvas::TextHeight(const AnsiString&) const { return LaidOutFontPixels(*font_); }
 
 void TCanvas::Replay(TCanvasDevice& device) const
 {
@@ -84,6 +89,8 @@ TCanvasOp TCanvas::TextOp(int x, int y, const AnsiString& text) const
     op.color = font_->Color();
     op.background = brush_.Style == bsClear ? clNone : brush_.Color;
     op.fontSize = font_->Size();
+    op.fontName = font_->Name();
+    op.fontStyle = font_->Style();
     op.orientation = orientation_;
     return op;
 }
@@ -129,11 +136,18 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic, int imageI
 {
     if (!graphic || graphic->Empty())
         return;
+    DrawPixels(rect, graphic->Pixels(rect.Width(), rect.Height()), AnsiString(graphic->ClassName()), imageIndex);
+}
+
+void TCanvas::DrawPixels(const TRect& rect, std::shared_ptr<const zq::TPixelImage> pixels, const AnsiString& className,
+                         int imageIndex)
+{
     TCanvasOp op;
     op.kind = TCanvasOp::Picture;
     op.rect = rect;
     op.image = imageIndex;
-    op.text = AnsiString(graphic->ClassName());
+    op.text = className;
+    op.pixels = std::move(pixels);
     Record(std::move(op));
 }
 

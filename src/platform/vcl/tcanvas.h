@@ -52,7 +52,12 @@ struct TCanvasOp {
     TColor outline = clNone;
     // A picture drawn from an image list: its index there.
     int image = -1;
+    // A picture: what it shows, stretched over rect; an image without pixels when it cannot be decoded.
+    std::shared_ptr<const zq::TPixelImage> pixels;
+    // A text's font.
     int fontSize = 0;
+    AnsiString fontName;
+    TFontStyles fontStyle;
     int orientation = 0;     // tenths of a degree, counter-clockwise
     std::optional<TRect> clip;
 };
@@ -65,6 +70,13 @@ public:
     virtual ~TCanvasDevice() = default;
     virtual void Draw(const TCanvasOp& op) = 0;
 };
+
+// The width a text is laid out in with the font: each byte half the font's pixel height, so a
+// double-byte character is square. Forms were laid out with these widths; a screen draws each
+// text within them.
+int LaidOutTextWidth(const AnsiString& text, const TFont& font);
+// The pixel height the class library measures a font with.
+int LaidOutFontPixels(const TFont& font);
 
 // Draws nothing itself: it measures text deterministically (each byte half the font's pixel height
 // wide, so a double-byte character is square) and records what a paint drew, for tests and for a
@@ -104,6 +116,9 @@ public:
     void Draw(int x, int y, const TGraphic* graphic);
     // imageIndex: the picture's index in the image list it comes from.
     void StretchDraw(const TRect& rect, const TGraphic* graphic, int imageIndex = -1);
+    // Pixels made of a graphic of the class named, as an image list or a button shows them.
+    void DrawPixels(const TRect& rect, std::shared_ptr<const zq::TPixelImage> pixels, const AnsiString& className,
+                    int imageIndex = -1);
 
     // Clipping; nullopt is the whole control.
     void SetClipRect(std::optional<TRect> clip) { clip_ = clip; }

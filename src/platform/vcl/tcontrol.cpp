@@ -8,6 +8,7 @@
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/vcl/paintcycle.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/tform.h"
 #include "platform/vcl/tpopupmenu.h"
 #include "platform/win/commctrl.h"
@@ -432,10 +433,18 @@ void TControl::WndProc(TMessage& message)
     case WM_MOUSEMOVE:
         MouseMove(shift, at.X, at.Y);
         break;
-    case WM_MOUSEWHEEL: {
-        int delta = WheelDelta(message.WParam);
-        if (!DoMouseWheel(shift, delta, at) && parent_)
-            parent_->Perform(message.Msg, message.WParam, message.LParam);
+    case WM_MOUSEWHEEL:
+    case CM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case CM_MOUSEHWHEEL: {
+        // Unhandled, it goes to the parent as a wheel from below, which goes up only: the parent
+        // hands it to no child again, and the form ends it.
+        bool tilt = message.Msg == WM_MOUSEHWHEEL || message.Msg == CM_MOUSEHWHEEL;
+        bool handled = !tilt && DoMouseWheel(shift, WheelDelta(message.WParam), at);
+        if (!handled && Is<TWinControl>())
+            handled = zq::ScrollByWheel(static_cast<TWinControl&>(*this), message);
+        if (!handled && parent_)
+            message.Result = parent_->Perform(tilt ? CM_MOUSEHWHEEL : CM_MOUSEWHEEL, message.WParam, message.LParam);
         break;
     }
     case WM_CONTEXTMENU: {

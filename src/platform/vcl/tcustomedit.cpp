@@ -1,5 +1,7 @@
 #include "platform/vcl/tcustomedit.h"
 
+#include "platform/vcl/builtintexts.h"
+
 #include <algorithm>
 #include <string>
 
@@ -105,15 +107,33 @@ void TCustomEdit::Replace(const std::string& bytes, bool cutToFit)
         put = FitText(put, maxLength_ > 0 ? std::max(0, maxLength_ - (static_cast<int>(t.size()) - length)) : -1);
     t.replace(static_cast<size_t>(start), static_cast<size_t>(length), put);
     int caret = start + static_cast<int>(put.size());
+    std::string before = Text().Std();
+    int beforeAnchor = anchor_, beforeCaret = caret_;
     editing_ = true;
     try {
         anchor_ = caret_ = caret;
         SetText(AnsiString(t));
+        undoText_ = std::move(before);
+        undoAnchor_ = beforeAnchor;
+        undoCaret_ = beforeCaret;
+        canUndo_ = true;
     } catch (...) {
         editing_ = false;
         throw;
     }
     editing_ = false;
+}
+
+void TCustomEdit::Undo()
+{
+    if (!canUndo_ || readOnly_)
+        return;
+    std::string text = undoText_;
+    int anchor = undoAnchor_, caret = undoCaret_;
+    // Undone through the same path, so that undoing again puts the change back.
+    Select(0, Text().Length());
+    Replace(text, false);
+    Select(anchor, caret);
 }
 
 void TCustomEdit::ClearSelection()
@@ -163,8 +183,10 @@ void TCustomEdit::PasteFromClipboard()
 void TCustomEdit::TextChanged()
 {
     // A text set in code puts the caret at the start, as the window does.
-    if (!editing_)
+    if (!editing_) {
         anchor_ = caret_ = 0;
+        canUndo_ = false;
+    }
     modified_ = editing_;
     TWinControl::TextChanged();
 }
@@ -225,6 +247,10 @@ void TCustomEdit::WndProc(TMessage& message)
     case WM_CLEAR:
         if (!readOnly_)
             ClearSelection();
+        return;
+    case WM_UNDO:
+        message.Result = canUndo_ ? 1 : 0;
+        Undo();
         return;
     default:
         break;
@@ -291,6 +317,9 @@ void TCustomEdit::HandleChar(char key)
     case 1:
         SelectAll();
         return;
+    case 26:
+        Perform(WM_UNDO);
+        return;
     case VK_BACK:
         if (readOnly_)
             return;
@@ -315,32 +344,41 @@ void TCustomEdit::HandleChar(char key)
 
 TPopupMenu* TCustomEdit::DefaultContextMenu()
 {
+    using zq::TBuiltInText;
     if (!menu_) {
         menu_.reset(zq::MakeObject<TPopupMenu>(nullptr));
         struct Entry {
-            const char* caption;
+            TBuiltInText caption;
             UINT message;
         };
-        for (Entry e : {Entry{"Cu&t", WM_CUT}, Entry{"&Copy", WM_COPY}, Entry{"&Paste", WM_PASTE},
-                        Entry{"&Delete", WM_CLEAR}}) {
+        for (Entry e : {Entry{TBuiltInText::Undo, WM_UNDO}, Entry{TBuiltInText::Separator, 0}, Entry{TBuiltInText::Cut, WM_CUT},
+                        Entry{TBuiltInText::Copy, WM_COPY}, Entry{TBuiltInText::Paste, WM_PASTE},
+                        Entry{TBuiltInText::Delete, WM_CLEAR}, Entry{TBuiltInText::Separator, 0},
+                        Entry{TBuiltInText::SelectAll, 0}}) {
             TMenuItem* item = zq::MakeObject<TMenuItem>(menu_.get());
-            item->SetCaption(e.caption);
             UINT message = e.message;
-            item->OnClick = [this, message](TObject*) { Perform(message); };
+            if (e.caption == TBuiltInText::SelectAll)
+                item->OnClick = [this](TObject*) { SelectAll(); };
+            else if (message)
+                item->OnClick = [this, message](TObject*) { Perform(message); };
+            item->SetTag(static_cast<intptr_t>(e.caption));
             menu_->Items()->Add(item);
         }
-        TMenuItem* all = zq::MakeObject<TMenuItem>(menu_.get());
-        all->SetCaption("Select &All");
-        all->OnClick = [this](TObject*) { SelectAll(); };
-        menu_->Items()->Add(all);
     }
     TPopupMenu* menu = menu_.get();
+    // The texts in the operator's language as it is now.
+    for (int i = 0; i < menu->Items()->Count(); ++i) {
+        TMenuItem* item = menu->Items()->Items(i);
+        item->SetCaption(zq::BuiltInText(static_cast<TBuiltInText>(item->Tag())));
+    }
     bool selected = SelLength() > 0;
     bool copyable = selected && passwordChar_ == 0;
-    menu->Items()->Items(0)->SetEnabled(copyable && !readOnly_);
-    menu->Items()->Items(1)->SetEnabled(copyable);
-    menu->Items()->Items(2)->SetEnabled(!readOnly_ && !zq::GetClipboardText().empty());
-    menu->Items()->Items(3)->SetEnabled(selected && !readOnly_);
+    menu->Items()->Items(0)->SetEnabled(canUndo_ && !readOnly_);
+    menu->Items()->Items(2)->SetEnabled(copyable && !readOnly_);
+    menu->Items()->Items(3)->SetEnabled(copyable);
+    menu->Items()->Items(4)->SetEnabled(!readOnly_ && !zq::GetClipboardText().empty());
+    menu->Items()->Items(5)->SetEnabled(selected && !readOnly_);
+    menu->Items()->Items(7)->SetEnabled(Text().Length() > 0);
     return menu;
 }
 

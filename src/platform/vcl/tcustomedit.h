@@ -41,6 +41,10 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    // Takes back the operator's last change (typing, cutting, pasting, deleting), once; a second
+    // undo puts it back again. A text set in code can't be taken back.
+    bool CanUndo() const { return canUndo_; }
+    void Undo();
 
     TNotifyEvent OnChange;
 
@@ -70,6 +74,9 @@ private:
     int anchor_ = 0;
     int caret_ = 0;
     bool editing_ = false;
+    bool canUndo_ = false;
+    std::string undoText_;
+    int undoAnchor_ = 0, undoCaret_ = 0;
     char pendingLead_ = 0;
     std::unique_ptr<TPopupMenu> menu_;
 };

@@ -13,6 +13,7 @@
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/ticon.h"
 #include "platform/vcl/tmainmenu.h"
+#include "platform/vcl/tmenuitem.h"
 #include "platform/vcl/tscreen.h"
 
 const zq::TEnumNames& zq::EnumNamesOf<TFormStateElement>::Get()
@@ -323,7 +324,18 @@ TRect TCustomForm::ClientRect() const
 {
     Frame f = FrameOf(borderStyle_);
     int b = BorderWidth();
-    return {0, 0, std::max(0, Width() - 2 * (f.side + b)), std::max(0, Height() - 2 * (f.side + b) - f.caption)};
+    int bar = ShowsMenuBar() ? kMenuBarPixels : 0;
+    return {0, 0, std::max(0, Width() - 2 * (f.side + b)), std::max(0, Height() - 2 * (f.side + b) - f.caption - bar)};
+}
+
+bool TCustomForm::ShowsMenuBar() const
+{
+    if (!menu_)
+        return false;
+    for (int i = 0; i < menu_->Items()->Count(); ++i)
+        if (menu_->Items()->Items(i)->Visible())
+            return true;
+    return false;
 }
 
 void TCustomForm::CreateParams(TCreateParams& params)
@@ -553,6 +565,7 @@ void TCustomForm::Release()
 void TCustomForm::SetMenu(TMainMenu* menu)
 {
     ReferTo(menu_, menu);
+    AlignControls(Width(), Height());
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation)

@@ -68,6 +68,9 @@ public:
     TFormState FormState() const { return formState_; }
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
+    // A menu with a visible item shows as a bar under the caption, outside the client area.
+    bool ShowsMenuBar() const;
+    static constexpr int kMenuBarPixels = 20;
     // A shortcut of the menu's items: the item runs; true when one did.
     bool IsShortCut(WORD key, TShiftState shift);
     // The frame around the client area per BorderStyle: Width and Height hold it.

@@ -8,6 +8,7 @@
 #include "platform/rtl/tstringlist.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/scrolling.h"
 
 // The items, telling the list box where rows come and go so that what a row holds stays with it.
 class TCustomListBox::Strings : public TStringList {
@@ -213,6 +214,11 @@ void TCustomListBox::Clear() { items_->Clear(); }
 
 int TCustomListBox::VisibleRows() const { return std::max(1, ClientHeight() / itemHeight_); }
 
+zq::ScrollRange TCustomListBox::VerticalRange() const
+{
+    return {0, std::max(0, items_->Count() - 1), VisibleRows(), topIndex_};
+}
+
 void TCustomListBox::SetTopIndex(int index)
 {
     topIndex_ = std::clamp(index, 0, std::max(0, items_->Count() - 1));
@@ -304,6 +310,13 @@ void TCustomListBox::WndProc(TMessage& message)
     case LB_GETTOPINDEX:
         message.Result = topIndex_;
         return;
+    case SBM_GETSCROLLINFO:
+        if (message.WParam == static_cast<WPARAM>(SB_VERT))
+            zq::AnswerScrollInfo(message, VerticalRange());
+        return;
+    case WM_VSCROLL:
+        SetTopIndex(zq::ScrollTarget(message.WParam, VerticalRange()));
+        return;
     case WM_LBUTTONDOWN: {
         TPoint at = PointFromLParam(message.LParam);
         bool wasFocused = Focused();
@@ -322,11 +335,6 @@ void TCustomListBox::WndProc(TMessage& message)
         TPoint at = PointFromLParam(message.LParam);
         MouseUp(mbLeft, zq::InputShift(), at.X, at.Y);
         return;
-    }
-    case WM_MOUSEWHEEL: {
-        int delta = WheelDelta(message.WParam);
-        SetTopIndex(topIndex_ - delta / 120 * 3);
-        break;
     }
     default:
         break;

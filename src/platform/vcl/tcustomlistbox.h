@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/twincontrol.h"
 
 class TStrings;
@@ -78,6 +79,7 @@ private:
     void Choose(int index, TShiftState shift);
     void ScrollTo(int index);
     int VisibleRows() const;
+    zq::ScrollRange VerticalRange() const;
 
     std::unique_ptr<Strings> items_;
     std::vector<RowData> rows_;

@@ -8,13 +8,13 @@
 #include "platform/vcl/focusmanager.h"
 #include "platform/vcl/inputmessages.h"
 #include "platform/vcl/messageloop.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/tedit.h"
 #include "platform/win/keys.h"
 
 namespace {
 
 constexpr int kHeaderPixels = 20;
-constexpr int kBarPixels = 17;
 constexpr int kCheckLeft = 5, kCheckRight = 20;
 constexpr int kTextIndent = 4;
 constexpr int kHorzLine = 10;
@@ -354,14 +354,41 @@ int TCustomListView::TotalColumnWidth() const
     return total;
 }
 
-bool TCustomListView::ShowsHorzScrollBar() const
+TCustomListView::Bars TCustomListView::BarsShown() const
 {
-    return viewStyle_ == vsReport && TotalColumnWidth() > ClientWidth();
+    // Each bar takes room from the other's view: a vertical bar can bring the horizontal one and
+    // that one, by the rows it covers, the vertical one.
+    const int total = viewStyle_ == vsReport ? TotalColumnWidth() : 0;
+    auto rowsWith = [&](bool horizontal) {
+        return std::max(0, (ClientHeight() - HeaderPixels() - (horizontal ? zq::kScrollBarPixels : 0)) / RowPixels());
+    };
+    auto vertical = [&](bool horizontal) {
+        if (viewStyle_ == vsIcon)
+            return false;
+        if (vertRange_)
+            return vertRange_->nMax - vertRange_->nMin + 1 > static_cast<int>(vertRange_->nPage);
+        return items_->Count() > rowsWith(horizontal);
+    };
+    Bars bars;
+    bars.horizontal = total > ClientWidth();
+    bars.vertical = vertical(bars.horizontal);
+    if (!bars.horizontal && bars.vertical && total > ClientWidth() - zq::kScrollBarPixels) {
+        bars.horizontal = true;
+        bars.vertical = vertical(true);
+    }
+    return bars;
+}
+
+bool TCustomListView::ShowsHorzScrollBar() const { return BarsShown().horizontal; }
+
+int TCustomListView::ViewWidth() const
+{
+    return std::max(0, ClientWidth() - (BarsShown().vertical ? zq::kScrollBarPixels : 0));
 }
 
 int TCustomListView::VisibleRowCount() const
 {
-    int height = ClientHeight() - HeaderPixels() - (ShowsHorzScrollBar() ? kBarPixels : 0);
+    int height = ClientHeight() - HeaderPixels() - (ShowsHorzScrollBar() ? zq::kScrollBarPixels : 0);
     return std::max(0, height / RowPixels());
 }
 
@@ -399,7 +426,7 @@ void TCustomListView::Scroll(int dx, int dy)
         ScrollTo(top_ + rows);
     }
     if (dx != 0) {
-        int most = std::max(0, TotalColumnWidth() - ClientWidth());
+        int most = std::max(0, TotalColumnWidth() - ViewWidth());
         scrollX_ = std::clamp(scrollX_ + dx, 0, most);
         Invalidate();
     }
@@ -484,7 +511,7 @@ std::optional<TPoint> TCustomListView::HeaderPoint(int column) const
     for (int c = 0; c < column; ++c)
         left += columns_->Items(c)->Width();
     int x = left + columns_->Items(column)->Width() / 2;
-    if (x < 0 || x >= ClientWidth())
+    if (x < 0 || x >= ViewWidth())
         return std::nullopt;
     return TPoint{x, kHeaderPixels / 2};
 }
@@ -554,7 +581,7 @@ bool TCustomListView::CustomSort(TLVCompare compare, LPARAM data)
 
 void TCustomListView::ColumnsChanged()
 {
-    scrollX_ = std::clamp(scrollX_, 0, std::max(0, TotalColumnWidth() - ClientWidth()));
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, TotalColumnWidth() - ViewWidth()));
     Invalidate();
 }
 
@@ -694,7 +721,7 @@ bool TCustomListView::WantsKey(WORD key) const
     case VK_UP: case VK_DOWN: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_SPACE:
         return true;
     case VK_LEFT: case VK_RIGHT:
-        return viewStyle_ == vsIcon;
+        return viewStyle_ == vsIcon || viewStyle_ == vsReport;
     default:
         return false;
     }
@@ -720,6 +747,12 @@ void TCustomListView::HandleKey(WORD& key, TShiftState shift)
     int across = 1, along = 1;
     if (viewStyle_ == vsIcon)
         (iconOptions_->Arrangement() == iaTop ? across : along) = IconsPerLine();
+    if (viewStyle_ == vsReport && (key == VK_LEFT || key == VK_RIGHT)) {
+        // The rows of a report stand one under the other: across is the columns, which scroll.
+        Perform(WM_HSCROLL, key == VK_LEFT ? SB_LINELEFT : SB_LINERIGHT, 0);
+        key = 0;
+        return;
+    }
     int target = -1;
     switch (key) {
     case VK_UP: target = current < 0 ? 0 : current - across; break;
@@ -825,8 +858,8 @@ void TCustomListView::ScrollMessage(UINT message, WPARAM wParam)
     switch (request) {
     case SB_LINELEFT: Scroll(-kHorzLine, 0); break;
     case SB_LINERIGHT: Scroll(kHorzLine, 0); break;
-    case SB_PAGEUP: Scroll(-ClientWidth(), 0); break;
-    case SB_PAGEDOWN: Scroll(ClientWidth(), 0); break;
+    case SB_PAGEUP: Scroll(-ViewWidth(), 0); break;
+    case SB_PAGEDOWN: Scroll(ViewWidth(), 0); break;
     case SB_THUMBPOSITION: case SB_THUMBTRACK: Scroll(position - scrollX_, 0); break;
     case SB_TOP: Scroll(-scrollX_, 0); break;
     case SB_BOTTOM: Scroll(TotalColumnWidth(), 0); break;
@@ -841,13 +874,10 @@ void TCustomListView::WndProc(TMessage& message)
     case WM_HSCROLL:
         ScrollMessage(message.Msg, message.WParam);
         return;
-    case WM_MOUSEWHEEL: {
-        int delta = WheelDelta(message.WParam);
-        if (!DoMouseWheel(zq::InputShift(), delta, PointFromLParam(message.LParam)))
-            ScrollTo(top_ - delta / 120 * 3);
-        return;
-    }
     case SBM_GETSCROLLINFO: {
+        // Icons stand where their cells are and scroll nowhere: the view keeps no bar.
+        if (viewStyle_ == vsIcon)
+            return;
         auto* info = reinterpret_cast<SCROLLINFO*>(message.LParam);
         if (message.WParam == static_cast<WPARAM>(SB_VERT)) {
             info->nMin = vertRange_ ? vertRange_->nMin : 0;
@@ -857,7 +887,7 @@ void TCustomListView::WndProc(TMessage& message)
         } else {
             info->nMin = 0;
             info->nMax = std::max(0, TotalColumnWidth() - 1);
-            info->nPage = static_cast<UINT>(std::max(0, ClientWidth()));
+            info->nPage = static_cast<UINT>(ViewWidth());
             info->nPos = info->nTrackPos = scrollX_;
         }
         message.Result = 1;

@@ -135,6 +135,8 @@ public:
     int HeaderPixels() const;
     // Whether the columns are wider than the client area (the horizontal bar shows).
     bool ShowsHorzScrollBar() const;
+    // The width the columns show in: the client area less a vertical bar.
+    int ViewWidth() const;
     // Where an operator points at a column's header or a shown row, in client coordinates.
     std::optional<TPoint> HeaderPoint(int column) const override;
     std::optional<TPoint> ItemPoint(int index) const;
@@ -194,6 +196,10 @@ private:
     void MoveTo(int index, TShiftState shift);
     void EnsureVisible(int index);
     int MaxTopIndex() const;
+    struct Bars {
+        bool horizontal = false, vertical = false;
+    };
+    Bars BarsShown() const;
     void ScrollTo(int top);
     void ScrollMessage(UINT message, WPARAM wParam);
     int ColumnAt(int x) const;

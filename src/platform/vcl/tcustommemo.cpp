@@ -9,6 +9,8 @@
 #include "platform/rtl/publishcatalog.h"
 #include "platform/rtl/tstrings.h"
 #include "platform/vcl/inputmessages.h"
+#include "platform/vcl/scrolling.h"
+#include "platform/vcl/tcanvas.h"
 #include "platform/win/codepage.h"
 #include "platform/win/dialogs.h"
 
@@ -221,6 +223,37 @@ TPoint TCustomMemo::CaretPos() const
     return {caret - LineStart(line), line};
 }
 
+int TCustomMemo::LinePixels() const
+{
+    return LaidOutFontPixels(*Font()) + 3;
+}
+
+int TCustomMemo::VisibleLineCount() const { return std::max(1, (ClientHeight() - 2) / LinePixels()); }
+
+int TCustomMemo::TopLine() const
+{
+    // The view follows the caret when the caret moves; the bar moves the view alone.
+    const int caret = CaretPos().Y;
+    if (caret != caretLine_) {
+        caretLine_ = caret;
+        if (caret < topLine_)
+            topLine_ = caret;
+        else if (caret >= topLine_ + VisibleLineCount())
+            topLine_ = caret - VisibleLineCount() + 1;
+    }
+    topLine_ = std::clamp(topLine_, 0, std::max(0, LineCount() - 1));
+    return topLine_;
+}
+
+int TCustomMemo::LineCount() const
+{
+    const std::string t = Text().Std();
+    int breaks = 0;
+    for (size_t at = 0; (at = t.find("\r\n", at)) != std::string::npos; at += 2)
+        ++breaks;
+    return breaks + 1;
+}
+
 void TCustomMemo::InsertTyped(const std::string& bytes)
 {
     if (ReadOnly())
@@ -301,12 +334,19 @@ void TCustomMemo::WndProc(TMessage& message)
             if (std::string text = zq::GetClipboardText(); !text.empty())
                 InsertTyped(text);
         return;
-    case EM_GETLINECOUNT: {
-        const std::string t = Text().Std();
-        int breaks = 0;
-        for (size_t at = 0; (at = t.find("\r\n", at)) != std::string::npos; at += 2)
-            ++breaks;
-        message.Result = breaks + 1;
+    case EM_GETLINECOUNT:
+        message.Result = LineCount();
+        return;
+    case SBM_GETSCROLLINFO:
+        // The bar shows as its style asks, also while every line fits.
+        if (message.WParam == static_cast<WPARAM>(SB_VERT) && (scrollBars_ == ssVertical || scrollBars_ == ssBoth))
+            zq::AnswerScrollInfo(message, {0, std::max(LineCount() - 1, VisibleLineCount()), VisibleLineCount(), TopLine()});
+        return;
+    case WM_VSCROLL: {
+        int top = TopLine();
+        topLine_ = zq::ScrollTarget(message.WParam, {0, std::max(0, LineCount() - 1), VisibleLineCount(), top});
+        if (topLine_ != top)
+            Invalidate();
         return;
     }
     case EM_LINEINDEX: {

@@ -45,6 +45,11 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     // The caret as a column (bytes) and a line.
     TPoint CaretPos() const;
+    // The first line shown, how many show at once and how high each is.
+    int TopLine() const;
+    int VisibleLineCount() const;
+    int LinePixels() const;
+    int LineCount() const;
 
     void WndProc(TMessage& message) override;
 
@@ -75,4 +80,6 @@ private:
     bool wantTabs_ = false;
     TAlignment alignment_ = taLeftJustify;
     TFormBorderStyle borderStyle_ = bsSingle;
+    mutable int topLine_ = 0;
+    mutable int caretLine_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/publishcatalog.h"
 #include "platform/vcl/inputmessages.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/messageloop.h"
 #include "platform/win/codepage.h"
 #include "platform/win/keys.h"
@@ -312,6 +313,11 @@ void TCustomTreeView::Collapsed(TTreeNode* node)
         OnCollapsed(this, node);
 }
 
+zq::ScrollRange TCustomTreeView::VerticalRange() const
+{
+    return {0, std::max(0, static_cast<int>(ShownNodes().size()) - 1), std::max(1, VisibleRowCount()), top_};
+}
+
 void TCustomTreeView::ScrollTo(int top)
 {
     int most = std::max(0, static_cast<int>(ShownNodes().size()) - std::max(1, VisibleRowCount()));
@@ -499,28 +505,13 @@ void TCustomTreeView::WndProc(TMessage& message)
         }
         return;
     }
-    case WM_VSCROLL: {
-        auto request = LOWORD(message.WParam);
-        int page = std::max(1, VisibleRowCount());
-        if (request == SB_LINEUP)
-            ScrollTo(top_ - 1);
-        else if (request == SB_LINEDOWN)
-            ScrollTo(top_ + 1);
-        else if (request == SB_PAGEUP)
-            ScrollTo(top_ - page);
-        else if (request == SB_PAGEDOWN)
-            ScrollTo(top_ + page);
-        else if (request == SB_THUMBPOSITION || request == SB_THUMBTRACK)
-            ScrollTo(HIWORD(message.WParam));
+    case SBM_GETSCROLLINFO:
+        if (message.WParam == static_cast<WPARAM>(SB_VERT))
+            zq::AnswerScrollInfo(message, VerticalRange());
         return;
-    }
-    case WM_MOUSEWHEEL: {
-        int delta = WheelDelta(message.WParam);
-        TPoint at = PointFromLParam(message.LParam);
-        if (!DoMouseWheel(zq::InputShift(), delta, at))
-            ScrollTo(top_ - delta / 120 * 3);
+    case WM_VSCROLL:
+        ScrollTo(zq::ScrollTarget(message.WParam, VerticalRange()));
         return;
-    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: {

@@ -11,6 +11,7 @@
 #include "platform/vcl/tcanvas.h"
 #include "platform/vcl/timagelist.h"
 #include "platform/vcl/ttreenode.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/twincontrol.h"
 
 using TTVChangedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
@@ -123,6 +124,7 @@ private:
     void BeginEdit();
     void EndEdit(bool accept);
     void ScrollTo(int top);
+    zq::ScrollRange VerticalRange() const;
 
     std::unique_ptr<TTreeNodes> items_;
     TCanvas canvas_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/vcl/pictureresource.h"
 #include "platform/vcl/ticon.h"
 
 const TClassInfo& TGraphic::Info()
@@ -44,6 +45,7 @@ void TGraphic::Load(std::vector<uint8_t> data)
     data_ = std::move(data);
     width_ = width;
     height_ = height;
+    decoded_.clear();
     if (OnChange)
         OnChange(this);
 }
@@ -58,6 +60,14 @@ void TGraphic::LoadFromStream(TStream& stream)
 
 void TGraphic::LoadFromFile(const AnsiString& fileName) { Load(zq::ReadWholeFile(fileName)); }
 
+void TGraphic::LoadFromResourceName(const AnsiString& name)
+{
+    const zq::TPictureResource* picture = zq::FindPictureResource(name.View());
+    if (!picture)
+        throw EInvalidGraphic("no picture \"" + name + "\"");
+    Load({picture->Bytes().begin(), picture->Bytes().end()});
+}
+
 void TGraphic::SaveToStream(TStream& stream) const { stream.WriteBuffer(data_.data(), static_cast<int64_t>(data_.size())); }
 
 void TGraphic::Assign(const TPersistent* source)
@@ -67,11 +77,52 @@ void TGraphic::Assign(const TPersistent* source)
         data_ = graphic->data_;
         width_ = graphic->width_;
         height_ = graphic->height_;
+        decoded_ = graphic->decoded_;  // the same bytes decode the same; the pixels are shared
         if (OnChange)
             OnChange(this);
         return;
     }
     TPersistent::Assign(source);
+}
+
+std::shared_ptr<const zq::TPixelImage> TGraphic::Pixels(int width, int height) const
+{
+    if (!ChoosesSize())
+        width = height = 0;
+    auto& kept = decoded_[{width, height, -1}];
+    if (!kept) {
+        auto image = std::make_shared<zq::TPixelImage>();
+        try {
+            if (data_.empty())
+                throw EInvalidGraphic("the picture is empty");
+            *image = Decode(data_, width, height);
+        } catch (const EInvalidGraphic& e) {
+            *image = {};
+            image->error = e.Message().Std();
+        }
+        kept = std::move(image);
+    }
+    return kept;
+}
+
+std::shared_ptr<const zq::TPixelImage> TGraphic::Derived(int key, const std::function<zq::TPixelImage(const zq::TPixelImage&)>& make) const
+{
+    std::shared_ptr<const zq::TPixelImage> source = Pixels();
+    if (source->Empty())
+        return source;
+    auto& kept = decoded_[{0, 0, key}];
+    if (!kept)
+        kept = std::make_shared<const zq::TPixelImage>(make(*source));
+    return kept;
+}
+
+zq::TPixelImage TBitmap::Decode(std::span<const uint8_t> data, int, int) const { return zq::DecodeBitmap(data); }
+
+zq::TPixelImage TJPEGImage::Decode(std::span<const uint8_t> data, int, int) const { return zq::DecodeJpeg(data); }
+
+zq::TPixelImage TIcon::Decode(std::span<const uint8_t> data, int width, int height) const
+{
+    return zq::DecodeIcon(data, width, height);
 }
 
 void TIcon::ReadHeader(const std::vector<uint8_t>& d, int& width, int& height) const

@@ -86,11 +86,25 @@ const TGraphic* TImageList::Image(int index) const
     return images_[static_cast<size_t>(index)].get();
 }
 
-void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool /*enabled*/) const
+void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) const
 {
     if (!canvas || index < 0 || index >= Count())
         return;
-    canvas->StretchDraw({x, y, x + width_, y + height_}, images_[static_cast<size_t>(index)].get(), index);
+    const TGraphic& image = *images_[static_cast<size_t>(index)];
+    const TRect place{x, y, x + width_, y + height_};
+    std::shared_ptr<const zq::TPixelImage> pixels;
+    if (image.Is<TIcon>()) {
+        pixels = image.Pixels(width_, height_);
+        if (!enabled && !pixels->Empty())
+            pixels = std::make_shared<const zq::TPixelImage>(zq::Greyed(*pixels));
+    } else {
+        // Keys 0 and 1; a button keeps those from 16 up.
+        pixels = image.Derived(enabled ? 0 : 1, [enabled](const zq::TPixelImage& whole) {
+            zq::TPixelImage masked = zq::WithoutCornerColor(whole);
+            return enabled ? masked : zq::Greyed(masked);
+        });
+    }
+    canvas->DrawPixels(place, std::move(pixels), AnsiString(image.ClassName()), index);
 }
 
 void TImageList::Change()

@@ -32,8 +32,9 @@ public:
     void Clear();
     const TGraphic* Image(int index) const;
 
-    // The image at the list's size with its top left at x, y; an index outside the list draws
-    // nothing, as a menu item without an image has none.
+    // The image at the list's size with its top left at x, y, greyed when not enabled; an index
+    // outside the list draws nothing, as a menu item without an image has none. A bitmap's bottom
+    // left pixel names its transparent colour, as a masked list keeps it; an icon has its own mask.
     void Draw(TCanvas* canvas, int x, int y, int index, bool enabled = true) const;
 
     TNotifyEvent OnChange;

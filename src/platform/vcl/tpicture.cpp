@@ -46,6 +46,14 @@ void TPicture::LoadFromFile(const AnsiString& fileName)
     Changed();
 }
 
+void TPicture::LoadFromResourceName(const AnsiString& name)
+{
+    std::unique_ptr<TGraphic> graphic = GraphicFor(name);
+    graphic->LoadFromResourceName(name);
+    graphic_ = std::move(graphic);
+    Changed();
+}
+
 void TPicture::SetGraphic(const TGraphic* graphic)
 {
     if (!graphic) {

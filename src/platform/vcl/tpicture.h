@@ -19,6 +19,8 @@ public:
     int Width() const { return graphic_ ? graphic_->Width() : 0; }
     int Height() const { return graphic_ ? graphic_->Height() : 0; }
     void LoadFromFile(const AnsiString& fileName);
+    // A picture embedded at build time, of the format its name's extension tells.
+    void LoadFromResourceName(const AnsiString& name);
     void Assign(const TPersistent* source) override;
 
     TNotifyEvent OnChange;

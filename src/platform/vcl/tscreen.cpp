@@ -30,6 +30,14 @@ TWinControl* TScreen::ActiveControl() const
     return form ? form->ActiveControl() : nullptr;
 }
 
+void TScreen::SetSize(int width, int height)
+{
+    if (width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+    }
+}
+
 int TScreen::PixelsPerInch() const { return TFont::kPixelsPerInch; }
 
 TCustomForm* TScreen::Forms(int index) const

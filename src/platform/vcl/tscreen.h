@@ -19,8 +19,10 @@ public:
     TWinControl* ActiveControl() const;
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor) { cursor_ = cursor; }
-    int Width() const { return 1024; }
-    int Height() const { return 768; }
+    // The screen's size: a display's own when one is open, else that of a common desk screen.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetSize(int width, int height);
     int PixelsPerInch() const;
     int FormCount() const { return static_cast<int>(forms_.size()); }
     // Raises EListError for an index outside the list.
@@ -36,6 +38,10 @@ private:
     std::vector<TCustomForm*> forms_;
     std::vector<TCustomForm*> shown_;  // oldest first
     TCursor cursor_ = crDefault;
+    int width_ = kDefaultWidth, height_ = kDefaultHeight;
+
+public:
+    static constexpr int kDefaultWidth = 1024, kDefaultHeight = 768;
 };
 
 extern TScreen* Screen;

@@ -6,7 +6,7 @@ const TClassInfo& TSpeedButton::Info()
         TControl::Publish(p, {"Anchors", "Caption", "Enabled", "Font", "ParentFont", "ParentShowHint", "ShowHint",
                               "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
         p.RegisterProperty<TSpeedButton>("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat);
-        p.RegisterReadOnly<TSpeedButton>("Glyph", &TSpeedButton::Glyph);
+        TButtonGlyph::Publish<TSpeedButton>(p);
     });
     return *info;
 }
@@ -15,7 +15,7 @@ namespace {
 const zq::RegisterClass<TSpeedButton> registered;
 }
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner)
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), TButtonGlyph(static_cast<TControl&>(*this))
 {
     Claim(Info());
     SetBounds(0, 0, 23, 22);

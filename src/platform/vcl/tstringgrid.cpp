@@ -239,10 +239,34 @@ int TStringGrid::VisibleRowCount() const
     return count;
 }
 
+int TStringGrid::VisibleColCount() const
+{
+    int width = ClientWidth();
+    for (int c = 0; c < fixedCols_; ++c)
+        width -= colWidths_[static_cast<size_t>(c)] + kLine;
+    int count = 0;
+    for (int c = leftCol_; c < colCount_ && width >= colWidths_[static_cast<size_t>(c)]; ++c, ++count)
+        width -= colWidths_[static_cast<size_t>(c)] + kLine;
+    return count;
+}
+
 void TStringGrid::SetTopRow(int row)
 {
     topRow_ = std::clamp(row, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
     Invalidate();
+}
+
+void TStringGrid::SetLeftCol(int col)
+{
+    leftCol_ = std::clamp(col, fixedCols_, std::max(fixedCols_, colCount_ - 1));
+    Invalidate();
+}
+
+zq::ScrollRange TStringGrid::Range(int bar) const
+{
+    if (bar == SB_HORZ)
+        return {fixedCols_, std::max(fixedCols_, colCount_ - 1), std::max(1, VisibleColCount()), leftCol_};
+    return {fixedRows_, std::max(fixedRows_, rowCount_ - 1), std::max(1, VisibleRowCount()), topRow_};
 }
 
 TRect TStringGrid::CellRect(int col, int row) const
@@ -351,6 +375,8 @@ void TStringGrid::MoveCurrent(int col, int row, bool extend)
         ++topRow_;
     if (col_ < leftCol_)
         leftCol_ = col_;
+    while (col_ >= leftCol_ + std::max(1, VisibleColCount()) && leftCol_ < col_)
+        ++leftCol_;
     if (editing_) {
         if (options_.Contains(goAlwaysShowEditor))
             ShowEditor();
@@ -545,17 +571,15 @@ void TStringGrid::WndProc(TMessage& message)
             MoveCurrent(col, row, true);
     }
     switch (message.Msg) {
-    case WM_VSCROLL: {
-        auto request = LOWORD(message.WParam);
-        int page = std::max(1, VisibleRowCount());
-        if (request == SB_LINEUP)
-            SetTopRow(topRow_ - 1);
-        else if (request == SB_LINEDOWN)
-            SetTopRow(std::min(topRow_ + 1, std::max(fixedRows_, rowCount_ - page)));
-        else if (request == SB_THUMBPOSITION || request == SB_THUMBTRACK)
-            SetTopRow(std::min<int>(HIWORD(message.WParam), std::max(fixedRows_, rowCount_ - page)));
+    case SBM_GETSCROLLINFO:
+        zq::AnswerScrollInfo(message, Range(static_cast<int>(message.WParam)));
         return;
-    }
+    case WM_VSCROLL:
+        SetTopRow(zq::ScrollTarget(message.WParam, Range(SB_VERT)));
+        return;
+    case WM_HSCROLL:
+        SetLeftCol(zq::ScrollTarget(message.WParam, Range(SB_HORZ)));
+        return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if (!Focused()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/tcanvas.h"
+#include "platform/vcl/scrolling.h"
 #include "platform/vcl/twincontrol.h"
 
 enum TGridOption { goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
@@ -97,6 +98,8 @@ public:
     int TopRow() const { return topRow_; }
     void SetTopRow(int row);
     int LeftCol() const { return leftCol_; }
+    void SetLeftCol(int col);
+    int VisibleColCount() const;
     int VisibleRowCount() const;
     // The editor while the current cell is edited, else null.
     TInplaceEdit* InplaceEditor() { return editing_ ? &editor_ : nullptr; }
@@ -137,6 +140,7 @@ protected:
     void HandleChar(char key) override;
 
 private:
+    zq::ScrollRange Range(int bar) const;
     // extend keeps the anchor of a range selection, where one may be made.
     void MoveCurrent(int col, int row, bool extend = false);
     bool CanSelectRange() const;

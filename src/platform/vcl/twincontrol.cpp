@@ -471,6 +471,7 @@ void TWinControl::WndProc(TMessage& message)
                     zq::FocusManager::MoveFocus(*form, nullptr);
         break;
     case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
     case WM_CONTEXTMENU: {
         // They go to the control under the point, also to one without a window.
         TPoint screen = PointFromLParam(message.LParam);
