@@ -1,6 +1,7 @@
 #include "core/qjiniplus.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "core/keyvaluetext.h"
@@ -169,6 +170,22 @@ void QJIniPlus::AppendSections(const QJIniPlus& source)
     }
     for (const auto& [name, records] : source)
         AppendRecords((*this)[name], records);
+}
+
+void QJIniPlus::AppendSections(QJIniPlus&& source)
+{
+    if (&source == this) {
+        AppendSections(static_cast<const QJIniPlus&>(source));
+        return;
+    }
+    for (auto& [name, records] : source) {
+        QJPropertyVector& target = (*this)[name];
+        if (target.empty())
+            target.swap(records);
+        else
+            target.insert(target.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    }
+    source.clear();
 }
 
 QJStringVector QJIniPlus::GetSectionNames(const QJIniPlus& table)

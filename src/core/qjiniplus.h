@@ -29,6 +29,8 @@ public:
     bool IsSectionExist(const std::string& section) const;
     int GetRecordCount(const std::string& section) const;
     void AppendSections(const QJIniPlus& source);
+    // The same, taking source's records over: a section this table lacks becomes source's own.
+    void AppendSections(QJIniPlus&& source);
 
     static QJStringVector GetSectionNames(const QJIniPlus& table);
 };

@@ -1,6 +1,7 @@
 #include "forms/commpaged.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/texception.h"
 #include "host/messages.h"
@@ -28,10 +29,10 @@ void SendPages(const std::string& trcode, QJIniPlus& request, QJIniPlus& reply, 
     if (zq::QJCom == nullptr)
         throw TException("BLCOM01");
     for (;;) {
-        const QJIniPlus page = zq::QJCom->CommString(trcode, request, kSendOption);
-        reply.AppendSections(page);
+        QJIniPlus page = zq::QJCom->CommString(trcode, request, kSendOption);
         QJProperty control;
         page.GetProperty(control, controlSection, 0);
+        reply.AppendSections(std::move(page));
         if (control.empty())
             return;
         QJProperty sent;

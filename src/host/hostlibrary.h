@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/hostabi.h"
@@ -76,19 +77,40 @@ private:
     T* instance_ = nullptr;
 };
 
+// A buffer that a host library allocated and lent the module: read where it lies and given back
+// once, at the latest when the holder goes; the empty text for a null buffer or a length below one.
+template <class FreeProc>
+class TLentBuffer {
+public:
+    TLentBuffer(char* buffer, int32_t length, FreeProc freeBuffer)
+        : buffer_(buffer), length_(buffer && length > 0 ? static_cast<size_t>(length) : 0), free_(freeBuffer)
+    {
+    }
+    ~TLentBuffer() { GiveBack(); }
+    TLentBuffer(const TLentBuffer&) = delete;
+    TLentBuffer& operator=(const TLentBuffer&) = delete;
+
+    std::string_view View() const { return {buffer_, length_}; }
+    void GiveBack()
+    {
+        if (buffer_)
+            free_(std::exchange(buffer_, nullptr));
+        length_ = 0;
+    }
+
+private:
+    char* buffer_;
+    size_t length_;
+    FreeProc free_;
+};
+
 // Copies the bytes of a buffer that a host library allocated and gives the buffer back to it at
-// once, even when the copy fails; the empty text for a null buffer or a length below one.
+// once, even when the copy fails.
 template <class FreeProc>
 std::string TakeHostBuffer(char* buffer, int32_t length, FreeProc freeBuffer)
 {
-    if (!buffer)
-        return {};
-    struct GiveBack {
-        FreeProc free;
-        char* buffer;
-        ~GiveBack() { free(buffer); }
-    } giveBack{freeBuffer, buffer};
-    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
+    const TLentBuffer<FreeProc> lent(buffer, length, freeBuffer);
+    return std::string(lent.View());
 }
 
 }  // namespace zq

@@ -8,6 +8,7 @@
 #include "host/sc.h"
 #include "host/tdllwrapper.h"
 #include "host/xmlpacket.h"
+#include "platform/xml/xmlreader.h"
 #include "platform/win/library.h"
 
 namespace zq {
@@ -19,6 +20,7 @@ namespace {
 constexpr int kTraditionalChinese = 950;
 constexpr int kEnglish = 437;
 constexpr const char* kSuccessCode = "0000000";
+constexpr const char* kUnreadable = "Failure to parse package[xml]!";
 // A text that the GB/Big5 conversion could not carry: sending or reading it would lose it.
 constexpr const char* kConversionFailed = "BLCOM03";
 
@@ -48,6 +50,27 @@ std::string Convert(const std::string& text, std::string (*conversion)(const std
     if (converted.empty())
         throw TException(kConversionFailed);
     return converted;
+}
+
+// ProcessResult of an answer where it lies.
+QJIniPlus ReadReply(std::string_view replyXml)
+{
+    QJIniPlus reply;
+    if (!XmlToIniPlus(replyXml, reply))
+        throw TException(kUnreadable);
+    if (reply.GetRecordCount("SYCOMRETZ") == 0)
+        throw TException("BLCOM02");
+    const std::string code = reply.GetValue("SYCOMRETZ", "ERRCOD", 0);
+    if (code == kSuccessCode)
+        return reply;
+    std::string message = reply.GetValue("SYCOMRETZ", "ERRMSG", 0);
+    std::string detail = reply.GetValue("SYCOMRETZ", "ERRDTL", 0);
+    if (LdbGetCurrentCharset() == kEnglish) {
+        const std::string parameters = reply.GetValue("SYCOMRETZ", "ERRPAM", 0);
+        message = LdbTranslateMessage(parameters.empty() ? code : code + "  ;" + parameters, false);
+        detail = message;
+    }
+    throw TException("%SERVER%\r\n" + code + "\r\n" + message + "\r\n" + detail);
 }
 
 }  // namespace
@@ -94,25 +117,10 @@ void TQJCom::ProcessReqPkg(QJIniPlus& request)
 
 QJIniPlus TQJCom::ProcessResult(const std::string&, const std::string&, const std::string& replyXml)
 {
-    QJIniPlus reply;
-    if (!XmlToIniPlus(replyXml, reply))
-        throw TException("Failure to parse package[xml]!");
-    if (reply.GetRecordCount("SYCOMRETZ") == 0)
-        throw TException("BLCOM02");
-    const std::string code = reply.GetValue("SYCOMRETZ", "ERRCOD", 0);
-    if (code == kSuccessCode)
-        return reply;
-    std::string message = reply.GetValue("SYCOMRETZ", "ERRMSG", 0);
-    std::string detail = reply.GetValue("SYCOMRETZ", "ERRDTL", 0);
-    if (LdbGetCurrentCharset() == kEnglish) {
-        const std::string parameters = reply.GetValue("SYCOMRETZ", "ERRPAM", 0);
-        message = LdbTranslateMessage(parameters.empty() ? code : code + "  ;" + parameters, false);
-        detail = message;
-    }
-    throw TException("%SERVER%\r\n" + code + "\r\n" + message + "\r\n" + detail);
+    return ReadReply(replyXml);
 }
 
-QJIniPlus TQJCom::Transact(const std::string& resultCode, QJIniPlus request, bool convert, const TSend& send)
+QJIniPlus TQJCom::Transact(QJIniPlus request, bool convert, const TSend& send)
 {
     ProcessReqPkg(request);
     std::string xml = IniPlusToXml(request);
@@ -125,38 +133,45 @@ QJIniPlus TQJCom::Transact(const std::string& resultCode, QJIniPlus request, boo
     std::int32_t length = 0;
     // A library may hand out its answer and still fail the send: the buffer goes back first.
     const bool sent = send(xml.c_str(), &answer, &length, error.text);
-    std::string reply = TakeBuffer(answer, length);
-    if (!sent)
+    zq::TLentBuffer lent(answer, length, free_);
+    if (!sent) {
+        lent.GiveBack();
         error.Raise();
-    if (big5)
-        reply = Convert(reply, LdbGB2Big5);
-    return ProcessResult(resultCode, xml, reply);
+    }
+    // Refused before it is copied or converted: the reader would refuse it anyway.
+    if (lent.View().size() > zq::xml::MaxXmlSize())
+        throw TException(kUnreadable);
+    if (!big5)
+        return ReadReply(lent.View());
+    std::string reply(lent.View());
+    lent.GiveBack();
+    return ReadReply(Convert(reply, LdbGB2Big5));
 }
 
 QJIniPlus TQJCom::CommString(const std::string& trcode, QJIniPlus request, int option)
 {
-    return Transact(trcode, std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
+    return Transact(std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
         return send_(trcode.c_str(), xml, option, answer, length, error);
     });
 }
 
 QJIniPlus TQJCom::CommLogin(const std::string& trcode, QJIniPlus request, int option)
 {
-    return Transact(trcode, std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
+    return Transact(std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
         return login_(trcode.c_str(), xml, option, answer, length, error);
     });
 }
 
 QJIniPlus TQJCom::CommCertLogin(const std::string& trcode, QJIniPlus request, int option)
 {
-    return Transact(trcode, std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
+    return Transact(std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
         return certLogin_(trcode.c_str(), xml, option, answer, length, error);
     });
 }
 
 QJIniPlus TQJCom::CommLogoff(const std::string& trcode, QJIniPlus request, int option)
 {
-    return Transact(trcode, std::move(request), false, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
+    return Transact(std::move(request), false, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
         return logoff_(trcode.c_str(), xml, option, answer, length, error);
     });
 }
@@ -164,7 +179,7 @@ QJIniPlus TQJCom::CommLogoff(const std::string& trcode, QJIniPlus request, int o
 QJIniPlus TQJCom::CommCertLoginNew(const std::string& first, const std::string& second, const std::string& third,
                                    QJIniPlus request, int option)
 {
-    return Transact(third, std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
+    return Transact(std::move(request), true, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
         return certLoginNew_(third.c_str(), xml, option, first.c_str(), second.data(),
                              static_cast<std::int32_t>(second.size()), answer, length, error);
     });
@@ -173,7 +188,7 @@ QJIniPlus TQJCom::CommCertLoginNew(const std::string& first, const std::string& 
 QJIniPlus TQJCom::CommCheckUser(const std::string& first, const std::string& second, const std::string& third,
                                 QJIniPlus request, int option)
 {
-    return Transact(third, std::move(request), false, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
+    return Transact(std::move(request), false, [&](const char* xml, char** answer, std::int32_t* length, char* error) {
         return checkUser_(first.c_str(), second.data(), static_cast<std::int32_t>(second.size()), third.c_str(), xml,
                           option, answer, length, error);
     });

@@ -46,7 +46,7 @@ public:
 private:
     // Sends the request text through one of the library's transaction procedures.
     using TSend = std::function<bool(const char* xml, char** answer, std::int32_t* length, char* errorText)>;
-    QJIniPlus Transact(const std::string& resultCode, QJIniPlus request, bool convert, const TSend& send);
+    QJIniPlus Transact(QJIniPlus request, bool convert, const TSend& send);
     // Copies a buffer the library handed out and gives it back, also when the copy fails.
     std::string TakeBuffer(char* buffer, std::int32_t length);
 

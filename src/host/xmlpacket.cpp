@@ -66,12 +66,12 @@ std::string IniPlusToXml(const QJIniPlus& packet)
     return out;
 }
 
-bool XmlToIniPlus(const std::string& text, QJIniPlus& target)
+bool XmlToIniPlus(std::string_view text, QJIniPlus& target)
 {
     // Read aside: a packet that fails midway leaves the target as it was.
     QJIniPlus read;
     QJIniPlusSAXHandler handler(read);
-    if (zq::xml::ParseXml(text, handler) != zq::xml::TXmlStatus::Ok)
+    if (zq::xml::ReadXml(text, handler) != zq::xml::TXmlStatus::Ok)
         return false;
     target = std::move(read);
     return true;

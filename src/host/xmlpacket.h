@@ -20,7 +20,7 @@ std::string IniPlusToXml(const QJIniPlus& packet);
 // Fills the target with the sections of a packet text. False when the text is empty or not a
 // well-formed packet (see zq::xml::ParseXml); the handler's errors are raised as TException.
 // The target changes only when the whole packet was read.
-bool XmlToIniPlus(const std::string& text, QJIniPlus& target);
+bool XmlToIniPlus(std::string_view text, QJIniPlus& target);
 
 // Builds sections and records by nesting depth alone; element names are never compared.
 class QJIniPlusSAXHandler : public zq::xml::TContentHandler {

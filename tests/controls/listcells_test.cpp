@@ -100,9 +100,9 @@ TSumRows Rows(const std::vector<std::pair<std::string, std::string>>& cells, std
     TSumRows rows;
     rows.count = static_cast<int>(cells.size());
     rows.takesPart = [checked](int row) { return checked.empty() || checked[static_cast<size_t>(row)]; };
-    rows.cell = [cells](int row, int column) -> std::string_view {
+    rows.cell = [cells](int row, int column) {
         const auto& r = cells[static_cast<size_t>(row)];
-        return column == 0 ? r.first : column == 1 ? r.second : std::string_view();
+        return column == 0 ? r.first : column == 1 ? r.second : std::string();
     };
     rows.caption = [](int column) { return column == 1 ? std::string(" Amount ") : std::string("Currency"); };
     return rows;

@@ -129,6 +129,50 @@ TEST(QJListViewRows, InsertModifyAndGetWorkOnOneRowAndItsRecord)
     EXPECT_EQ(chosen, (QJPropertyVector{Record({{"CRENUM", "C1"}, {"REMARK", "second"}})}));
 }
 
+TEST(QJListViewRows, AFilledRowShowsWhatItShowedWhenFilledWhateverTheColumnsDoLater)
+{
+    Form f({{"Code"}, {"Fee", 3}});
+    f.list->Add(FeeRecords(), "CRENUM; FEEAMT; APLCLT");
+    TDriver d(f.form.get());
+    const Lines filled = d.Rows("ListMain");
+    EXPECT_EQ(filled, (Lines{"C3 | 10.00", "C1 | 1,234.50", "C2 | 9.00"}));
+    f.list->Column(1)->SetTag(0);
+    f.list->Columns()->Add()->SetCaption("Applicant");
+    EXPECT_EQ(d.Rows("ListMain"), (Lines{"C3 | 10.00 | ", "C1 | 1,234.50 | ", "C2 | 9.00 | "}));
+    EXPECT_EQ(f.list->Items()->Item(0)->SubItemCount(), 1);
+    // Rows filled now show the columns as they are now.
+    f.list->Add(QJPropertyVector{FeeRecords()[0]}, "CRENUM; FEEAMT; APLCLT");
+    EXPECT_EQ(d.Rows("ListMain").back(), "C3 | 10 | Acme");
+}
+
+// Records come back byte for byte, also after rows around them changed many times over.
+TEST(QJListViewRows, ChangedAndDeletedRowsLeaveTheOtherRecordsWhole)
+{
+    Form f({{"Code"}, {"Note"}});
+    QJPropertyVector records(4);
+    records[0] = Record({{"CRENUM", "C1"}, {"", "empty key"}});
+    records[0]["NOTE"] = std::string("a\0b", 3);
+    records[2] = Record({{"CRENUM", "C3"}, {"NOTE", ""}, {"\xD6\xD0\xCE\xC4", "\xB9\xA4\xC9\xCC"}});
+    records[3] = Record({{"CRENUM", "C4"}});
+    records[3]["NOTE"] = std::string(200, 'n');
+    f.list->Add(QJPropertyVector(records), "CRENUM; NOTE");
+    QJPropertyVector out;
+    f.list->GetDataVector(out, 0);
+    EXPECT_EQ(out, records);
+
+    // Each change leaves the old bytes behind until they outweigh the rest.
+    QJProperty changed = Record({{"CRENUM", "C2"}});
+    for (int i = 0; i < 40; ++i) {
+        changed["NOTE"] = std::string(64 * 1024, static_cast<char>('a' + i % 26));
+        f.list->Modify(changed, "CRENUM; NOTE", 1);
+    }
+    f.list->DelItem(0);
+    f.list->GetDataVector(out, 0);
+    EXPECT_EQ(out, (QJPropertyVector{changed, records[2], records[3]}));
+    TDriver d(f.form.get());
+    EXPECT_EQ(d.Rows("ListMain"), (Lines{"C2 | " + changed["NOTE"], "C3 | ", "C4 | " + std::string(200, 'n')}));
+}
+
 TEST(QJListViewRows, RowAndColumnIndexesOutsideTheListRaiseTheirMessages)
 {
     Form f({{"Code"}, {"Name"}});

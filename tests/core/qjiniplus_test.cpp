@@ -120,18 +120,31 @@ TEST(QJIniPlus, ReadsLeaveTheOutputAloneWhenNothingIsThere)
     EXPECT_FALSE(table["S"][0].IsKeyExist("MISSING"));
 }
 
-TEST(QJIniPlus, AppendSectionsAddsRecordsAndCreatesEmptySections)
+TEST(QJIniPlus, AppendSectionsAddsRecordsAndCreatesEmptySectionsCopiedOrTakenOver)
 {
-    QJIniPlus target, source;
-    target.SetValue("A", "N", "1", 0);
-    target.SetValue("A", "N", "2", 1);
-    source.SetValue("A", "N", "3", 0);
-    source.SetSection("B", QJPropertyVector());
-    target.AppendSections(source);
-    ASSERT_EQ(target.GetRecordCount("A"), 3);
-    EXPECT_EQ(target.GetValue("A", "N", 2), "3");
-    EXPECT_EQ(target.GetRecordCount("B"), 0);
-    EXPECT_EQ(source.GetRecordCount("A"), 1);
+    for (const bool takeOver : {false, true}) {
+        SCOPED_TRACE(takeOver ? "taken over" : "copied");
+        QJIniPlus target, source;
+        target.SetValue("A", "N", "1", 0);
+        target.SetValue("A", "N", "2", 1);
+        source.SetValue("A", "N", "3", 0);
+        source.SetSection("B", QJPropertyVector());
+        source.SetValue("C", "N", "4", 0);
+        source.SetValue("C", "N", "5", 1);
+        const QJIniPlus before = source;
+        if (takeOver)
+            target.AppendSections(std::move(source));
+        else
+            target.AppendSections(source);
+        ASSERT_EQ(target.GetRecordCount("A"), 3);
+        EXPECT_EQ(target.GetValue("A", "N", 2), "3");
+        EXPECT_EQ(target.GetRecordCount("B"), 0);
+        ASSERT_EQ(target.GetRecordCount("C"), 2);
+        EXPECT_EQ(target.GetValue("C", "N", 1), "5");
+        if (!takeOver) {
+            EXPECT_EQ(source, before);
+        }
+    }
 }
 
 TEST(QJIniPlus, ACopyIsDeepAndKeepsItsSeparators)

@@ -13,6 +13,8 @@
 #include "host/tdllwrapper.h"
 #include "host/xmlpacket.h"
 #include "platform/win/library.h"
+#include "platform/win/settings.h"
+#include "platform/xml/xmlreader.h"
 #include "support/languagedata.h"
 
 namespace {
@@ -167,6 +169,25 @@ TEST_F(QJComTest, RaisesEveryFailureInEachCharacterSet)
                 EXPECT_EQ(raised, language == kEnglish && !c.raisedEnglish.empty() ? c.raisedEnglish : c.raised);
             EXPECT_EQ(request, Request());
         }
+    }
+}
+
+// The buffer is given back unread (the fixture fails the test otherwise).
+TEST_F(QJComTest, AnAnswerOverThePacketLimitIsRefusedInEachCharacterSet)
+{
+    const std::string answer = ServerError("0000000", "M", "D");
+    for (const int language : {kSimplified, kTraditional, kEnglish}) {
+        testing::ScopedTrace at(__FILE__, __LINE__, "language " + std::to_string(language));
+        host_.SetLanguage(language);
+        server_.Reset();
+        Reply("LGMNTQRY", Kind::Xml, answer);
+        {
+            const zq::ScopedSetting limit(std::string(zq::xml::kXmlMaxSizeSetting), std::to_string(answer.size() - 1));
+            EXPECT_EQ(zq::test::CaughtText([&] { com_->CommString("LGMNTQRY", Request(), 6); }),
+                      "Failure to parse package[xml]!");
+        }
+        const zq::ScopedSetting limit(std::string(zq::xml::kXmlMaxSizeSetting), std::to_string(answer.size()));
+        EXPECT_EQ(com_->CommString("LGMNTQRY", Request(), 6).GetValue("SYCOMRETZ", "ERRMSG", 0), "M");
     }
 }
 

@@ -119,6 +119,7 @@ TEST(XmlReader, RefusesWhatIsNotAWellFormedPacket)
         testing::ScopedTrace at(c.where.file_name(), c.where.line(), c.text);
         TRecorder r;
         EXPECT_EQ(zq::xml::ParseXml(c.text, r), c.status);
+        EXPECT_EQ(zq::xml::ReadXml(c.text, r), c.status);
     }
 }
 
@@ -153,6 +154,62 @@ TEST(XmlReader, AHandlerErrorEndsTheWalkAndReachesTheCaller)
     EXPECT_THROW(zq::xml::ParseXml("<a><x/><b/><c/></a>", r), std::runtime_error);
     const std::vector<std::string> expected = {"start-document", "<a", "<x", "/x"};
     EXPECT_EQ(r.events, expected);
+}
+
+// In one reading the handler hears of elements before the text is known; the outcome is the same.
+TEST(XmlReader, ReadingOnceTellsAsItReadsAndEndsAsTheCheckedReadingDoes)
+{
+    TRecorder r;
+    EXPECT_EQ(zq::xml::ReadXml("<a><b/></c>", r), TXmlStatus::Malformed);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"start-document", "<a", "<b", "/b"}));
+
+    struct TStopAtB : TRecorder {
+        void StartElement(const char* name, std::span<const zq::xml::TXmlAttribute> a) override
+        {
+            if (std::string_view(name) == "b")
+                throw std::runtime_error("stop");
+            TRecorder::StartElement(name, a);
+        }
+    };
+    const struct {
+        const char* text;
+        bool raises;
+    } cases[] = {
+        {"<a><x/><b/><c/></a>", true},
+        {"<a><x/><b/><c v=\"&bad;\"/></a>", true},    // the fault is told after the raise
+        {"<a><x/><b>&bad;</b></a>", false},             // the first text is told before b
+        {"<a><x/><b/><c/></a><!DOCTYPE d>", false},     // a later markup fault wins
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (auto* read : {&zq::xml::ParseXml, &zq::xml::ReadXml}) {
+            TStopAtB stop;
+            if (c.raises)
+                EXPECT_THROW(read(c.text, stop), std::runtime_error);
+            else
+                EXPECT_NE(read(c.text, stop), TXmlStatus::Ok);
+        }
+    }
+}
+
+TEST(XmlReader, AFaultInAValueOrTextEndsTheReadingWhereItsElementWouldBeReported)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"<a><b/><c v=\"&bad;\"/></a>", {"start-document", "<a", "<b", "/b"}},
+        {"<a><b k=\"1\" k=\"2\"/></a>", {"start-document", "<a"}},
+        {"<a><b>&bad;<c/></b></a>", {"start-document", "<a"}},
+        {"<a><b><c/>&bad;</b></a>", {"start-document", "<a", "<b", "<c", "/c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TRecorder r;
+        EXPECT_EQ(zq::xml::ParseXml(c.text, r), TXmlStatus::Malformed);
+        EXPECT_EQ(r.events, c.events);
+    }
 }
 
 TEST(XmlReader, WalksDeepNestingWithoutRecursion)

@@ -1,6 +1,7 @@
 #include "business/lookup/tassociationlistfrm.h"
 
 #include <memory>
+#include <utility>
 
 #include "business/lookup/tassociationeditfrm.h"
 #include "business/lookup/tassociationlistfrm.form.h"
@@ -90,12 +91,13 @@ void TAssociationListFrm::QueryAndFill(const std::string& trcode, const std::str
         return;
     }
     QJPropertyVector rows;
-    reply.GetSection(rows, replySection);
+    if (const auto section = reply.find(replySection); section != reply.end())
+        rows.swap(section->second);
     if (rows.empty()) {
         SetStatusText(twin_.emptyText);
         return;
     }
-    plResult->Add(rows, twin_.columnKeys);
+    plResult->Add(std::move(rows), twin_.columnKeys);
     SetStatusText(twin_.foundText);
 }
 

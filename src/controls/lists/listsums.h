@@ -38,11 +38,11 @@ struct TSumPlan {
 bool ParseColumnNumbers(const std::string& text, std::vector<int>& out);
 
 // The rows as the sum sees them: how many, which of them take part, the cell texts shown (empty
-// for a column the row lacks; valid while the rows stay as they are) and the column captions.
+// for a column the row lacks) and the column captions.
 struct TSumRows {
     int count = 0;
     std::function<bool(int row)> takesPart;
-    std::function<std::string_view(int row, int column)> cell;
+    std::function<std::string(int row, int column)> cell;
     std::function<std::string(int column)> caption;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "controls/input/msgpool.h"
@@ -48,11 +47,45 @@ int HorizontalPosition(TWinControl& control)
     return GetScrollInfo(control.Handle(), SB_HORZ, &info) ? info.nPos : 0;
 }
 
-// The sort of one header click: each row's cell read once.
-struct SortData {
-    TColumnKind kind;
-    bool backward;
-    std::unordered_map<LPARAM, TSortKey> keys;
+// The sort of one header click: each row's cell read once and ranked among the others, so that a
+// comparison looks up two small numbers by item (a million rows take tens of millions of
+// comparisons). Equal cells share a rank.
+class SortData {
+public:
+    SortData(size_t items, bool backward) : backward_(backward)
+    {
+        size_t size = 16;
+        while (size < 2 * items)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+    }
+
+    bool Backward() const { return backward_; }
+    void Put(LPARAM item, uint32_t rank)
+    {
+        size_t at = Slot(item);
+        while (slots_[at].first != 0)
+            at = (at + 1) & mask_;
+        slots_[at] = {item, rank};
+    }
+    uint32_t RankOf(LPARAM item) const
+    {
+        size_t at = Slot(item);
+        while (slots_[at].first != item && slots_[at].first != 0)
+            at = (at + 1) & mask_;
+        return slots_[at].second;
+    }
+
+private:
+    size_t Slot(LPARAM item) const
+    {
+        return static_cast<size_t>((static_cast<uint64_t>(item) * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
+    }
+
+    bool backward_;
+    std::vector<std::pair<LPARAM, uint32_t>> slots_;  // an empty slot holds item 0
+    size_t mask_ = 0;
 };
 
 using Entry = std::pair<std::string_view, void (*)(TPublisher&)>;
@@ -158,28 +191,29 @@ TColumnKind TQJDataListView::KindOf(int column) const
     return ColumnKindOfTag(Column(column)->Tag(), kind_.wholeAmountColumns);
 }
 
-const AnsiString& TQJDataListView::Cell(const TListItem& item, int column)
+AnsiString TQJDataListView::Cell(const TListItem& item, int column)
 {
     return column == 0 ? item.Caption() : item.SubItemText(column - 1);
 }
 
-const QJProperty* TQJDataListView::RecordOf(const TListItem& item) const
+std::optional<size_t> TQJDataListView::RowOf(const TListItem& item) const
 {
     const intptr_t data = item.Data();
-    return data >= 1 && static_cast<size_t>(data) <= rows_.size() ? &rows_[static_cast<size_t>(data - 1)] : nullptr;
+    if (data >= 1 && static_cast<size_t>(data) <= rows_.Size())
+        return static_cast<size_t>(data - 1);
+    return std::nullopt;
 }
 
 TListItem* TQJDataListView::ItemAt(int index) const { return Items()->Item(index); }
 
 QJStringVector TQJDataListView::KeysOfText(const std::string& keys) { return SplitKeys(keys); }
 
-AnsiString TQJDataListView::Shown(int column, std::string_view value, bool trim) const
+AnsiString TQJDataListView::Shown(TColumnKind kind, std::string_view value, bool trim)
 {
     if (trim) {
         const size_t first = value.find_first_not_of(' ');
         value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(' ') - first + 1);
     }
-    const TColumnKind kind = KindOf(column);
     if (kind == TColumnKind::Text || kind == TColumnKind::Whole)
         return AnsiString(value);
     return AnsiString(static_cast<std::string&&>(CellText(kind, std::string(value))));
@@ -189,7 +223,7 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
 {
     auto shown = [&](size_t i) -> AnsiString {
         const QJString* value = i < keys.size() ? FieldOf(record, keys[i]) : nullptr;
-        return value ? Shown(static_cast<int>(i), *value, trim) : AnsiString();
+        return value ? Shown(KindOf(static_cast<int>(i)), *value, trim) : AnsiString();
     };
     item.SetCaption(shown(0));
     TStrings* sub = item.SubItems();
@@ -198,39 +232,83 @@ void TQJDataListView::FillCells(TListItem& item, const QJProperty& record, const
         sub->Add(shown(static_cast<size_t>(i)));
 }
 
-TListItem* TQJDataListView::ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim)
+uint32_t TQJDataListView::PlanOf(const QJStringVector& keys, bool trim)
 {
-    const QJProperty& record = rows_[position];
+    TFillPlan plan;
+    plan.keys = keys;
+    plan.columns = Columns()->Count();
+    plan.trim = trim;
+    const size_t kinds = std::max(keys.size(), static_cast<size_t>(std::max(plan.columns, 0)));
+    for (size_t i = 0; i < kinds; ++i)
+        plan.kinds.push_back(KindOf(static_cast<int>(i)));
+    // Fills one after another mostly show alike.
+    if (plans_.empty() || plans_.back().keys != plan.keys || plans_.back().kinds != plan.kinds ||
+        plans_.back().columns != plan.columns || plans_.back().trim != plan.trim)
+        plans_.push_back(std::move(plan));
+    return static_cast<uint32_t>(plans_.size() - 1);
+}
+
+AnsiString TQJDataListView::SharedText(const TListItem& item, int column) const
+{
+    const std::optional<size_t> row = RowOf(item);
+    const size_t i = static_cast<size_t>(column);
+    if (!row)
+        return {};
+    const TFillPlan& plan = plans_[rows_.Tag(*row)];
+    if (i >= plan.keys.size())
+        return {};
+    if (plan.keyCount != rows_.KeyCount()) {
+        plan.numbers.clear();
+        for (const QJString& key : plan.keys)
+            plan.numbers.push_back(rows_.KeyNumber(key));
+        plan.keyCount = rows_.KeyCount();
+    }
+    const std::optional<std::string_view> value = rows_.Value(*row, plan.numbers[i]);
+    return value ? Shown(plan.kinds[i], *value, plan.trim) : AnsiString();
+}
+
+int TQJDataListView::SharedSubItemCount(const TListItem& item) const
+{
+    const std::optional<size_t> row = RowOf(item);
+    return row ? std::max(plans_[rows_.Tag(*row)].columns - 1, 0) : 0;
+}
+
+void TQJDataListView::ShowRecord(const QJProperty& record, uint32_t plan)
+{
+    rows_.Add(record, plan);
     TListItem* item = Items()->Add();
-    item->SetData(static_cast<intptr_t>(position + 1));
+    item->SetData(static_cast<intptr_t>(rows_.Size()));
+    const TFillPlan& shown = plans_[plan];
     // Keys with blanks at their ends are found by their trimmed names: that needs a trimmed copy.
-    if (trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
+    if (shown.trim && std::any_of(record.begin(), record.end(), [](const auto& field) { return HasBlankAtAnEnd(field.first); })) {
         QJProperty trimmed = record;
         TrimProperty(trimmed);
-        FillCells(*item, trimmed, keys, false);
+        FillCells(*item, trimmed, shown.keys, false);
     } else {
-        FillCells(*item, record, keys, trim);
+        ShareTexts(*item);
+        // As a caption set in place would.
+        if (OnChange && !item->Caption().IsEmpty())
+            Change(item, ctText);
     }
     dataChanged_ = true;
-    return item;
 }
 
 template <class Records>
 void TQJDataListView::AppendRecords(Records&& records, const std::string& keys)
 {
-    const QJStringVector split = KeysOfText(keys);
+    const uint32_t plan = PlanOf(KeysOfText(keys), trimData_);
     SetAllocBy(static_cast<int>(records.size()));
-    // The stored copies first, then the rows: each row's cells then lie beside the next row's,
-    // which the walks over the rows (export, sums) read in turn. Records handed over move in.
-    const size_t first = rows_.size();
-    if constexpr (std::is_rvalue_reference_v<Records&&>)
-        rows_.insert(rows_.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-    else
-        rows_.insert(rows_.end(), records.begin(), records.end());
+    rows_.Reserve(rows_.Size() + records.size());
+    // Records handed over are let go one by one as the store takes them.
+    std::conditional_t<std::is_rvalue_reference_v<Records&&>, QJPropertyVector, const QJPropertyVector&> taken =
+        std::forward<Records>(records);
     Items()->BeginUpdate();
     try {
-        for (size_t i = 0; i < records.size(); ++i)
-            ShowStoredRecord(first + i, split, trimData_);
+        for (auto& record : taken) {
+            ShowRecord(record, plan);
+            if constexpr (std::is_rvalue_reference_v<Records&&>)
+                QJProperty().swap(record);
+        }
     } catch (...) {
         Items()->EndUpdate();
         throw;
@@ -246,8 +324,8 @@ void TQJDataListView::Add(QJPropertyVector&& records, const std::string& keys) {
 TListItem* TQJDataListView::Add(QJProperty& record, const QJStringVector& keys)
 {
     TListItem* item = Items()->Add();
-    rows_.push_back(record);
-    item->SetData(static_cast<intptr_t>(rows_.size()));
+    rows_.Add(record, 0);
+    item->SetData(static_cast<intptr_t>(rows_.Size()));
     // The caller's record is trimmed; the stored copy keeps its blanks.
     if (trimData_)
         TrimProperty(record);
@@ -262,8 +340,8 @@ void TQJDataListView::Add(const QJStringVector& texts, const QJProperty& record)
 {
     Items()->BeginUpdate();
     TListItem* item = Items()->Add();
-    rows_.push_back(record);
-    item->SetData(static_cast<intptr_t>(rows_.size()));
+    rows_.Add(record, 0);
+    item->SetData(static_cast<intptr_t>(rows_.Size()));
     auto shown = [&](size_t i) -> AnsiString {
         if (i >= texts.size())
             return {};
@@ -314,8 +392,8 @@ TListItem* TQJDataListView::InsertRecord(const QJProperty& record, const QJStrin
         RaiseMessage("DEZAV53");
     Items()->BeginUpdate();
     TListItem* item = Items()->Insert(index);
-    rows_.push_back(record);
-    item->SetData(static_cast<intptr_t>(rows_.size()));
+    rows_.Add(record, 0);
+    item->SetData(static_cast<intptr_t>(rows_.Size()));
     FillCells(*item, record, keys, false);
     Items()->EndUpdate();
     dataChanged_ = true;
@@ -344,10 +422,10 @@ TListItem* TQJDataListView::Insert(const QJProperty& record, const std::string& 
 
 void TQJDataListView::ModifyItem(const QJProperty& record, const QJStringVector& keys, TListItem& item)
 {
-    const intptr_t data = item.Data();
-    if (data >= 1 && static_cast<size_t>(data) <= rows_.size())
-        rows_[static_cast<size_t>(data - 1)] = record;
+    // The item takes the texts the list gave it before its record changes.
     TStrings* sub = item.SubItems();
+    if (const std::optional<size_t> row = RowOf(item))
+        rows_.Replace(*row, record);
     // Keys past the last column have no cell to write.
     const size_t cells = std::min(keys.size(), static_cast<size_t>(std::max(1, Columns()->Count())));
     for (size_t i = 0; i < cells; ++i) {
@@ -394,8 +472,10 @@ void TQJDataListView::DelItem(TListItem* item)
     if (!item)
         return;
     const intptr_t data = item->Data();
-    if (data >= 1 && static_cast<size_t>(data) <= rows_.size()) {
-        rows_.erase(rows_.begin() + (data - 1));
+    if (const std::optional<size_t> row = RowOf(*item)) {
+        // The item takes its texts along before its record goes.
+        item->SubItems();
+        rows_.Erase(*row);
         for (int i = 0; i < Items()->Count(); ++i) {
             TListItem* other = ItemAt(i);
             if (other->Data() > data)
@@ -417,7 +497,8 @@ void TQJDataListView::Clear()
         Items()->EndUpdate();
         throw;
     }
-    rows_.clear();
+    rows_.Clear();
+    plans_.clear();
     Items()->EndUpdate();
     dataChanged_ = true;
 }
@@ -433,8 +514,8 @@ void TQJDataListView::GetData(QJProperty& out, TListItem* item) const
 {
     if (!item)
         return;
-    if (const QJProperty* record = RecordOf(*item))
-        out = *record;
+    if (const std::optional<size_t> row = RowOf(*item))
+        out = rows_.Record(*row);
 }
 
 void TQJDataListView::GetData(QJProperty& out, int index) const
@@ -465,8 +546,8 @@ void TQJDataListView::GetDataVector(QJPropertyVector& out, int choice) const
         const TListItem& item = *ItemAt(i);
         if (!Chosen(item, state))
             continue;
-        const QJProperty* record = RecordOf(item);
-        out.push_back(record ? *record : QJProperty());
+        const std::optional<size_t> row = RowOf(item);
+        out.push_back(row ? rows_.Record(*row) : QJProperty());
     }
 }
 
@@ -475,9 +556,8 @@ QJPropertyVector TQJDataListView::TakeRecords()
     QJPropertyVector out;
     out.reserve(static_cast<size_t>(Items()->Count()));
     for (int i = 0; i < Items()->Count(); ++i) {
-        const intptr_t data = ItemAt(i)->Data();
-        const bool stored = data >= 1 && static_cast<size_t>(data) <= rows_.size();
-        out.push_back(stored ? std::move(rows_[static_cast<size_t>(data - 1)]) : QJProperty());
+        const std::optional<size_t> row = RowOf(*ItemAt(i));
+        out.push_back(row ? rows_.Record(*row) : QJProperty());
     }
     Clear();
     return out;
@@ -487,12 +567,12 @@ void TQJDataListView::Get(QJProperty& out, const QJStringVector& keys, TListItem
 {
     if (!item)
         return;
-    const QJProperty* record = RecordOf(*item);
+    const std::optional<size_t> row = RowOf(*item);
     for (const QJString& key : keys) {
         if (key.empty())
             continue;
-        const QJString* value = record ? FieldOf(*record, key) : nullptr;
-        out.SetValue(key, value ? *value : QJString());
+        const std::optional<std::string_view> value = row ? rows_.Value(*row, rows_.KeyNumber(key)) : std::nullopt;
+        out.SetValue(key, value ? QJString(*value) : QJString());
     }
 }
 
@@ -572,20 +652,33 @@ TListItem* TQJDataListView::QJGetNextItem(TListItem* start, TQJItemState state) 
 int TQJDataListView::ListviewCompare(LPARAM item1, LPARAM item2, LPARAM sortData)
 {
     const auto& data = *reinterpret_cast<const SortData*>(sortData);
-    const int order = CompareSortKeys(data.kind, data.keys.at(item1), data.keys.at(item2));
-    return data.backward ? -order : order;
+    const uint32_t a = data.RankOf(item1), b = data.RankOf(item2);
+    const int order = a < b ? -1 : a > b ? 1 : 0;
+    return data.Backward() ? -order : order;
 }
 
 void TQJDataListView::ColClick(TListColumn* column)
 {
     const int c = column->Index();
     bool& backward = backward_[c];
-    SortData data{KindOf(c), backward, {}};
-    data.keys.reserve(static_cast<size_t>(Items()->Count()));
-    for (int i = 0; i < Items()->Count(); ++i) {
-        TListItem* item = ItemAt(i);
-        data.keys.emplace(reinterpret_cast<LPARAM>(item), SortKeyOf(data.kind, Cell(*item, c).View()));
+    const TColumnKind kind = KindOf(c);
+    const size_t count = static_cast<size_t>(Items()->Count());
+    std::vector<std::pair<TSortKey, TListItem*>> keyed;
+    keyed.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        TListItem* item = ItemAt(static_cast<int>(i));
+        keyed.emplace_back(SortKeyOf(kind, Cell(*item, c).View()), item);
     }
+    std::sort(keyed.begin(), keyed.end(),
+              [kind](const auto& a, const auto& b) { return CompareSortKeys(kind, a.first, b.first) < 0; });
+    SortData data(count, backward);
+    uint32_t rank = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && CompareSortKeys(kind, keyed[i - 1].first, keyed[i].first) != 0)
+            rank = static_cast<uint32_t>(i);
+        data.Put(reinterpret_cast<LPARAM>(keyed[i].second), rank);
+    }
+    std::vector<std::pair<TSortKey, TListItem*>>().swap(keyed);
     CustomSort(&ListviewCompare, reinterpret_cast<LPARAM>(&data));
     backward = !backward;
     TCustomListView::ColClick(column);
@@ -726,8 +819,8 @@ void TQJDataListView::CopyCellUnderCursor(bool wholeRow) const
         return;
     if (wholeRow) {
         std::string line = item->Caption().Std();
-        for (int c = 1; c < Columns()->Count() && c - 1 < item->SubItems()->Count(); ++c)
-            line += "\t" + item->SubItems()->Strings(c - 1).Std();
+        for (int c = 1; c < Columns()->Count() && c - 1 < item->SubItemCount(); ++c)
+            line += "\t" + item->SubItemText(c - 1).Std();
         CopyToClipboard(line + "\r\n");
         return;
     }

@@ -10,12 +10,15 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/input/tlanguagetype.h"
 #include "controls/lists/listcells.h"
 #include "controls/lists/listsums.h"
+#include "controls/lists/trowstore.h"
 #include "core/qjtypes.h"
 #include "platform/vcl/tcustomlistview.h"
 
@@ -196,6 +199,8 @@ protected:
 
     void ColClick(TListColumn* column) override;
     void Delete(TListItem* item) override;
+    AnsiString SharedText(const TListItem& item, int column) const override;
+    int SharedSubItemCount(const TListItem& item) const override;
     void Notification(TComponent* component, TOperation operation) override;
 
     void DrawItemEvent(TCustomListView* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw);
@@ -213,17 +218,34 @@ private:
         TSpeedButton* button = nullptr;
     };
 
+    // How a fill shows its rows' fields: the keys by column, each column's kind and the number of
+    // columns at the time, and whether values lose their end blanks. A row filled so shows its
+    // record through its plan until a change gives it texts of its own.
+    struct TFillPlan {
+        QJStringVector keys;
+        std::vector<TColumnKind> kinds;
+        int columns = 0;
+        bool trim = false;
+        // The keys' numbers in the store, as they were when it held keyCount keys.
+        mutable std::vector<std::uint32_t> numbers;
+        mutable size_t keyCount = static_cast<size_t>(-1);
+    };
+
     TColumnKind KindOf(int column) const;
     // The text shown in a cell; empty for a column the row lacks.
-    static const AnsiString& Cell(const TListItem& item, int column);
-    const QJProperty* RecordOf(const TListItem& item) const;
+    static AnsiString Cell(const TListItem& item, int column);
+    // The item's record in the store; none for a row without one.
+    std::optional<size_t> RowOf(const TListItem& item) const;
     TListItem* ItemAt(int index) const;
     bool Chosen(const TListItem& item, TQJItemState state) const;
-    // The item's cells from the record's fields of the keys; trim takes blanks off the values.
-    AnsiString Shown(int column, std::string_view value, bool trim) const;
+    // A field's value as its cell shows it; trim takes blanks off the value.
+    static AnsiString Shown(TColumnKind kind, std::string_view value, bool trim);
+    // The item's cells from the record's fields of the keys.
     void FillCells(TListItem& item, const QJProperty& record, const QJStringVector& keys, bool trim);
-    // A new row for the record already stored at that position.
-    TListItem* ShowStoredRecord(size_t position, const QJStringVector& keys, bool trim);
+    // The plan of a fill by the keys as the columns stand now.
+    uint32_t PlanOf(const QJStringVector& keys, bool trim);
+    // A new row showing the record, which the store takes as the last row.
+    void ShowRecord(const QJProperty& record, uint32_t plan);
     template <class Records>
     void AppendRecords(Records&& records, const std::string& keys);
     TListItem* InsertRecord(const QJProperty& record, const QJStringVector& keys, int index);
@@ -248,7 +270,8 @@ private:
     void ShowPoolMessage(const char* code, const std::string& after = {}) const;
 
     TQJListKind kind_;
-    QJPropertyVector rows_;
+    TRowStore rows_;
+    std::vector<TFillPlan> plans_;
     bool dataChanged_ = true;
     bool sumIsShowAll_ = false;
     bool sumIsShowChecked_ = false;

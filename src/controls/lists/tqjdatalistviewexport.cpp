@@ -110,13 +110,14 @@ std::string TQJDataListView::ToString(TQJItemState state, const std::string& sep
         const TListItem& item = *ItemAt(i);
         if (!Chosen(item, state))
             continue;
-        const int cells = 1 + item.SubItems()->Count();
+        const int cells = 1 + item.SubItemCount();
         for (size_t v = 0; v < visible.size() && visible[v].column < cells; ++v) {
             if (v)
                 out.Put(separator);
             const int c = visible[v].column;
             const TColumnKind kind = visible[v].kind;
-            const std::string_view shown = c == 0 ? item.Caption().View() : item.SubItemText(c - 1).View();
+            const AnsiString cell = Cell(item, c);
+            const std::string_view shown = cell.View();
             if (kind == TColumnKind::Text || kind == TColumnKind::Whole) {
                 out.Field(shown, csvQuoting);
             } else if (const size_t start = out.Size();
@@ -155,7 +156,7 @@ QJStringVector2D TQJDataListView::ExportTable(TQJItemState state) const
         if (!Chosen(item, state))
             continue;
         QJStringVector& row = table.emplace_back();
-        const int cells = 1 + item.SubItems()->Count();
+        const int cells = 1 + item.SubItemCount();
         for (int c = 0; c < columns && c < cells; ++c)
             if (Column(c)->Width() > 0)
                 AppendExportValue(row.emplace_back(), KindOf(c), Cell(item, c).View());
@@ -224,8 +225,8 @@ bool TQJDataListView::ToFile(const std::string& fileName)
     for (int i = 0; i < Items()->Count(); ++i) {
         const TListItem& item = *ItemAt(i);
         text += item.Caption().Std();
-        for (int c = 1; c < Columns()->Count() && c - 1 < item.SubItems()->Count(); ++c)
-            text += "\t" + item.SubItems()->Strings(c - 1).Std();
+        for (int c = 1; c < Columns()->Count() && c - 1 < item.SubItemCount(); ++c)
+            text += "\t" + item.SubItemText(c - 1).Std();
         text += "\r\n";
     }
     return WriteAndReport(fileName, text);
@@ -277,7 +278,7 @@ void TQJDataListView::ToPrint(TQJItemState state)
             if (!Chosen(item, state))
                 continue;
             QJProperty& record = records.emplace_back();
-            for (int c = 0; c < Columns()->Count() && (c == 0 || c - 1 < item.SubItems()->Count()); ++c)
+            for (int c = 0; c < Columns()->Count() && (c == 0 || c - 1 < item.SubItemCount()); ++c)
                 if (Column(c)->Width() > 0)
                     record.SetValue(PrintKey(c), Cell(item, c).Std());
         }

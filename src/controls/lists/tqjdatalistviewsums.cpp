@@ -219,7 +219,7 @@ void TQJDataListView::CalSumResult(SumResults& out, bool checkedOnly) const
     TSumRows rows;
     rows.count = Items()->Count();
     rows.takesPart = [this, checkedOnly](int row) { return !checkedOnly || ItemAt(row)->Checked(); };
-    rows.cell = [this](int row, int column) { return Cell(*ItemAt(row), column).View(); };
+    rows.cell = [this](int row, int column) { return Cell(*ItemAt(row), column).Std(); };
     rows.caption = [this](int column) {
         return column < Columns()->Count() ? Column(column)->Caption().Std() : std::string();
     };
@@ -287,10 +287,8 @@ std::string TQJDataListView::GetTotalMoney(int column, bool checkedOnly) const
         const TListItem& item = *ItemAt(i);
         if (checkedOnly && !item.Checked())
             continue;
-        if (column == 1)
-            total = total + AmountOfCell(item.Caption().View());
-        else if (column >= 2 && column - 2 < item.SubItems()->Count())
-            total = total + AmountOfCell(item.SubItems()->Strings(column - 2).View());
+        if (column >= 1 && column - 2 < item.SubItemCount())
+            total = total + AmountOfCell(Cell(item, column - 1).View());
     }
     return FormatAmount(total.ToString(), 2);
 }

@@ -38,10 +38,7 @@ int CompareCaptions(const AnsiString& a, const AnsiString& b)
 
 AnsiString CellText(const TListItem& item, int column)
 {
-    if (column == 0)
-        return item.Caption();
-    const TStrings* sub = item.SubItems();
-    return column - 1 < sub->Count() ? sub->Strings(column - 1) : AnsiString();
+    return column == 0 ? item.Caption() : item.SubItemText(column - 1);
 }
 
 void ViewList(const TCustomListView& list, zq::TControlView& view)
@@ -604,6 +601,16 @@ void TCustomListView::Change(TListItem* item, TItemChange change)
     if (OnChange)
         OnChange(this, item, change);
 }
+
+void TCustomListView::ShareTexts(TListItem& item)
+{
+    item.texts_.reset();
+    item.shared_ = true;
+}
+
+AnsiString TCustomListView::SharedText(const TListItem&, int) const { return {}; }
+
+int TCustomListView::SharedSubItemCount(const TListItem&) const { return 0; }
 
 void TCustomListView::ItemAdded()
 {

@@ -173,6 +173,12 @@ protected:
     virtual void Delete(TListItem* item);
     // An item's state or text changed; fires OnChange.
     virtual void Change(TListItem* item, TItemChange change);
+    // From now on the item shows texts the list gives (SharedText) in place of its own, until
+    // they are changed: a list that holds its rows' records keeps each text once.
+    static void ShareTexts(TListItem& item);
+    // The texts of an item that shows the list's: column 0 is the caption.
+    virtual AnsiString SharedText(const TListItem& item, int column) const;
+    virtual int SharedSubItemCount(const TListItem& item) const;
     bool FocusOnClick() const override { return true; }
     bool WantsKey(WORD key) const override;
     void HandleKey(WORD& key, TShiftState shift) override;

@@ -17,7 +17,7 @@ const TClassInfo& TListItems::Info()
     return info;
 }
 
-TListItem::TListItem(TListItems* owner) : owner_(owner), subItems_(std::make_unique<TStringList>()) { Claim(Info()); }
+TListItem::TListItem(TListItems* owner) : owner_(owner) { Claim(Info()); }
 
 TListItem::~TListItem()
 {
@@ -42,11 +42,52 @@ TCustomListView* TListItem::ListView() const { return owner_ ? owner_->Owner() :
 
 int TListItem::Index() const { return owner_ ? owner_->IndexOf(this) : -1; }
 
+TListItem::TTexts& TListItem::OwnTexts() const
+{
+    if (!texts_) {
+        texts_ = std::make_unique<TTexts>();
+        if (shared_) {
+            const TCustomListView* view = ListView();
+            texts_->caption = view->SharedText(*this, 0);
+            const int count = view->SharedSubItemCount(*this);
+            texts_->subItems.SetCapacity(count);
+            for (int i = 0; i < count; ++i)
+                texts_->subItems.Add(view->SharedText(*this, i + 1));
+        }
+    }
+    shared_ = false;
+    return *texts_;
+}
+
+AnsiString TListItem::Caption() const
+{
+    if (shared_)
+        return ListView()->SharedText(*this, 0);
+    return texts_ ? texts_->caption : AnsiString();
+}
+
+TStrings* TListItem::SubItems() const { return &OwnTexts().subItems; }
+
+AnsiString TListItem::SubItemText(int index) const
+{
+    if (index < 0 || index >= SubItemCount())
+        return {};
+    return shared_ ? ListView()->SharedText(*this, index + 1) : texts_->subItems.StringRef(index);
+}
+
+int TListItem::SubItemCount() const
+{
+    if (shared_)
+        return ListView()->SharedSubItemCount(*this);
+    // The list is a TStringList of the item's own: its count needs no virtual call.
+    return texts_ ? texts_->subItems.TStringList::Count() : 0;
+}
+
 void TListItem::SetCaption(const AnsiString& caption)
 {
-    if (caption_ == caption)
+    if (Caption() == caption)
         return;
-    caption_ = caption;
+    OwnTexts().caption = caption;
     if (TCustomListView* view = ListView()) {
         view->Change(this, ctText);
         view->Changed();
@@ -101,12 +142,6 @@ void TListItem::SetImageIndex(int index)
     }
 }
 
-const AnsiString& TListItem::NoText()
-{
-    static const AnsiString none;
-    return none;
-}
-
 void TListItem::Delete() { delete this; }
 
 TRect TListItem::DisplayRect(TDisplayCode code) const
@@ -159,6 +194,10 @@ TListItem* TListItems::Insert(int index)
     if (index < 0 || index > Count())
         zq::RaiseListIndex(index);
     auto item = std::make_unique<TListItem>(this);
+    // Room grows by the list's AllocBy where it names a step, so a known number of rows takes
+    // no more.
+    if (owner_ && owner_->AllocBy() > 0 && items_.size() == items_.capacity())
+        items_.reserve(items_.size() + static_cast<size_t>(owner_->AllocBy()));
     items_.insert(items_.begin() + index, item.get());
     if (owner_)
         owner_->ItemAdded();

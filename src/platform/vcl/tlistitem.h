@@ -18,7 +18,9 @@ enum TItemChange { ctText, ctImage, ctState };
 enum TDisplayCode { drBounds, drIcon, drLabel, drSelectBounds };
 
 // One row of a list view: its caption (column 0), the texts of the further columns, a free
-// integer, and its checked, selected and focused states.
+// integer, and its checked, selected and focused states. Its texts are its own, or those its list
+// view gives for it (a list that holds its rows' records shows them from there, see
+// TCustomListView::ShareTexts) until they are changed.
 class TListItem : public TPersistent {
 public:
     explicit TListItem(TListItems* owner);
@@ -29,15 +31,13 @@ public:
     TCustomListView* ListView() const;
     int Index() const;
 
-    const AnsiString& Caption() const { return caption_; }
+    AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
-    TStrings* SubItems() const { return subItems_.get(); }
-    // Sub-item texts without a copy, for walks over many rows; empty past the last.
-    const AnsiString& SubItemText(int index) const
-    {
-        // The list is a TStringList of the item's own: its count needs no virtual call.
-        return index >= 0 && index < subItems_->TStringList::Count() ? subItems_->StringRef(index) : NoText();
-    }
+    // The sub-item texts, to be changed: texts the list view gave become the item's own first.
+    TStrings* SubItems() const;
+    // Reading the sub-item texts without that: empty past the last.
+    AnsiString SubItemText(int index) const;
+    int SubItemCount() const;
     intptr_t Data() const { return data_; }
     void SetData(intptr_t data) { data_ = data; }
     bool Checked() const { return checked_; }
@@ -62,15 +62,20 @@ private:
     friend class TListItems;
     friend class TCustomListView;
 
-    static const AnsiString& NoText();
+    struct TTexts {
+        AnsiString caption;
+        TStringList subItems;
+    };
+    // The item's own texts, made when first needed.
+    TTexts& OwnTexts() const;
 
     TListItems* owner_;
-    AnsiString caption_;
-    std::unique_ptr<TStringList> subItems_;
+    mutable std::unique_ptr<TTexts> texts_;
     intptr_t data_ = 0;
     bool checked_ = false;
     bool selected_ = false;
     bool focused_ = false;
+    mutable bool shared_ = false;  // the list view gives the texts
     int imageIndex_ = -1;
 };
 

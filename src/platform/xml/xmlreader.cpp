@@ -1,15 +1,15 @@
 #include "platform/xml/xmlreader.h"
 
-#include <pugixml.hpp>
-
 #include "platform/win/codepage.h"
 #include "platform/win/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +30,6 @@ std::size_t MaxSizeFromSetting()
     const auto [stop, error] = std::from_chars(text->data(), end, bytes);
     return error == std::errc{} && stop == end && !text->empty() ? bytes : kDefaultMaxSize;
 }
-
-// Ends the walk of a document found not to be well formed after pugixml accepted it.
-struct TMalformed {};
 
 bool IsXmlChar(std::uint32_t c)
 {
@@ -147,135 +144,512 @@ bool Expand(std::string_view raw, std::string& out)
     return true;
 }
 
-// The length of a value that pugixml ended with a NUL, and whether it holds a reference or a "<".
-std::size_t ScanValue(const char* raw, bool& needsExpansion)
-{
-    const char* p = raw;
-    bool special = false;
-    for (; *p != 0; ++p)
-        special |= (*p == '&') | (*p == '<');
-    needsExpansion = special;
-    return static_cast<std::size_t>(p - raw);
-}
-
-// An attribute named twice makes a document ill-formed; pugixml does not check it.
-bool HasRepeatedName(const std::vector<TXmlAttribute>& attributes)
+// An attribute named twice makes a document ill-formed.
+bool HasRepeatedName(const std::vector<std::string_view>& names)
 {
     constexpr std::size_t kFewest = 8;
-    if (attributes.size() <= kFewest) {
-        for (std::size_t i = 1; i < attributes.size(); ++i)
+    if (names.size() <= kFewest) {
+        for (std::size_t i = 1; i < names.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (std::strcmp(attributes[i].name, attributes[j].name) == 0)
+                if (names[i] == names[j])
                     return true;
         return false;
     }
-    std::vector<std::string_view> names;  // a rare element: lengths are affordable here
-    names.reserve(attributes.size());
-    for (const TXmlAttribute& a : attributes)
-        names.push_back(a.name);
-    std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) != names.end();
+    std::vector<std::string_view> sorted = names;  // a rare element
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
 }
 
-class TWalker {
-public:
-    explicit TWalker(TContentHandler& handler) : handler_(handler) {}
+// What a byte is to the markup, one table look-up a byte: packets are megabytes.
+enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4, kValueStop = 8 };
 
-    void Walk(pugi::xml_node root)
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        // Bytes from 0x80 up are name characters: names in the process code page pass.
+        const bool start = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        // Where a value's plain run ends: its quote, a blank to normalise, a reference or a "<".
+        const bool stop = c == '"' || c == '\'' || c == '\t' || c == '\r' || c == '\n' || c == '&' || c == '<';
+        classes[static_cast<std::size_t>(c)] = static_cast<unsigned char>((space ? kSpace : 0) | (start ? kNameStart : 0) |
+                                                                          (name ? kNameChar : 0) | (stop ? kValueStop : 0));
+    }
+    return classes;
+}();
+
+bool Is(char c, unsigned char what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
+bool IsSpace(char c) { return Is(c, kSpace); }
+bool IsNameStart(char c) { return Is(c, kNameStart); }
+bool IsNameChar(char c) { return Is(c, kNameChar); }
+
+// Ends a scan: the text is not what the status says.
+struct TFault {
+    TXmlStatus status;
+};
+
+[[noreturn]] void Fail(TXmlStatus status = TXmlStatus::Malformed) { throw TFault{status}; }
+
+constexpr std::size_t kNoFault = static_cast<std::size_t>(-1);
+
+// How a scan of the text goes: Check reports nothing; Replay reports a text whose markup a Check
+// found sound, up to the fault in a value or a text that it found; Stream reports as it reads
+// and, once a fault or what the handler raised ends the report, reads on only to check.
+enum class TScan { Check, Replay, Stream };
+
+// One scan of the text in document order, without a tree. Faults of the markup end a scan at
+// once; a document type declaration or a document level that is not one element is only known for
+// certain at the end, where a markup fault found later takes its place. A fault in a value or a
+// text is told where an element is reported: an element's values and its first text before the
+// element, any later text before what follows it; what the handler raised before that passes on.
+template <TScan kScan>
+class TScanner {
+public:
+    TScanner(std::string_view text, TContentHandler* handler, std::size_t faultAt)
+        : p_(text.data()), end_(text.data() + text.size()), handler_(handler), faultAt_(faultAt)
     {
-        handler_.StartDocument();
-        pugi::xml_node node = root;
-        for (;;) {
-            Start(node);
-            if (pugi::xml_node child = NextElement(node.first_child())) {
-                node = child;
-                continue;
-            }
-            for (;;) {
-                handler_.EndElement(node.name());
-                if (node == root) {
-                    handler_.EndDocument();
-                    return;
-                }
-                if (pugi::xml_node next = NextElement(node.next_sibling())) {
-                    node = next;
-                    break;
-                }
-                node = node.parent();
+    }
+
+    // The event (counting each start and end of an element) before which the first fault in a
+    // value or a text is told; kNoFault when there is none.
+    std::size_t FaultAt() const { return faultAt_; }
+
+    TXmlStatus Run()
+    {
+        if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
+            p_ += 3;
+        Tell(-1, [this] { handler_->StartDocument(); });
+        while (p_ < end_) {
+            if (*p_ == '<') {
+                ++p_;
+                Markup();
+            } else {
+                Text();
             }
         }
+        if (!starts_.empty())
+            Fail();
+        if (doctype_)
+            return TXmlStatus::DocumentType;
+        if (documentElements_ != 1 || documentText_)
+            return TXmlStatus::Malformed;
+        if constexpr (kScan == TScan::Stream) {
+            if (faultAt_ != kNoFault && (!raised_ || static_cast<std::ptrdiff_t>(faultAt_) <= raisedAt_))
+                return TXmlStatus::Malformed;
+            if (raised_)
+                std::rethrow_exception(raised_);
+        }
+        return TXmlStatus::Ok;
     }
 
 private:
-    void Start(pugi::xml_node element)
+    char At(std::ptrdiff_t offset) const { return p_ + offset < end_ ? p_[offset] : '\0'; }
+
+    void SkipSpace()
     {
-        CheckText(element.value());
-        attributes_.clear();
-        std::size_t index = 0;
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++index) {
-            const char* raw = a.value();
-            bool special = false;
-            std::string_view value(raw, ScanValue(raw, special));
-            if (special) {
-                if (scratch_.size() <= index)
-                    scratch_.resize(index + 1);
-                if (!Expand(value, scratch_[index]))
-                    throw TMalformed{};
-                value = scratch_[index];
+        while (p_ < end_ && IsSpace(*p_))
+            ++p_;
+    }
+
+    std::string_view Name()
+    {
+        const char* start = p_;
+        while (p_ < end_ && IsNameChar(*p_))
+            ++p_;
+        return {start, static_cast<std::size_t>(p_ - start)};
+    }
+
+    // Past the first occurrence of the terminator from here on; a fault when there is none.
+    void SkipPast(std::string_view terminator)
+    {
+        const std::string_view rest(p_, static_cast<std::size_t>(end_ - p_));
+        const std::size_t at = rest.find(terminator);
+        if (at == std::string_view::npos)
+            Fail();
+        p_ += at + terminator.size();
+    }
+
+    // After a "<".
+    void Markup()
+    {
+        const char c = At(0);
+        if (IsNameStart(c))
+            StartTag();
+        else if (c == '/')
+            EndTag();
+        else if (c == '?')
+            Instruction();
+        else if (c == '!')
+            Declaration();
+        else
+            Fail();
+    }
+
+    void StartTag()
+    {
+        const std::string_view name = Name();
+        if (starts_.empty())
+            ++documentElements_;
+        rawNames_.clear();
+        values_.clear();
+        const char c = At(0);
+        if (c == '>') {
+            ++p_;
+            Open(name, false);
+            return;
+        }
+        if (c == '/') {
+            ++p_;
+            if (At(0) != '>')
+                Fail();
+            ++p_;
+            Open(name, true);
+            return;
+        }
+        if (!IsSpace(c))
+            Fail();
+        ++p_;
+        for (;;) {
+            SkipSpace();
+            const char next = At(0);
+            if (IsNameStart(next)) {
+                Attribute();
+            } else if (next == '/') {
+                ++p_;
+                if (At(0) != '>')
+                    Fail();
+                ++p_;
+                Open(name, true);
+                return;
+            } else if (next == '>') {
+                ++p_;
+                Open(name, false);
+                return;
+            } else {
+                Fail();
             }
-            attributes_.push_back({a.name(), value});
         }
-        if (HasRepeatedName(attributes_))
-            throw TMalformed{};
-        handler_.StartElement(element.name(), attributes_);
     }
 
-    // The first element from node on among its siblings; the text passed on the way is checked.
-    pugi::xml_node NextElement(pugi::xml_node node)
+    void Attribute()
     {
-        for (; node; node = node.next_sibling()) {
-            if (node.type() == pugi::node_element)
-                return node;
-            if (node.type() == pugi::node_pcdata)
-                CheckText(node.value());
+        rawNames_.push_back(Name());
+        char c = At(0);
+        if (p_ < end_)
+            ++p_;
+        if (IsSpace(c)) {
+            SkipSpace();
+            c = At(0);
+            if (p_ < end_)
+                ++p_;
         }
-        return {};
+        if (c != '=')
+            Fail();
+        SkipSpace();
+        const char quote = At(0);
+        if (quote != '"' && quote != '\'')
+            Fail();
+        ++p_;
+        const char* start = p_;
+        bool blanks = false, references = false;
+        for (;; ++p_) {
+            while (p_ < end_ && !Is(*p_, kValueStop))
+                ++p_;
+            if (p_ == end_)
+                Fail();
+            const char v = *p_;
+            if (v == quote)
+                break;
+            blanks |= v == '\t' || v == '\r' || v == '\n';
+            references |= v == '&' || v == '<';
+        }
+        Value(std::string_view(start, static_cast<std::size_t>(p_ - start)), blanks, references);
+        ++p_;
+        if (IsNameStart(At(0)))
+            Fail();
     }
 
-    void CheckText(const char* text)
+    // The value as a reader normalises it: TAB, CR, LF and CR LF each one blank, then the
+    // references expanded.
+    void Value(std::string_view raw, bool blanks, bool references)
     {
-        bool special = false;
-        const std::size_t length = ScanValue(text, special);
-        if (special && !Expand(std::string_view(text, length), textScratch_))
-            throw TMalformed{};
+        if (!blanks && !references) {
+            values_.push_back(raw);
+            return;
+        }
+        const std::size_t index = values_.size();
+        if (scratch_.size() <= index)
+            scratch_.resize(index + 1);
+        std::string& out = scratch_[index];
+        std::string_view value = raw;
+        if (blanks) {
+            normalised_.clear();
+            for (std::size_t i = 0; i < raw.size(); ++i) {
+                const char c = raw[i];
+                if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+                    ++i;
+                normalised_.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+            }
+            value = normalised_;
+        }
+        if (!references) {
+            out.assign(value);
+        } else if (!Expand(value, out)) {
+            Unsound(events_);
+            out.clear();
+        }
+        values_.push_back(out);
     }
 
-    TContentHandler& handler_;
+    void Open(std::string_view name, bool empty)
+    {
+        if (HasRepeatedName(rawNames_))
+            Unsound(events_);
+        fresh_ = !empty;
+        starts_.push_back(names_.size());
+        const std::ptrdiff_t event = Event();
+        names_.append(name).push_back('\0');
+        if (kScan != TScan::Check && reporting_) {
+            // Each attribute's name, ended with a NUL, after the element's own.
+            const std::size_t first = names_.size();
+            for (std::string_view attribute : rawNames_)
+                names_.append(attribute).push_back('\0');
+            attributes_.clear();
+            const char* at = names_.data() + first;
+            for (std::size_t i = 0; i < rawNames_.size(); ++i) {
+                attributes_.push_back({at, values_[i]});
+                at += rawNames_[i].size() + 1;
+            }
+            Tell(event, [&] { handler_->StartElement(names_.data() + starts_.back(), attributes_); });
+            names_.resize(first);
+        }
+        if (empty)
+            Close();
+    }
+
+    void Close()
+    {
+        const std::size_t start = starts_.back();
+        fresh_ = false;
+        const std::ptrdiff_t event = Event();
+        Tell(event, [&] { handler_->EndElement(names_.data() + start); });
+        starts_.pop_back();
+        names_.resize(start);
+        if (starts_.empty())
+            Tell(event + 1, [this] { handler_->EndDocument(); });
+    }
+
+    void EndTag()
+    {
+        ++p_;
+        if (starts_.empty())
+            Fail();
+        const char* open = names_.data() + starts_.back();
+        while (p_ < end_ && IsNameChar(*p_))
+            if (*p_++ != *open++)
+                Fail();
+        if (*open != '\0')
+            Fail();
+        SkipSpace();
+        if (At(0) != '>')
+            Fail();
+        ++p_;
+        Close();
+    }
+
+    void Instruction()
+    {
+        ++p_;
+        if (!IsNameStart(At(0)))
+            Fail();
+        Name();
+        if (p_ == end_)
+            Fail();
+        SkipPast("?>");
+    }
+
+    // After "<!": a comment, a CDATA section or a document type declaration.
+    void Declaration()
+    {
+        ++p_;
+        if (At(0) == '-') {
+            if (At(1) != '-')
+                Fail();
+            p_ += 2;
+            SkipPast("-->");
+        } else if (At(0) == '[') {
+            if (std::string_view(p_, static_cast<std::size_t>(end_ - p_)).substr(0, 7) != "[CDATA[")
+                Fail();
+            p_ += 7;
+            SkipPast("]]>");
+        } else if (std::string_view(p_, static_cast<std::size_t>(end_ - p_)).substr(0, 7) == "DOCTYPE") {
+            if (!starts_.empty())
+                Fail(TXmlStatus::DocumentType);
+            DocumentType();
+        } else {
+            Fail();
+        }
+    }
+
+    // Nested groups as a document type declaration has them: quoted strings, processing
+    // instructions and comments hold no markup; "<![" opens an ignored section; any other "<!"
+    // opens a group, which ">" closes. Refused however it ends; its extent tells where the scan
+    // goes on.
+    void DocumentType()
+    {
+        std::size_t depth = 0;
+        while (p_ < end_) {
+            if (At(0) == '<' && At(1) == '!' && At(2) != '-') {
+                if (At(2) == '[') {
+                    IgnoredSection();
+                } else {
+                    p_ += 2;
+                    ++depth;
+                }
+            } else if (At(0) == '<' || At(0) == '"' || At(0) == '\'') {
+                DocumentTypePrimitive();
+            } else if (At(0) == '>') {
+                ++p_;
+                if (depth == 0) {
+                    doctype_ = true;
+                    return;
+                }
+                --depth;
+            } else {
+                ++p_;
+            }
+        }
+        Fail(TXmlStatus::DocumentType);
+    }
+
+    void DocumentTypePrimitive()
+    {
+        const char c = At(0);
+        std::string_view terminator;
+        if (c == '"' || c == '\'') {
+            ++p_;
+            terminator = c == '"' ? "\"" : "'";
+        } else if (At(1) == '?') {
+            p_ += 2;
+            terminator = "?>";
+        } else if (At(1) == '!' && At(2) == '-' && At(3) == '-') {
+            p_ += 4;
+            terminator = "-->";
+        } else {
+            Fail(TXmlStatus::DocumentType);
+        }
+        const std::string_view rest(p_, static_cast<std::size_t>(end_ - p_));
+        const std::size_t at = rest.find(terminator);
+        if (at == std::string_view::npos)
+            Fail(TXmlStatus::DocumentType);
+        p_ += at + terminator.size();
+    }
+
+    void IgnoredSection()
+    {
+        p_ += 3;
+        std::size_t depth = 0;
+        while (p_ < end_) {
+            if (At(0) == '<' && At(1) == '!' && At(2) == '[') {
+                p_ += 3;
+                ++depth;
+            } else if (At(0) == ']' && At(1) == ']' && At(2) == '>') {
+                p_ += 3;
+                if (depth == 0)
+                    return;
+                --depth;
+            } else {
+                ++p_;
+            }
+        }
+        Fail(TXmlStatus::DocumentType);
+    }
+
+    // Text up to the next "<": blanks alone are nothing; other text is refused at the document
+    // level and, inside an element, may hold only the references a value may hold.
+    void Text()
+    {
+        const char* start = p_;
+        SkipSpace();
+        if (p_ == end_ || *p_ == '<')
+            return;
+        const void* lt = std::memchr(p_, '<', static_cast<std::size_t>(end_ - p_));
+        p_ = lt ? static_cast<const char*>(lt) : end_;
+        // A "<" that ends the text after text closes nothing and opens nothing.
+        const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+        if (p_ + 1 == end_)
+            p_ = end_;
+        if (starts_.empty()) {
+            documentText_ = true;
+            return;
+        }
+        // An element's first text, before any child, is told with the element.
+        const std::size_t told = fresh_ ? events_ - 1 : events_;
+        fresh_ = false;
+        if (text.find('&') != std::string_view::npos && !Expand(text, textScratch_))
+            Unsound(told);
+    }
+
+    void Unsound(std::size_t event)
+    {
+        if constexpr (kScan != TScan::Replay) {
+            faultAt_ = std::min(faultAt_, event);
+            reporting_ = false;
+        }
+    }
+
+    // Before each start and end of an element, its number: a fault told there ends a replay.
+    std::ptrdiff_t Event()
+    {
+        if constexpr (kScan == TScan::Replay)
+            if (events_ == faultAt_)
+                Fail();
+        return static_cast<std::ptrdiff_t>(events_++);
+    }
+
+    // Tells the handler, in event number event (-1 the document's start): in a stream, what it
+    // raises ends the report and waits until the text is known.
+    template <class F>
+    void Tell(std::ptrdiff_t event, F&& tell)
+    {
+        if constexpr (kScan == TScan::Replay) {
+            tell();
+        } else if constexpr (kScan == TScan::Stream) {
+            if (!reporting_)
+                return;
+            try {
+                tell();
+            } catch (...) {
+                raised_ = std::current_exception();
+                raisedAt_ = event;
+                reporting_ = false;
+            }
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+    TContentHandler* handler_;
+    // The open elements' names, each ended with a NUL, and where each begins.
+    std::string names_;
+    std::vector<std::size_t> starts_;
+    int documentElements_ = 0;
+    bool documentText_ = false;
+    bool doctype_ = false;
+    std::size_t faultAt_;
+    std::size_t events_ = 0;
+    bool fresh_ = false;  // the innermost open element has had no child and no text
+    bool reporting_ = kScan != TScan::Check;
+    std::exception_ptr raised_;  // a stream's: what the handler raised, in which event
+    std::ptrdiff_t raisedAt_ = 0;
+    // The element being read: its attributes' names and values.
+    std::vector<std::string_view> rawNames_;
+    std::vector<std::string_view> values_;
     std::vector<TXmlAttribute> attributes_;
     std::deque<std::string> scratch_;  // grows without moving the values already expanded
+    std::string normalised_;
     std::string textScratch_;
 };
-
-// The one document element, or none when the document level holds anything else that counts.
-pugi::xml_node DocumentElement(const pugi::xml_document& document)
-{
-    pugi::xml_node element;
-    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-        switch (node.type()) {
-        case pugi::node_element:
-            if (element)
-                return {};
-            element = node;
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            return {};
-        default:
-            break;
-        }
-    }
-    return element;
-}
 
 }  // namespace
 
@@ -305,33 +679,37 @@ TXmlStatus ParseXml(std::string_view text, TContentHandler& handler)
         return TXmlStatus::TooLarge;
     if (HasForbiddenByte(text))
         return TXmlStatus::Malformed;
-
-    // Escapes stay unexpanded so that only the predefined entities and character references are
-    // expanded, by us; the doctype is parsed only to be refused; as a fragment, text
-    // outside the document element is kept, to be refused too.
-    constexpr unsigned kOptions = pugi::parse_eol | pugi::parse_wconv_attribute |
-                                  pugi::parse_doctype | pugi::parse_embed_pcdata |
-                                  pugi::parse_fragment;
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_utf8);
-    if (parsed.status == pugi::status_bad_doctype)
-        return TXmlStatus::DocumentType;
-    if (!parsed)
-        return TXmlStatus::Malformed;
-    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling())
-        if (node.type() == pugi::node_doctype)
-            return TXmlStatus::DocumentType;
-    const pugi::xml_node root = DocumentElement(document);
-    if (!root)
-        return TXmlStatus::Malformed;
-
+    std::size_t faultAt = kNoFault;
     try {
-        TWalker(handler).Walk(root);
-    } catch (const TMalformed&) {
+        TScanner<TScan::Check> check(text, nullptr, kNoFault);
+        const TXmlStatus checked = check.Run();
+        if (checked != TXmlStatus::Ok)
+            return checked;
+        faultAt = check.FaultAt();
+    } catch (const TFault& fault) {
+        return fault.status;
+    }
+    try {
+        TScanner<TScan::Replay>(text, &handler, faultAt).Run();
+    } catch (const TFault&) {
         return TXmlStatus::Malformed;
     }
     return TXmlStatus::Ok;
+}
+
+TXmlStatus ReadXml(std::string_view text, TContentHandler& handler)
+{
+    if (text.empty())
+        return TXmlStatus::Empty;
+    if (text.size() > MaxXmlSize())
+        return TXmlStatus::TooLarge;
+    if (HasForbiddenByte(text))
+        return TXmlStatus::Malformed;
+    try {
+        return TScanner<TScan::Stream>(text, &handler, kNoFault).Run();
+    } catch (const TFault& fault) {
+        return fault.status;
+    }
 }
 
 }  // namespace zq::xml

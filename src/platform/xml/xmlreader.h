@@ -37,11 +37,20 @@ enum class TXmlStatus {
     Malformed,     // not a well-formed document, or a reference to an undefined entity
 };
 
-// Parses the whole text and, only when it is well formed, walks it with the handler. The bytes
+// Checks the whole text and, only when its markup is sound, reads it again to report its
+// elements, building no tree of it: what the handler keeps is all the reading holds beside the
+// text. A value or a text holding an undefined entity or a character the code page lacks, or an
+// element naming an attribute twice, makes the text Malformed where the element (for a later
+// text, what follows it) would be reported; what the handler raised before passes on. The bytes
 // are not decoded (the declaration's encoding is not applied): markup is ASCII, and bytes of the
 // process code page pass into names and values unchanged. Only the predefined entities and
-// character references are expanded. Whatever the handler raises passes to the caller.
+// character references are expanded.
 TXmlStatus ParseXml(std::string_view text, TContentHandler& handler);
+
+// The same in one reading: the handler is told the elements as they are read, also those of a
+// text found unsound further on, so it must keep nothing unless the result is Ok. The status, and
+// what of the handler's raising passes on, are ParseXml's.
+TXmlStatus ReadXml(std::string_view text, TContentHandler& handler);
 
 // The largest text ParseXml accepts, in bytes: the setting XML_MAX_SIZE (environment
 // ZQ_XML_MAX_SIZE) when it holds a number, else 256 MiB.

@@ -153,7 +153,6 @@ void TTLetGuaraMan::AfterShowInit() { cbxCtg->SetItemIndex(cbxCtg->Items()->Coun
 
 void TTLetGuaraMan::btnQueryClick(TObject*)
 {
-    rows_.clear();
     lvResult->Clear();
     lvResult2->Clear();
     QJProperty record;
@@ -164,21 +163,23 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
     Guard(*this, FailureInBox("交易数据查询失败"), [&] {
         SetStatusText("交易数据查询中");
         QJIniPlus reply = SendRecord("LGMNTQRY", record);
-        // The reply's rows are taken, not copied: a query can bring tens of thousands.
-        if (const auto rows = reply.find("LGMNTQRYY"); rows != reply.end())
-            rows_ = std::move(rows->second);
-        SetStatusText(rows_.empty() ? "查询成功,暂无数据" : "查询成功");
-        TranslateCodes(rows_, DecodedFields(), false);
+        // The reply's rows are taken, not copied, and go on into the list: a query can bring
+        // tens of thousands.
+        QJPropertyVector rows;
+        if (const auto section = reply.find("LGMNTQRYY"); section != reply.end())
+            rows.swap(section->second);
+        SetStatusText(rows.empty() ? "查询成功,暂无数据" : "查询成功");
+        TranslateCodes(rows, DecodedFields(), false);
         const std::string category = KeyOf(cbxCtg);
         TQJPanelList* shown = nullptr;
         const char* columns = kBankColumns;
         if (category == "0") {
-            for (QJProperty& row : rows_)
+            for (QJProperty& row : rows)
                 AddClientName(row, "APLCLT", "APLNAM");
             shown = lvResult;
             columns = kOrdinaryColumns;
         } else if (category == "1") {
-            for (QJProperty& row : rows_) {
+            for (QJProperty& row : rows) {
                 AddClientName(row, "OPNBNK", "CLTNAM");
                 AddClientName(row, "APLCLT", "APLNAM");
             }
@@ -190,7 +191,7 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
             return;
         lvResult->SetVisible(shown == lvResult);
         lvResult2->SetVisible(shown == lvResult2);
-        shown->Add(rows_, columns);
+        shown->Add(std::move(rows), columns);
         shown->Sort(kBySerialNumber, false);
     });
 }

@@ -78,7 +78,4 @@ private:
     void AddClientName(QJProperty& row, const std::string& number, const std::string& name);
     // The client's number that a picker chose into the edit, emptied first.
     void PickClient(TQJLabeledEdit* edit, std::optional<QJProperty> (*pick)());
-
-    // The rows of the last query with their names.
-    QJPropertyVector rows_;
 };
