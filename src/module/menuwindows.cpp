@@ -1,5 +1,7 @@
 // The business windows of the menu commands, one line a command.
 
+#include "business/credit/issue/tzqletaginman.h"
+#include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
@@ -14,6 +16,8 @@ struct TMenuWindows {
     TMenuWindows()
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
+        zq::RegisterMenuWindow<TZQLetCredMan>(7);
+        zq::RegisterMenuWindow<TZQLetAginMan>(9);
         // Maintenance, each row also choosable.
         zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
         zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);

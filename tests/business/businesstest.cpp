@@ -249,6 +249,17 @@ void BusinessTest::InNextModal(std::function<void(TDriver&)> action, const std::
     step();
 }
 
+std::string Parameter(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> codes)
+{
+    std::string text = "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" +
+                       name + "\r\n";
+    int order = 1;
+    for (const auto& [code, codeName] : codes)
+        text += std::string("PamPamSub=") + code + " ;PamPamFat=" + name + " ;PamPamPre=" + std::to_string(order++) +
+                " ;PamPamNam=" + codeName + "\r\n";
+    return text;
+}
+
 QJProperty Rec(const std::string& text)
 {
     QJProperty record;

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"
@@ -72,6 +74,8 @@ protected:
     std::string LastBox() const;
     // The texts of the boxes shown while step runs, seen.
     std::vector<std::string> BoxesOf(const std::function<void()>& step) const;
+    // The file dialogs: their answers, armed in order, and what each was asked with.
+    ScriptedUiSink& FileDialogs() { return boxes_; }
     // Server errors go to the common module's error-detail window: its packets so far.
     int ErrorDetailsShown() const;
     // The client-information windows opened so far: what each was given.
@@ -95,6 +99,10 @@ private:
 
 // A record from key/value text ("CLTNBR=1001 ;CLTNAM=甲公司").
 QJProperty Rec(const std::string& text);
+
+// One system parameter of the host's table: its own record first, then its codes with their
+// names in order.
+std::string Parameter(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> codes);
 
 }  // namespace zq::test
 

@@ -14,18 +14,6 @@
 namespace zq::test {
 namespace {
 
-// One system parameter: its own record first, then its codes with their names in order.
-std::string Parameter(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> codes)
-{
-    std::string text = "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" +
-                       name + "\r\n";
-    int order = 1;
-    for (const auto& [code, codeName] : codes)
-        text += std::string("PamPamSub=") + code + " ;PamPamFat=" + name + " ;PamPamPre=" + std::to_string(order++) +
-                " ;PamPamNam=" + codeName + "\r\n";
-    return text;
-}
-
 // The guarantee's codes, with those the shared pickers name.
 std::string Parameters()
 {

@@ -49,6 +49,8 @@ void TDecisionFrm::Decide(bool pass)
         record["SERNUM"] = edJIAOYI->GetText().Std();
         record["ACKFLG"] = QJString(1, pass ? 'Y' : 'N');
         record[decision->remarkField] = edRemarks->GetText().Std();
+        if (decision->rowField != nullptr)
+            record[decision->rowField] = row_.GetValue(decision->rowField);
         const QJPropertyVector rows = QueryRecords(*this, decision->trcode, record, decision->sending,
                                                    pass ? decision->donePass : decision->doneRefuse);
         const std::string word = pass ? decision->wordPass : decision->wordRefuse;

@@ -41,11 +41,13 @@ protected:
         const char* wordPass;
         const char* wordRefuse;
         const char* failure;
+        // A field of the row sent as it is beside the decision; none when null.
+        const char* rowField = nullptr;
     };
     // Null where the dialog has nothing to decide: both decision buttons then only close it.
     virtual const TDecision* Decision() const { return nullptr; }
 
-    // Only its "SERNUM" is read.
+    // Its "SERNUM" is read, and the decision's row field.
     QJProperty row_;
 
 private:

@@ -1,0 +1,87 @@
+#include "business/credit/credittest.h"
+
+#include <fstream>
+
+#include "forms/ttemplatefrm.h"
+#include "host/sc.h"
+#include "platform/rtl/create.h"
+#include "platform/vcl/tapplication.h"
+#include "platform/win/dialogs.h"
+
+namespace zq::test {
+namespace {
+
+// The letters' codes, with those the shared pickers name.
+std::string Parameters()
+{
+    return Parameter("ACXYZSTA", {{"0", "已复核"}, {"1", "待复核"}, {"2", "复核退回"}}) +
+           Parameter("ACXYZMSG", {{"0", "企业额度"}, {"1", "保证金"}, {"2", "额度加保证金"}}) +
+           Parameter("ACXYZCRE", {{"1", "即期信用证"}, {"2", "远期信用证"}}) +
+           Parameter("ACXYZOPR", {{"0", "新增"}, {"1", "提前终止"}, {"2", "手续费重扣"}, {"3", "开证信息录入"},
+                                  {"4", "信息变更"}}) +
+           Parameter("ACCRYNUM", {{"10", "人民币"}, {"32", "美元"}}) +
+           Parameter("LOFIVCLS", {{"1", "正常"}, {"2", "关注"}}) +
+           Parameter("LOGRTTYP", {{"1", "信用"}, {"2", "抵押"}}) +
+           Parameter("APOPTCOD", {{"NB", "内部账户"}, {"QY", "企业账户"}, {"YH", "银行账户"}}) +
+           Parameter("LOSTSCO2", {{"0", "正常"}, {"1", "冻结"}}) +
+           Parameter("LOBUSTP1", {{"0030", "保函额度"}, {"0040", "信用证额度"}}) +
+           Parameter("LOTRSTYP", {{"A", "占用"}});
+}
+
+}  // namespace
+
+CreditTest::CreditTest() : modalOpener_(Create<TTemplateFrm>(Application))
+{
+    SetHostTable("SysProp::SysParam", Parameters());
+    host_.SetSetting("LoginInfo.AccDate", "2026-03-16");
+}
+
+CreditTest::~CreditTest()
+{
+    driver_.reset();
+    if (list_ != nullptr && !watch_.Gone(list_))
+        delete list_;
+}
+
+TDriver& CreditTest::Open(TCustomForm* form)
+{
+    list_ = form;
+    watch_.Watch(form);
+    driver_ = std::make_unique<TDriver>(form);
+    driver_->Wait(100);
+    return *driver_;
+}
+
+int CreditTest::InModal(const std::function<TTemplateFrm*()>& make, const std::function<void(TDriver&)>& action)
+{
+    const std::unique_ptr<TTemplateFrm> form(make());
+    TDriver opener(modalOpener_.get());
+    opener.InNextModal([&](TDriver& modal) {
+        modal.Wait(100);
+        action(modal);
+    });
+    return form->ShowModal();
+}
+
+std::vector<std::string> CreditTest::Codes() const
+{
+    std::vector<std::string> codes;
+    for (const zq::abi::TComRequest& request : server_.Requests())
+        codes.push_back(request.trcode);
+    return codes;
+}
+
+std::string CreditTest::File(const std::string& name, std::size_t size)
+{
+    const std::string path = host_.Folder() + "/" + name;
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    return path;
+}
+
+void CreditTest::Choose(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
+}
+
+}  // namespace zq::test
