@@ -8,6 +8,7 @@
 #include "business/guarantee/review/tzqletfindfrm.h"
 #include "controls/input/tqjpanel.h"
 #include "controls/lists/tqjpanellist.h"
+#include "platform/rtl/freewatch.h"
 #include "platform/vcl/tcanvas.h"
 #include "platform/win/dialogs.h"
 
@@ -20,14 +21,20 @@ constexpr char kFees[] =
     "FEEDES=开立手续费 ;FEETAX=60.5 ;FEEINC=939.5\r\n"
     "TRSNUM=T02 ;SERNUM=S02 ;BUSNUM=B001 ;FEEAMT=20 ;CRYNUM=99\r\n";
 
-// The fee window opened on the first row of the shown list, worked by action once it has queried.
-void InFees(GuaranteeQueryTest&, TDriver& d, const std::function<void(TDriver&)>& action)
+// The fee window of the selected row, worked by action once it has queried; freed when it closes.
+void InFees(TDriver& d, const std::function<void(TDriver&)>& action)
 {
+    FreeWatch watch;
+    const TCustomForm* fees = nullptr;
     d.InNextModal([&](TDriver& m) {
+        fees = m.Form();
+        watch.Watch(m.Form());
         m.Wait(100);
         action(m);
     });
     d.Click("btnISCQuery");
+    ASSERT_NE(fees, nullptr);
+    EXPECT_TRUE(watch.Gone(fees));
 }
 
 TEST_F(GuaranteeQueryTest, TheFeeQueryListsTheFeesOfTheSelectedRowsBusinessNumber)
@@ -37,7 +44,7 @@ TEST_F(GuaranteeQueryTest, TheFeeQueryListsTheFeesOfTheSelectedRowsBusinessNumbe
     const std::vector<std::string> rowsBefore = d.Rows("plResult");
     const std::vector<std::string> paneBefore = d.Rows("lvDetail");
     Reply("LGFEEQRY", kFees);
-    InFees(*this, d, [](TDriver& m) {
+    InFees(d, [](TDriver& m) {
         EXPECT_EQ(m.Form()->Caption(), "保函手续费查询");
         EXPECT_EQ(m.StatusText(), "查询成功");
         EXPECT_EQ(m.Rows("plResult"),
@@ -58,7 +65,7 @@ TEST_F(GuaranteeQueryTest, AGuaranteeWithoutFeesSaysTheDataIsEmpty)
     TDriver& d = Queried("0-普通保函", kThreeGuarantees);
     d.ClickRow("plResult", 0);
     Reply("LGFEEQRY", "[LGFEEQRYY]\r\n");
-    InFees(*this, d, [](TDriver& m) {
+    InFees(d, [](TDriver& m) {
         EXPECT_EQ(m.StatusText(), "查询成功");
         EXPECT_TRUE(m.Rows("plResult").empty());
     });
@@ -69,7 +76,7 @@ TEST_F(GuaranteeQueryTest, ARowWithoutABusinessNumberAsksForNoFees)
 {
     TDriver& d = Queried("0-普通保函", "[LGINFQRYY]\r\nCONNUM=BH009 ;STATUS=0\r\n");
     d.ClickRow("plResult", 0);
-    InFees(*this, d, [](TDriver& m) { EXPECT_TRUE(m.Rows("plResult").empty()); });
+    InFees(d, [](TDriver& m) { EXPECT_TRUE(m.Rows("plResult").empty()); });
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"数据为空!"});
     EXPECT_TRUE(Sent("LGFEEQRY").empty());
 }
@@ -79,7 +86,7 @@ TEST_F(GuaranteeQueryTest, AFailedFeeQueryShowsTheErrorThenSaysSoInTheStatus)
     TDriver& d = Queried("0-普通保函", kThreeGuarantees);
     d.ClickRow("plResult", 0);
     FailSend("LGFEEQRY", "服务器忙");
-    InFees(*this, d, [this](TDriver& m) {
+    InFees(d, [this](TDriver& m) {
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"服务器忙"});
         EXPECT_EQ(m.StatusText(), "手续费查询失败");
         EXPECT_TRUE(m.Rows("plResult").empty());
