@@ -32,6 +32,13 @@ TEST_F(GuaranteeQueryTest, OpensOnTheFirstStatusAndSubCategoryWithNothingAskedAn
     EXPECT_TRUE(Codes().empty());
 }
 
+TEST_F(GuaranteeQueryTest, TheExitClosesTheWindow)
+{
+    TDriver& d = Open();
+    d.Click("btnExit");
+    EXPECT_TRUE(Closed());
+}
+
 struct CriteriaCase {
     const char* name;
     std::function<void(TDriver&)> fill;

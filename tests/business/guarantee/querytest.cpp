@@ -85,6 +85,8 @@ TDriver& GuaranteeQueryTest::Open()
     return *driver_;
 }
 
+bool GuaranteeQueryTest::Closed() const { return watch_.Gone(form_); }
+
 void GuaranteeQueryTest::ReplyClients()
 {
     Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=广州甲贸易有限公司\r\n", "CLTNBR", "1001");

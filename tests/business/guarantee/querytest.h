@@ -42,6 +42,9 @@ protected:
     // The client numbers the name look-ups asked for, in order.
     std::vector<std::string> LookedUp() const;
 
+    // Whether the window was closed and freed.
+    bool Closed() const;
+
     TZQLetFindFrm* form_ = nullptr;
 
 private:

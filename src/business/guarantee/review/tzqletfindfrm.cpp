@@ -212,11 +212,11 @@ void TZQLetFindFrm::Query()
         rows = std::move(found->second);
     QJPropertyVector totals;
     reply.GetSection(totals, "LGINFQRYZ");
-    for (const char* amount : kAmounts)
-        FormatAmountFields(rows, std::string("C_") + amount, amount);
     const bool ordinary = KeyOf(cbxCtg) == kOrdinaryCategory;
     // A look-up that fails ends the query with both lists empty; the summary stays as it was.
     const bool named = Guard(*this, ErrorOnly(), [&] {
+        for (const char* amount : kAmounts)
+            FormatAmountFields(rows, std::string("C_") + amount, amount);
         TranslateCodes(rows, kDecoded, false);
         for (QJProperty& row : rows) {
             if (!ordinary)
