@@ -184,13 +184,11 @@ TEST_P(MaintenanceDetailMarginChange, LeavingTheChangeChecksWhatIsTakenBack)
         Enter(d, "medENTAMT", c.used);
         Enter(d, "medBNDAMT2", c.change);
         if (c.info != nullptr)
-            d.AnswerNextBox(IDOK, c.info);
+            d.AnswerNextBox(IDOK);
         d.Press(VK_TAB);
         d.Click("btnExit");
     });
-    if (c.info == nullptr) {
-        EXPECT_TRUE(BoxTexts().empty());
-    }
+    EXPECT_EQ(BoxTexts(), c.info != nullptr ? std::vector<std::string>{c.info} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, MaintenanceDetailMarginChange, testing::ValuesIn(kMarginChanges),
@@ -200,19 +198,23 @@ TEST_F(MaintenanceDetailHandlers, ADeductionDateAfterTheAccountingDateIsRefused)
 {
     InQueried("FEE", Rec(kQueriedRow), [&](TDriver& d) {
         Enter(d, "dteFEEDTE", "20240315");
-        d.AnswerNextBox(IDOK, "SU00008");
+        EXPECT_TRUE(BoxTexts().empty());
+        d.AnswerNextBox(IDOK);
         Enter(d, "dteFEEDTE", "20240316");
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"SU00008"});
         EXPECT_TRUE(d.Shows("dteFEEDTE", "20240316"));
         d.Click("btnExit");
     });
     InQueried("Modify", Rec(kQueriedRow), [&](TDriver& d) {
         d.Pick("cbxBNDFLG", "0-追加保证金");
-        d.AnswerNextBox(IDOK, "SU00007");
+        d.AnswerNextBox(IDOK);
         Enter(d, "dteBNDDTE", "20240316");
+        EXPECT_EQ(LastBox(), "SU00007");
         EXPECT_EQ(d.FocusedName(), "dteBNDDTE");
         host_.SetSetting("LoginInfo.AccDate", "2024-13-01");
-        d.AnswerNextBox(IDOK, "BLCVT00");
+        d.AnswerNextBox(IDOK);
         Enter(d, "dteBNDDTE", "20240301");
+        EXPECT_EQ(LastBox(), "BLCVT00");
         d.Click("btnExit");
     });
 }
