@@ -58,6 +58,21 @@ TEST_F(MaintenanceDetailConfirm, AClassificationAndAFeeReDeductionSendTheirOpera
                                                 "OPRTYP=4")}));
 }
 
+TEST_F(MaintenanceDetailConfirm, ALineInAnotherCurrencySendsTheCreditRateAsItsFieldHoldsIt)
+{
+    AnswerFirst([&] {
+        Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLBUS=EDB2024001 ;CRLAVE=100000 ;CONTRT=HT-2024-001 ;CRYNUM=32\r\n");
+        Reply("LGMNTOPR", kSaved);
+    });
+    InQueried("Modify", Rec(kQueriedRow), [&](TDriver& d) {
+        EXPECT_TRUE(d.IsVisible("dtCreditRate"));
+        d.AnswerNextBox(IDOK);
+        d.Click("btnBatchOper");
+    });
+    EXPECT_EQ(LastSentRecord("LGMNTOPR").GetValue("CRLRAT"), "7.1000000");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"CAMVQ14"});
+}
+
 TEST_F(MaintenanceDetailConfirm, ARefusalIsShownAndTheWindowStaysWithItsEntries)
 {
     ServerError("LGMNTOPR", "LG00042", "拒绝");

@@ -69,6 +69,17 @@ TEST_F(MaintenanceDetailHandlers, AGuaranteeWithoutACurrencyAsksNoRate)
     EXPECT_EQ(Records("LOCRLVQY"), QJPropertyVector{Rec("CRLBUS=EDB2024001 ;BUSTYP=0030 ;CRLTYP=C ;CLTNBR=1001")});
 }
 
+TEST_F(MaintenanceDetailHandlers, AGuaranteeWithoutALinkNumberAsksNoLine)
+{
+    InQueried("VIEW", With(kQueriedRow, "CRLENT= ;ENTAMT=0"), [&](TDriver& d) {
+        EXPECT_TRUE(d.Shows("lbedCRLENT", ""));
+        EXPECT_FALSE(d.IsVisible("dtCreditRate"));
+        EXPECT_TRUE(d.Shows("edbnk", "财务公司工行户"));
+        d.Click("btnExit");
+    });
+    EXPECT_TRUE(Records("LOCRLVQY").empty());
+}
+
 TEST_F(MaintenanceDetailHandlers, TheCurrencyChosenAsksItsRateAndShowsItsSign)
 {
     AnswerFirst([&] { Reply("LGEXRQRY", "[LGEXRQRYY]\r\nEXGRAT=6.8500000\r\n", "CRYNUM", "32"); });

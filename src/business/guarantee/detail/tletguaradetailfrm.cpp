@@ -352,7 +352,7 @@ void TLetGuaraDetailFrm::LoadRecord(const QJProperty& record, bool withCodeTable
 void TLetGuaraDetailFrm::ReadOnlyBody()
 {
     SetControlsReadOnly(pnl1Body);
-    if (policy_.statusPanel && OprMode != "FEE")
+    if (policy_.statusPanel)
         SetControlsReadOnly(QJPanel3);
 }
 
