@@ -109,6 +109,33 @@ TEST_F(GuaranteeQueryTest, ADoubleClickWithoutASingleRowSaysSo)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"AMBAC03"});
 }
 
+TEST_F(GuaranteeQueryTest, ADoubleClickedRowOpensInTheDetailViewThatIsFreedWhenItCloses)
+{
+    const std::pair<const char*, const char*> queries[] = {{"0-普通保函", "plResult"}, {"2-其他保函", "plResult2"}};
+    const std::string rows = "[LGINFQRYY]\r\nBUSNUM=V001 ;CONNUM=BH009 ;STATUS=0\r\nBUSNUM=V002 ;CONNUM=BH010 ;STATUS=1\r\n";
+    for (const auto& [category, list] : queries) {
+        SCOPED_TRACE(category);
+        TDriver& d = Queried(category, rows);
+        d.ClickRow(list, 1);
+        FreeWatch watch;
+        const TCustomForm* view = nullptr;
+        d.InNextModal([&](TDriver& m) {
+            view = m.Form();
+            watch.Watch(m.Form());
+            m.Wait(100);
+            EXPECT_EQ(m.Form()->Caption(), "保函详情");
+            EXPECT_TRUE(m.Shows("edCONNUM", "BH010"));
+            m.Click("btnExit");
+        });
+        d.DoubleClickRow(list, 1);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(watch.Gone(view));
+        EXPECT_EQ(d.Form(), form_);
+        EXPECT_EQ(d.Rows(list).size(), 2u);
+        EXPECT_EQ(SentRecords("LGINFQRY").size(), 1u);
+    }
+}
+
 // The font colour of each row's first cell as the list last drew it.
 std::map<std::string, TColor> RowColours(TDriver& d, TQJPanelList* list)
 {

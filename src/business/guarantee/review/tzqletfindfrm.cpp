@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "business/guarantee/detail/tfrmzqletterofguamodvew.h"
 #include "business/guarantee/review/tzqletfindfrm.form.h"
 #include "business/guarantee/review/tzqletservicechargefrm.h"
 #include "business/lookup/bizcommon.h"
@@ -365,6 +366,9 @@ void TZQLetFindFrm::plResultDblClick(TObject*)
         ShowInfo("AMBAC03", "");
         return;
     }
+    const std::unique_ptr<TfrmZQLetterOfGuaModVew> view(CreateForm<TfrmZQLetterOfGuaModVew>(std::string("VIEW")));
+    view->LoadRecord(row, true);
+    view->ShowModal();
 }
 
 void TZQLetFindFrm::ColourRow(TCustomListView* list, TListItem* item)
