@@ -109,31 +109,42 @@ TEST_F(GuaranteeQueryTest, ADoubleClickWithoutASingleRowSaysSo)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"AMBAC03"});
 }
 
-TEST_F(GuaranteeQueryTest, ADoubleClickedRowOpensInTheDetailViewThatIsFreedWhenItCloses)
+struct ViewCase {
+    const char* category;
+    const char* list;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.list; }
+
+class QueryDetailView : public GuaranteeQueryTest, public testing::WithParamInterface<ViewCase> {};
+
+const ViewCase kViews[] = {{"0-普通保函", "plResult"}, {"2-其他保函", "plResult2"}};
+
+INSTANTIATE_TEST_SUITE_P(GuaranteeQuery, QueryDetailView, testing::ValuesIn(kViews),
+                         [](const auto& info) { return std::string(info.param.list); });
+
+TEST_P(QueryDetailView, ADoubleClickedRowOpensInTheDetailViewThatIsFreedWhenItCloses)
 {
-    const std::pair<const char*, const char*> queries[] = {{"0-普通保函", "plResult"}, {"2-其他保函", "plResult2"}};
-    const std::string rows = "[LGINFQRYY]\r\nBUSNUM=V001 ;CONNUM=BH009 ;STATUS=0\r\nBUSNUM=V002 ;CONNUM=BH010 ;STATUS=1\r\n";
-    for (const auto& [category, list] : queries) {
-        SCOPED_TRACE(category);
-        TDriver& d = Queried(category, rows);
-        d.ClickRow(list, 1);
-        FreeWatch watch;
-        const TCustomForm* view = nullptr;
-        d.InNextModal([&](TDriver& m) {
-            view = m.Form();
-            watch.Watch(m.Form());
-            m.Wait(100);
-            EXPECT_EQ(m.Form()->Caption(), "保函详情");
-            EXPECT_TRUE(m.Shows("edCONNUM", "BH010"));
-            m.Click("btnExit");
-        });
-        d.DoubleClickRow(list, 1);
-        ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(watch.Gone(view));
-        EXPECT_EQ(d.Form(), form_);
-        EXPECT_EQ(d.Rows(list).size(), 2u);
-        EXPECT_EQ(SentRecords("LGINFQRY").size(), 1u);
-    }
+    const ViewCase& c = GetParam();
+    TDriver& d = Queried(c.category,
+                         "[LGINFQRYY]\r\nBUSNUM=V001 ;CONNUM=BH009 ;STATUS=0\r\nBUSNUM=V002 ;CONNUM=BH010 ;STATUS=1\r\n");
+    d.ClickRow(c.list, 1);
+    FreeWatch watch;
+    const TCustomForm* view = nullptr;
+    d.InNextModal([&](TDriver& m) {
+        view = m.Form();
+        watch.Watch(m.Form());
+        m.Wait(100);
+        EXPECT_EQ(m.Form()->Caption(), "保函详情");
+        EXPECT_TRUE(m.Shows("edCONNUM", "BH010"));
+        m.Click("btnExit");
+    });
+    d.DoubleClickRow(c.list, 1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(watch.Gone(view));
+    EXPECT_EQ(d.Form(), form_);
+    EXPECT_EQ(d.Rows(c.list).size(), 2u);
+    EXPECT_EQ(SentRecords("LGINFQRY").size(), 1u);
 }
 
 // The font colour of each row's first cell as the list last drew it.
