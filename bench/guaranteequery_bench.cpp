@@ -27,11 +27,7 @@ using zq::bench::Packet;
 constexpr int kRows = 10000;
 constexpr int kPageRows = 1000;
 
-struct TCode {
-    const char* field;
-    const char* parameter;
-    std::vector<std::pair<const char*, const char*>> names;
-};
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {
@@ -51,21 +47,7 @@ const std::vector<TCode>& Codes()
     return codes;
 }
 
-BenchHost& Host()
-{
-    BenchHost& host = zq::bench::Host();
-    std::string text;
-    for (const TCode& code : Codes()) {
-        const std::string name = code.parameter;
-        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
-        int order = 1;
-        for (const auto& [key, value] : code.names)
-            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
-                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
-    }
-    SetHostTable("SysProp::SysParam", text);
-    return host;
-}
+BenchHost& Host() { return zq::bench::HostWithCodes(Codes()); }
 
 // One guarantee of 40 fields, without client numbers.
 QJProperty Guarantee(int i)
