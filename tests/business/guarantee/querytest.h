@@ -15,7 +15,7 @@ namespace zq::test {
 // Three guarantees in server order: B001 of status "0", expired, with every code named, the
 // applicant 1001 and no opening bank; B002 of status "1", its type and currency without names, no
 // applicant but a name of its own, the opening bank 9001; B003 of status "0", the opening bank
-// 9002 and the applicant 1002, whom the server does not know.
+// 9002 and the applicant 1002, whom the client look-up does not know though the row names him.
 extern const char kThreeGuarantees[];
 // The totals of every query that shows them.
 extern const char kTotals[];

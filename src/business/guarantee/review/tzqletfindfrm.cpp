@@ -16,6 +16,7 @@
 #include "controls/input/tqjlabel.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjlabelededit.h"
+#include "controls/input/tqjpagecontrol.h"
 #include "controls/input/tqjpanel.h"
 #include "controls/input/tqjspeedbutton.h"
 #include "controls/input/tqjtitle.h"
@@ -28,7 +29,6 @@
 #include "forms/createform.h"
 #include "forms/guard.h"
 #include "host/messages.h"
-#include "platform/vcl/tpagecontrol.h"
 
 using namespace zq::forms;
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+// The result lists' class brings the types of their drawing event.
+#include "controls/lists/tqjpanellist.h"
 #include "core/qjtypes.h"
 #include "forms/ttemplatefrm.h"
-#include "platform/vcl/tcustomlistview.h"
 
 class TListItem;
-class TPageControl;
 class TQJBitBtn;
 class TQJDateTimeEdit;
 class TQJDetailList;
@@ -16,7 +16,7 @@ class TQJLabel;
 class TQJLabeledComboBox;
 class TQJLabeledEdit;
 class TQJPanel;
-class TQJPanelList;
+class TQJPageControl;
 class TQJSpeedButton;
 class TQJTitle;
 class TTabSheet;
@@ -55,7 +55,7 @@ public:
     TQJPanel* pnlResult = nullptr;
     TQJTitle* tlResult = nullptr;
     TQJPanel* pnDetail = nullptr;
-    TPageControl* pgDetail = nullptr;
+    TQJPageControl* pgDetail = nullptr;
     TTabSheet* tsDetail = nullptr;
     TQJDetailList* lvDetail = nullptr;
     TQJPanelList* plResult = nullptr;
