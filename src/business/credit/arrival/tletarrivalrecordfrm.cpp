@@ -63,12 +63,15 @@ TLetArrivalRecordFrm::TLetArrivalRecordFrm(TComponent* owner, TArrivalKind kind)
     Claim(Info());
 }
 
-// Filled while the window is made: the opener writes the letter's codes before it is shown.
+// Filled while the window is made, and their entries listed at once: the opener writes the
+// record's codes before the window is shown.
 void TLetArrivalRecordFrm::Constructed()
 {
     zq::credit::FillCodeTable(cbxSIGTYP, "LCASMODE");
     zq::credit::FillCodeTable(cbxPAYNUM, "ACCRYNUM");
     zq::credit::FillCodeTable(cbxCRYNUM, "ACCRYNUM");
+    for (TWinControl* combo : {cbxSIGTYP, cbxPAYNUM, cbxCRYNUM})
+        combo->HandleNeeded();
 }
 
 void TLetArrivalRecordFrm::AfterShowInit()
