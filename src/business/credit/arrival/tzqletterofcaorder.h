@@ -3,14 +3,13 @@
 #include "business/lookup/querypanel.h"
 #include "core/qjtypes.h"
 #include "forms/ttemplatefrm.h"
-#include "platform/vcl/tcustomlistview.h"
+#include "controls/lists/tqjpanellist.h"
 
 class TQJBitBtn;
 class TQJDateTimeEdit;
 class TQJLabeledComboBox;
 class TQJLabeledEdit;
 class TQJPanel;
-class TQJPanelList;
 class TQJSpeedButton;
 class TQJTitle;
 
