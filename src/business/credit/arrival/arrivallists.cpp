@@ -31,8 +31,7 @@ bool QueryIntoList(TTemplateFrm& form, const TListQuery& query, const QJProperty
         return false;
     }
     form.SetStatusText("查询成功");
-    for (const auto& [target, source] : query.amounts)
-        FormatAmountFields(rows, target, source);
+    FormatAmountFields(rows, query.amounts);
     TranslateCodes(rows, query.decoded, false);
     list->Add(std::move(rows), query.columns);
     return true;
