@@ -49,7 +49,8 @@ constexpr int kSummaryHeight = 130;
 constexpr TColor kRed = static_cast<TColor>(255);
 constexpr TColor kBlack = static_cast<TColor>(0);
 
-const char* const kAmounts[] = {"CONAMT", "FEESUM", "ENTAMT", "BNDAMT"};
+const std::vector<std::pair<std::string, std::string>> kAmounts = {
+    {"C_CONAMT", "CONAMT"}, {"C_FEESUM", "FEESUM"}, {"C_ENTAMT", "ENTAMT"}, {"C_BNDAMT", "BNDAMT"}};
 
 const std::vector<TCodeField> kDecoded = {
     {"C_STATUS", "STATUS", "LETFSTAT", ctSysParam}, {"C_DUESTS", "DUESTS", "LETFADVF", ctSysParam},
@@ -216,8 +217,7 @@ void TZQLetFindFrm::Query()
     const bool ordinary = KeyOf(cbxCtg) == kOrdinaryCategory;
     // A look-up that fails ends the query with both lists empty; the summary stays as it was.
     const bool named = Guard(*this, ErrorOnly(), [&] {
-        for (const char* amount : kAmounts)
-            FormatAmountFields(rows, std::string("C_") + amount, amount);
+        FormatAmountFields(rows, kAmounts);
         TranslateCodes(rows, kDecoded, false);
         for (QJProperty& row : rows) {
             if (!ordinary)

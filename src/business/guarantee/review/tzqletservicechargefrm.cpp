@@ -54,8 +54,7 @@ void TZQLetServiceChargeFrm::AfterShowInit()
         plResult->Clear();
         if (rows.empty())
             ShowInfo(kNoFees, "");
-        for (const char* amount : {"FEEAMT", "FEETAX", "FEEINC"})
-            FormatAmountFields(rows, amount, amount);
+        FormatAmountFields(rows, {{"FEEAMT", "FEEAMT"}, {"FEETAX", "FEETAX"}, {"FEEINC", "FEEINC"}});
         TranslateCodes(rows, "C_CRYNUM", "CRYNUM", "", ctCurrency, false);
         plResult->Add(std::move(rows), kColumns);
     });
