@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/input/tqjstatusbar.h"
+#include "host/sc.h"
 #include "host/xmlpacket.h"
 #include "platform/rtl/tclassinfo.h"
 
@@ -44,6 +45,22 @@ BenchHost::BenchHost()
 {
     zq::SysProperty = &config;
     zq::QJCom = &com;
+}
+
+BenchHost& HostWithCodes(const std::vector<TCodeTable>& codes)
+{
+    BenchHost& host = Host();
+    std::string text;
+    for (const TCodeTable& code : codes) {
+        const std::string name = code.parameter;
+        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
+        int order = 1;
+        for (const auto& [key, value] : code.names)
+            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
+                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
+    }
+    SetHostTable("SysProp::SysParam", text);
+    return host;
 }
 
 void BenchHost::Serve(const std::string& trcode, const std::vector<std::string>& pages)

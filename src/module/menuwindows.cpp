@@ -1,5 +1,7 @@
 // The business windows of the menu commands, one line a command.
 
+#include "business/credit/arrival/tzqletofcreenqfrm.h"
+#include "business/credit/arrival/tzqletterofcreaccountfrm.h"
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
@@ -18,6 +20,8 @@ struct TMenuWindows {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
+        zq::RegisterMenuWindow<TZQLetOfCreEnqfrm>(12);
+        zq::RegisterMenuWindow<TZQLetterOfCreAccountfrm>(15);
         // Maintenance, each row also choosable.
         zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
         zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);

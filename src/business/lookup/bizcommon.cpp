@@ -79,6 +79,13 @@ void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const
     }
 }
 
+void FillParameterCombo(TCustomQJComboBox* combo, const std::string& parameter)
+{
+    QJProperty codes;
+    Config().GetSysParam(parameter, codes);
+    combo->Init(codes);
+}
+
 void FillCurrencyCombo(TCustomQJComboBox* combo, bool all)
 {
     QJPropertyVector currencies;

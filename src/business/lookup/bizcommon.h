@@ -43,6 +43,8 @@ void TranslateCodes(QJPropertyVector& rows, const std::vector<TCodeField>& field
 void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const std::string& source);
 
 // Fillings of a key/value combo box; what is shown of each entry is the combo box's own setting.
+// The codes of a system parameter, all of them.
+void FillParameterCombo(TCustomQJComboBox* combo, const std::string& parameter);
 // The currencies of the host table, all or those of status "A".
 void FillCurrencyCombo(TCustomQJComboBox* combo, bool all);
 // The branches of a level (every level when empty); skipClosed leaves out those flagged "N".
