@@ -1,5 +1,7 @@
 // The business windows of the menu commands, one line a command.
 
+#include "business/credit/arrival/tzqletterofcaorder.h"
+#include "business/credit/arrival/tzqletterofcaordercheckfrm.h"
 #include "business/credit/arrival/tzqletofcreenqfrm.h"
 #include "business/credit/arrival/tzqletterofcreaccountfrm.h"
 #include "business/credit/issue/tzqletaginman.h"
@@ -20,6 +22,8 @@ struct TMenuWindows {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
+        zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);
+        zq::RegisterMenuWindow<TZQLetterOfCAOrderCheckfrm>(11);
         zq::RegisterMenuWindow<TZQLetOfCreEnqfrm>(12);
         zq::RegisterMenuWindow<TZQLetterOfCreAccountfrm>(15);
         // Maintenance, each row also choosable.
