@@ -85,13 +85,6 @@ void FormatAmountFields(QJPropertyVector& rows, const std::vector<std::pair<std:
         }
 }
 
-void FillParameterCombo(TCustomQJComboBox* combo, const std::string& parameter)
-{
-    QJProperty codes;
-    Config().GetSysParam(parameter, codes);
-    combo->Init(codes);
-}
-
 void FillCurrencyCombo(TCustomQJComboBox* combo, bool all)
 {
     QJPropertyVector currencies;

@@ -47,8 +47,6 @@ void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const
 void FormatAmountFields(QJPropertyVector& rows, const std::vector<std::pair<std::string, std::string>>& fields);
 
 // Fillings of a key/value combo box; what is shown of each entry is the combo box's own setting.
-// The codes of a system parameter, all of them.
-void FillParameterCombo(TCustomQJComboBox* combo, const std::string& parameter);
 // The currencies of the host table, all or those of status "A".
 void FillCurrencyCombo(TCustomQJComboBox* combo, bool all);
 // The branches of a level (every level when empty); skipClosed leaves out those flagged "N".

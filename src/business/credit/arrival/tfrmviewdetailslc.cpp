@@ -2,7 +2,7 @@
 
 #include "business/credit/arrival/tfrmviewdetailslc.form.h"
 #include "business/credit/common/letterattachments.h"
-#include "business/lookup/bizcommon.h"
+#include "business/credit/arrival/arrivallists.h"
 #include "business/lookup/formrequests.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
@@ -116,8 +116,8 @@ TfrmViewDetailsLC::TfrmViewDetailsLC(TComponent* owner, const QJProperty& record
 
 void TfrmViewDetailsLC::Constructed()
 {
-    FillParameterCombo(cbxSivCls, "LOFIVCLS");
-    FillParameterCombo(cbxCreTyp, "ACXYZCRE");
+    zq::credit::FillCodeTable(cbxSivCls, "LOFIVCLS");
+    zq::credit::FillCodeTable(cbxCreTyp, "ACXYZCRE");
 }
 
 void TfrmViewDetailsLC::AfterShowInit()

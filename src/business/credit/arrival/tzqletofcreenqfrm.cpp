@@ -1,11 +1,9 @@
 #include "business/credit/arrival/tzqletofcreenqfrm.h"
 
-#include <memory>
-
 #include "business/credit/arrival/tfrmviewdetailslc.h"
 #include "business/credit/arrival/tzqcomchargeinquiry.h"
 #include "business/credit/arrival/tzqletofcreenqfrm.form.h"
-#include "business/lookup/bizcommon.h"
+#include "business/credit/arrival/arrivallists.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabeledcombobox.h"
@@ -57,21 +55,19 @@ TZQLetOfCreEnqfrm::TZQLetOfCreEnqfrm(TComponent* owner) : TLetterSearchFrm(owner
 
 void TZQLetOfCreEnqfrm::Constructed()
 {
-    FillParameterCombo(cbxDueSts, "SURVSIGN");
-    FillParameterCombo(cbxStaTus, "LETFSTAT");
-    FillParameterCombo(cbxSivCls, "LOFIVCLS");
-    FillParameterCombo(cbxCryNum, "ACCRYNUM");
-    FillParameterCombo(cbxCreTyp, "ACXYZCRE");
-    FillParameterCombo(cbxCreSts, "ISSTAUEO");
+    zq::credit::FillCodeTable(cbxDueSts, "SURVSIGN");
+    zq::credit::FillCodeTable(cbxStaTus, "LETFSTAT");
+    zq::credit::FillCodeTable(cbxSivCls, "LOFIVCLS");
+    zq::credit::FillCodeTable(cbxCryNum, "ACCRYNUM");
+    zq::credit::FillCodeTable(cbxCreTyp, "ACXYZCRE");
+    zq::credit::FillCodeTable(cbxCreSts, "ISSTAUEO");
 }
 
 bool TZQLetOfCreEnqfrm::CheckOwnRanges() { return CheckRange(edAPYDTE, edTERDTE); }
 
 void TZQLetOfCreEnqfrm::PrepareRows(QJPropertyVector& rows)
 {
-    FormatAmountFields(rows, "C_ENTAMT", "ENTAMT");
-    FormatAmountFields(rows, "C_BNDAMT", "BNDAMT");
-    FormatAmountFields(rows, "C_CONAMT", "CONAMT");
+    FormatAmountFields(rows, {{"C_ENTAMT", "ENTAMT"}, {"C_BNDAMT", "BNDAMT"}, {"C_CONAMT", "CONAMT"}});
     TranslateCodes(rows, kDecoded, false);
     // A letter secured by the credit line alone has no margin to show.
     for (QJProperty& row : rows)
@@ -92,14 +88,9 @@ void TZQLetOfCreEnqfrm::plResultSelectItem(TObject*, TListItem*, bool)
 
 void TZQLetOfCreEnqfrm::plResultDblClick(TObject*)
 {
-    if (plResult->SelCount() != 1) {
-        ShowInfo("AMBAC03", "");
-        return;
-    }
     QJProperty row;
-    plResult->GetData(row, plResult->Selected());
-    const std::unique_ptr<TfrmViewDetailsLC> detail(CreateForm<TfrmViewDetailsLC>(row));
-    detail->ShowModal();
+    if (zq::credit::SelectedRow(plResult, row, "AMBAC03"))
+        zq::credit::ShowOnce(CreateForm<TfrmViewDetailsLC>(row));
 }
 
 void TZQLetOfCreEnqfrm::btnISCQueryClick(TObject*)
@@ -110,6 +101,5 @@ void TZQLetOfCreEnqfrm::btnISCQueryClick(TObject*)
     }
     QJProperty row;
     plResult->GetData(row, plResult->Selected());
-    const std::unique_ptr<TZQComChargeInquiry> fees(CreateForm<TZQComChargeInquiry>(row));
-    fees->ShowModal();
+    zq::credit::ShowOnce(CreateForm<TZQComChargeInquiry>(row));
 }

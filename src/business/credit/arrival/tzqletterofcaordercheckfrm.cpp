@@ -1,6 +1,7 @@
 #include "business/credit/arrival/tzqletterofcaordercheckfrm.h"
 
 #include "business/credit/arrival/arrivallists.h"
+#include "business/credit/arrival/tzqletterofcaordercdetaifrm.h"
 #include "business/credit/arrival/tzqletterofcaordercheckfrm.form.h"
 #include "business/credit/arrival/tzqlettertoastfrm.h"
 #include "business/lookup/querypanel.h"
@@ -133,11 +134,16 @@ void TZQLetterOfCAOrderCheckfrm::btnOKClick(TObject*)
     btnQueryClick(this);
 }
 
-// The read-only details of an arrival have yet to be written: a row opens nothing for now.
+// A payment or a refusal in its own mode; any other operation opens nothing.
 void TZQLetterOfCAOrderCheckfrm::plResultDblClick(TObject*)
 {
     QJProperty row;
-    zq::credit::SelectedRow(plResult, row, kNoRow);
+    if (!zq::credit::SelectedRow(plResult, row, kNoRow))
+        return;
+    const std::string operation = row.GetValue("OPRTYP");
+    if (operation == "0" || operation == "1")
+        zq::credit::ShowOnce(
+            CreateForm<TZQLetterOfCAOrderCDetaifrm>(row, std::string(operation == "0" ? "PayView" : "RPayView")));
 }
 
 void TZQLetterOfCAOrderCheckfrm::btnExitClick(TObject*) { Close(); }

@@ -1,7 +1,7 @@
 #include "business/credit/arrival/tzqletterofcreaccountfrm.h"
 
 #include "business/credit/arrival/tzqletterofcreaccountfrm.form.h"
-#include "business/lookup/bizcommon.h"
+#include "business/credit/arrival/arrivallists.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabeledcombobox.h"
 #include "platform/rtl/sysutils.h"
@@ -18,8 +18,11 @@ const TLetterSearchPolicy kLedger{
     .forgetsBank = false,
 };
 
-constexpr const char* kAmounts[] = {"CONAMT", "ETTAMT", "BCCAMT", "ERBAMT", "CONBAL", "FEEAMT", "MSGAMT",
-                                    "SUMMON", "FUDFEE", "FUDMSG", "FUDAMT", "SUDFEE", "SUDMSG", "SUDAMT"};
+const std::vector<std::pair<std::string, std::string>> kAmounts{
+    {"C_CONAMT", "CONAMT"}, {"C_ETTAMT", "ETTAMT"}, {"C_BCCAMT", "BCCAMT"}, {"C_ERBAMT", "ERBAMT"},
+    {"C_CONBAL", "CONBAL"}, {"C_FEEAMT", "FEEAMT"}, {"C_MSGAMT", "MSGAMT"}, {"C_SUMMON", "SUMMON"},
+    {"C_FUDFEE", "FUDFEE"}, {"C_FUDMSG", "FUDMSG"}, {"C_FUDAMT", "FUDAMT"}, {"C_SUDFEE", "SUDFEE"},
+    {"C_SUDMSG", "SUDMSG"}, {"C_SUDAMT", "SUDAMT"}};
 
 const std::vector<TCodeField> kDecoded{
     {"C_STATUS", "STATUS", "LETFSTAT", ctSysParam}, {"C_GRTTYP", "GRTTYP", "LOGRTTYP", ctSysParam},
@@ -48,16 +51,16 @@ TZQLetterOfCreAccountfrm::TZQLetterOfCreAccountfrm(TComponent* owner) : TLetterS
 
 void TZQLetterOfCreAccountfrm::Constructed()
 {
-    FillParameterCombo(cbxStaTus, "LETFSTAT");
-    FillParameterCombo(cbxCryNum, "ACCRYNUM");
-    FillParameterCombo(cbxCreTyp, "ACXYZCRE");
-    FillParameterCombo(cbxCreSts, "ISSTAUEO");
+    zq::credit::FillCodeTable(cbxStaTus, "LETFSTAT");
+    zq::credit::FillCodeTable(cbxCryNum, "ACCRYNUM");
+    zq::credit::FillCodeTable(cbxCreTyp, "ACXYZCRE");
+    zq::credit::FillCodeTable(cbxCreSts, "ISSTAUEO");
 }
 
 // The lowest state, first in the code order, is the one looked for unless the operator changes it.
 void TZQLetterOfCreAccountfrm::AfterShowInit()
 {
-    FillParameterCombo(cbxStaTus, "LETFSTAT");
+    zq::credit::FillCodeTable(cbxStaTus, "LETFSTAT");
     cbxStaTus->SetItemIndex(0);
 }
 
@@ -69,7 +72,6 @@ void TZQLetterOfCreAccountfrm::PrepareRows(QJPropertyVector& rows)
         if (StrToDouble(row.GetValue("CONBAL")) < 0)
             row.SetValue("CONBAL", "0");
     }
-    for (const char* amount : kAmounts)
-        FormatAmountFields(rows, std::string("C_") + amount, amount);
+    FormatAmountFields(rows, kAmounts);
     TranslateCodes(rows, kDecoded, false);
 }
