@@ -3,7 +3,6 @@
 // The host the business benchmarks run their windows in.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"
@@ -30,15 +29,15 @@ struct BenchHost {
 
 BenchHost& Host();
 
-// A code field of a benchmark's rows, the host's parameter that names its codes, and the codes
-// with their names in order.
-struct TCodeTable {
+// A code field of the rows and its system parameter, with the codes and names it lists.
+struct TBenchCode {
     const char* field;
     const char* parameter;
     std::vector<std::pair<const char*, const char*>> names;
 };
-// The host with the parameter table of the codes alone: other benchmarks set tables of their own.
-BenchHost& HostWithCodes(const std::vector<TCodeTable>& codes);
+// The host's system parameters of the codes alone: other benchmarks set tables of their own, so
+// each sets its own before it runs.
+BenchHost& HostWithCodes(const std::vector<TBenchCode>& codes);
 
 // The table as the server sends it: with its success.
 std::string Packet(QJIniPlus table);

@@ -28,7 +28,7 @@ constexpr char kCreditLineColumns[] =
     "SERNUM; BUSNUM; CONNUM; C_STATUS; C_CRETYP; C_CRYNUM; CONAMT; OPNDTE; ENDDTE; APLCLT; CLTNAM; APLLOC; APLPCY; "
     "APLENT; ECSQLT; ECSQST; C_MSGTYP; CRLENT; ENTAMT; FODUSR; BAKNAM; SAVDAT; C_FIVCLS";
 
-using TCode = zq::bench::TCodeTable;
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {

@@ -59,7 +59,7 @@ double Now()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-using TCode = zq::bench::TCodeTable;
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {

@@ -27,7 +27,7 @@ using zq::bench::Packet;
 constexpr int kRows = 10000;
 constexpr int kPageRows = 1000;
 
-using TCode = zq::bench::TCodeTable;
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {

@@ -134,16 +134,28 @@ void TZQLetterOfCAOrderCheckfrm::btnOKClick(TObject*)
     btnQueryClick(this);
 }
 
+namespace {
+
+// The details' mode of a payment or a refusal; none for any other operation.
+const char* DetailMode(const QJString& operation)
+{
+    if (operation == "0")
+        return "PayView";
+    if (operation == "1")
+        return "RPayView";
+    return nullptr;
+}
+
+}  // namespace
+
 // A payment or a refusal in its own mode; any other operation opens nothing.
 void TZQLetterOfCAOrderCheckfrm::plResultDblClick(TObject*)
 {
     QJProperty row;
     if (!zq::credit::SelectedRow(plResult, row, kNoRow))
         return;
-    const std::string operation = row.GetValue("OPRTYP");
-    if (operation == "0" || operation == "1")
-        zq::credit::ShowOnce(
-            CreateForm<TZQLetterOfCAOrderCDetaifrm>(row, std::string(operation == "0" ? "PayView" : "RPayView")));
+    if (const char* mode = DetailMode(row.GetValue("OPRTYP")))
+        zq::credit::ShowOnce(CreateForm<TZQLetterOfCAOrderCDetaifrm>(row, std::string(mode)));
 }
 
 void TZQLetterOfCAOrderCheckfrm::btnExitClick(TObject*) { Close(); }
