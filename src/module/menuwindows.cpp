@@ -2,6 +2,8 @@
 
 #include "business/credit/arrival/tzqletterofcaorder.h"
 #include "business/credit/arrival/tzqletterofcaordercheckfrm.h"
+#include "business/credit/arrival/tzqletofcreenqfrm.h"
+#include "business/credit/arrival/tzqletterofcreaccountfrm.h"
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
@@ -24,6 +26,8 @@ struct TMenuWindows {
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
         zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);
         zq::RegisterMenuWindow<TZQLetterOfCAOrderCheckfrm>(11);
+        zq::RegisterMenuWindow<TZQLetOfCreEnqfrm>(12);
+        zq::RegisterMenuWindow<TZQLetterOfCreAccountfrm>(15);
         // Maintenance, each row also choosable.
         zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
         zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);

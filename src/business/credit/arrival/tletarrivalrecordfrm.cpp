@@ -2,6 +2,7 @@
 
 #include "business/credit/arrival/arrivallists.h"
 #include "business/credit/arrival/tletarrivalrecordfrm.form.h"
+#include "config/sysproperty.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
 #include "controls/input/tqjlabel.h"
@@ -84,6 +85,15 @@ void TLetArrivalRecordFrm::AfterShowInit()
     for (TWinControl* panel : {pnl1, pnl2, pnl3, pnl4, pnl5})
         ApplyControlColors(panel);
     pnCrl->Font()->SetColor(clRed);
+}
+
+std::string TLetArrivalRecordFrm::BankAccountText(const QJProperty& account)
+{
+    std::string text = "币种:";
+    if (!account.GetValue("CCYNBR").empty())
+        text += zq::SysProperty->GetSysParamValue("ACCRYNUM", account.GetValue("CCYNBR"));
+    return text + " 内部账户:" + account.GetValue("ACTNBR") + " 客户号:" + account.GetValue("CLTNBR") +
+           " 账户名称:" + account.GetValue("ACTNAM") + " 所属机构:" + account.GetValue("BRNNBR");
 }
 
 void TLetArrivalRecordFrm::btnExitClick(TObject*) { Close(); }

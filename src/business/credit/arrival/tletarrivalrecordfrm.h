@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/qjtypes.h"
 #include "forms/ttemplatefrm.h"
 
 class TQJBitBtn;
@@ -59,6 +62,9 @@ public:
 
 protected:
     TLetArrivalRecordFrm(TComponent* owner, TArrivalKind kind);
+
+    // The bank debit account's text beside its field, from the account check's record.
+    static std::string BankAccountText(const QJProperty& account);
 
 private:
     void Constructed();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "business/credit/arrival/arrivallists.h"
+#include "business/credit/arrival/tfrmviewdetailslc.h"
 #include "business/credit/arrival/tzqletterofcaorder.form.h"
 #include "business/credit/arrival/tzqletterofcaorderhandfrm.h"
 #include "business/lookup/pickers.h"
@@ -153,11 +154,11 @@ void TTZQLetterOfCAOrder::btnPayAddClick(TObject*) { EnterArrival("Pay"); }
 
 void TTZQLetterOfCAOrder::btnRPayAddClick(TObject*) { EnterArrival("RPay"); }
 
-// The read-only view of the letter has yet to be written: a row opens nothing for now.
 void TTZQLetterOfCAOrder::plResultDblClick(TObject*)
 {
-    if (plResult->SelCount() != 1)
-        ShowInfo("AMBAC03", "");
+    QJProperty row;
+    if (zq::credit::SelectedRow(plResult, row, "AMBAC03"))
+        zq::credit::ShowOnce(CreateForm<TfrmViewDetailsLC>(row));
 }
 
 void TTZQLetterOfCAOrder::spbtnedAPLCLTClick(TObject*)

@@ -1,6 +1,7 @@
 #include "business/credit/arrival/tzqletterofcaordercheckfrm.h"
 
 #include "business/credit/arrival/arrivallists.h"
+#include "business/credit/arrival/tzqletterofcaordercdetaifrm.h"
 #include "business/credit/arrival/tzqletterofcaordercheckfrm.form.h"
 #include "business/credit/arrival/tzqlettertoastfrm.h"
 #include "business/lookup/querypanel.h"
@@ -133,11 +134,28 @@ void TZQLetterOfCAOrderCheckfrm::btnOKClick(TObject*)
     btnQueryClick(this);
 }
 
-// The read-only details of an arrival have yet to be written: a row opens nothing for now.
+namespace {
+
+// The details' mode of a payment or a refusal; none for any other operation.
+const char* DetailMode(const QJString& operation)
+{
+    if (operation == "0")
+        return "PayView";
+    if (operation == "1")
+        return "RPayView";
+    return nullptr;
+}
+
+}  // namespace
+
+// A payment or a refusal in its own mode; any other operation opens nothing.
 void TZQLetterOfCAOrderCheckfrm::plResultDblClick(TObject*)
 {
     QJProperty row;
-    zq::credit::SelectedRow(plResult, row, kNoRow);
+    if (!zq::credit::SelectedRow(plResult, row, kNoRow))
+        return;
+    if (const char* mode = DetailMode(row.GetValue("OPRTYP")))
+        zq::credit::ShowOnce(CreateForm<TZQLetterOfCAOrderCDetaifrm>(row, std::string(mode)));
 }
 
 void TZQLetterOfCAOrderCheckfrm::btnExitClick(TObject*) { Close(); }

@@ -277,13 +277,7 @@ void TZQLetterOfCAOrderHandfrm::edACCNBRExit(TObject*)
             QueryRecords(*this, "LGBACQRY", QJProperty{{"BACNBR", account}}, "正在查询中......", "查询成功");
         if (rows.empty())
             return;
-        const QJProperty& row = rows.front();
-        std::string text = "币种:";
-        if (!row.GetValue("CCYNBR").empty())
-            text += zq::SysProperty->GetSysParamValue("ACCRYNUM", row.GetValue("CCYNBR"));
-        text += " 内部账户:" + row.GetValue("ACTNBR") + " 客户号:" + row.GetValue("CLTNBR") +
-                " 账户名称:" + row.GetValue("ACTNAM") + " 所属机构:" + row.GetValue("BRNNBR");
-        lbITPayerInBnk->SetCaption(AnsiString(text));
+        lbITPayerInBnk->SetCaption(AnsiString(BankAccountText(rows.front())));
         found = true;
     });
     if (found)
