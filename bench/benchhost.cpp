@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/input/tqjstatusbar.h"
+#include "host/sc.h"
 #include "host/xmlpacket.h"
 #include "platform/rtl/tclassinfo.h"
 
@@ -51,6 +52,20 @@ void BenchHost::Serve(const std::string& trcode, const std::vector<std::string>&
     server.Reset();
     for (const std::string& page : pages)
         server.AddReply(trcode, "", "", {zq::abi::TComReply::TKind::Xml, page});
+}
+
+void SetCodeTables(const std::vector<TCode>& codes)
+{
+    std::string text;
+    for (const TCode& code : codes) {
+        const std::string name = code.parameter;
+        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
+        int order = 1;
+        for (const auto& [key, value] : code.names)
+            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
+                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
+    }
+    SetHostTable("SysProp::SysParam", text);
 }
 
 BenchHost& Host()

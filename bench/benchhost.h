@@ -3,6 +3,7 @@
 // The host the business benchmarks run their windows in.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"
@@ -31,5 +32,15 @@ BenchHost& Host();
 
 // The table as the server sends it: with its success.
 std::string Packet(QJIniPlus table);
+
+// A code field of the rows a benchmark makes and the system parameter that names its codes.
+struct TCode {
+    const char* field;
+    const char* parameter;
+    std::vector<std::pair<const char*, const char*>> names;
+};
+// The host's system parameters of the codes, in place of any set before: each benchmark sets its
+// own.
+void SetCodeTables(const std::vector<TCode>& codes);
 
 }  // namespace zq::bench

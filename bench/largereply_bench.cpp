@@ -41,6 +41,7 @@
 namespace {
 
 using zq::bench::BenchHost;
+using zq::bench::TCode;
 using zq::test::TMemoryProbe;
 
 constexpr char kOrdinaryColumns[] =
@@ -58,12 +59,6 @@ double Now()
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-struct TCode {
-    const char* field;
-    const char* parameter;
-    std::vector<std::pair<const char*, const char*>> names;
-};
 
 const std::vector<TCode>& Codes()
 {
@@ -86,16 +81,7 @@ const std::vector<TCode>& Codes()
 BenchHost& Host()
 {
     BenchHost& host = zq::bench::Host();
-    std::string text;
-    for (const TCode& code : Codes()) {
-        const std::string name = code.parameter;
-        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
-        int order = 1;
-        for (const auto& [key, value] : code.names)
-            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
-                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
-    }
-    SetHostTable("SysProp::SysParam", text);
+    zq::bench::SetCodeTables(Codes());
     return host;
 }
 
