@@ -259,7 +259,32 @@ TEST_F(GuaranteeMaintenanceReview, TheServerRefusingTheMakersOwnReviewIsShownAnd
     d.Click("btnOK");
     EXPECT_EQ(ErrorDetailsShown(), 1);
     EXPECT_EQ(Records("LGMNTCHK"), QJPropertyVector{Rec("SERNUM=M0002 ;ACKFLG=Y ;CHKDES=")});
-    EXPECT_EQ(Records("LGMNTQRY").size(), 2u);
+    EXPECT_EQ(Records("LGMNTQRY").size(), 1u);
+}
+
+TEST_F(GuaranteeMaintenanceReview, ADoubleClickShowsTheRowReadOnlyThenFreesTheWindow)
+{
+    TDriver& d = Queried("1-银行保函", "[LGMNTQRYY]\r\nSERNUM=M0009 ;STATUS=3 ;OPRTYP=2 ;CONNUM=BH009 ;BUSCTG=0 ;"
+                                       "CRYNUM=10 ;CONAMT=1000\r\n");
+    FreeWatch watch;
+    TComponent* shown = nullptr;
+    std::string caption;
+    bool confirmOffered = true;
+    d.InNextModal([&](TDriver& m) {
+        m.Wait(100);
+        shown = m.Form();
+        watch.Watch(shown);
+        caption = m.Form()->Caption().Std();
+        EXPECT_TRUE(m.Shows("edCONNUM", "BH009"));
+        confirmOffered = m.IsVisible("btnBatchOper");
+        m.Click("btnExit");
+    });
+    d.DoubleClickRow("lvResult2", 0);
+    EXPECT_EQ(caption, "保函详情");
+    EXPECT_FALSE(confirmOffered);
+    EXPECT_TRUE(watch.Gone(shown));
+    // The list is not queried again.
+    EXPECT_EQ(Records("LGMNTQRY").size(), 1u);
 }
 
 TEST_F(GuaranteeMaintenanceReview, WithoutOneSelectedRowNoViewOpens)

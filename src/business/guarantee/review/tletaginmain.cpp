@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "business/guarantee/common/entryfields.h"
+#include "business/guarantee/detail/tzqlamdetailfrm.h"
 #include "business/guarantee/common/guaranteelists.h"
 #include "business/guarantee/issue/tletcheck.h"
 #include "business/guarantee/review/tletaginmain.form.h"
@@ -175,6 +176,9 @@ void TLetAginMain::lvResultDblClick(TObject*)
         ShowInfo("AMBAC03", "");
         return;
     }
+    const std::unique_ptr<TZQLAMDetailfrm> detail(CreateForm<TZQLAMDetailfrm>(std::string("VIEW")));
+    detail->LoadRecord(row, true);
+    detail->ShowModal();
 }
 
 void TLetAginMain::cbxCtgChange(TObject*)
