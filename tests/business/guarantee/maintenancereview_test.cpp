@@ -259,7 +259,7 @@ TEST_F(GuaranteeMaintenanceReview, TheServerRefusingTheMakersOwnReviewIsShownAnd
     d.Click("btnOK");
     EXPECT_EQ(ErrorDetailsShown(), 1);
     EXPECT_EQ(Records("LGMNTCHK"), QJPropertyVector{Rec("SERNUM=M0002 ;ACKFLG=Y ;CHKDES=")});
-    EXPECT_EQ(Records("LGMNTQRY").size(), 1u);
+    EXPECT_EQ(Records("LGMNTQRY").size(), 2u);
 }
 
 TEST_F(GuaranteeMaintenanceReview, ADoubleClickShowsTheRowReadOnlyThenFreesTheWindow)
