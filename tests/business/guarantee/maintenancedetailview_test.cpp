@@ -65,6 +65,22 @@ TEST_F(MaintenanceDetailView, TheQueriedGuaranteeIsShownReadOnlyWithWhatTheServe
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(MaintenanceDetailView, TheSetUpTakesTheRowsTheQueryHasNoUseFor)
+{
+    // Without an end date the deferred-margin row is still there once loaded; the bank panel of
+    // another sub-category goes too.
+    InQueried("VIEW", With(kQueriedRow, "ENDDTE="), [&](TDriver& d) {
+        EXPECT_EQ(loadedHeight_, 811);
+        EXPECT_EQ(HeightOf(d), 811 - 121);
+        d.Click("btnExit");
+    });
+    InQueried("VIEW", With(kQueriedRow, "ENDDTE= ;BUSCTG=0"), [&](TDriver& d) {
+        EXPECT_EQ(HeightOf(d), 811 - 121 - 59);
+        EXPECT_FALSE(d.IsVisible("pnl3"));
+        d.Click("btnExit");
+    });
+}
+
 TEST_F(MaintenanceDetailView, TheMaintenanceUnderReviewIsShownWithItsMarginAccountRow)
 {
     InMaintenance("VIEW", Rec(kMaintenanceRow), [&](TDriver& d) {
