@@ -3,6 +3,7 @@
 // The host the business benchmarks run their windows in.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"

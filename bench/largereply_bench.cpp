@@ -41,6 +41,7 @@
 namespace {
 
 using zq::bench::BenchHost;
+using zq::bench::TCode;
 using zq::test::TMemoryProbe;
 
 constexpr char kOrdinaryColumns[] =

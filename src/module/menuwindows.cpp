@@ -7,6 +7,9 @@
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
+#include "business/guarantee/review/texceptionhandingfrm.h"
+#include "business/guarantee/review/tletaginmain.h"
+#include "business/guarantee/review/tzqletparameterfrm.h"
 #include "business/guarantee/review/tzqletfindfrm.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
@@ -21,7 +24,10 @@ struct TMenuWindows {
     TMenuWindows()
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
+        zq::RegisterMenuWindow<TExceptionHandingFrm>(2);
         zq::RegisterMenuWindow<TZQLetFindFrm>(4);
+        zq::RegisterMenuWindow<TZQLetParameterfrm>(5);
+        zq::RegisterMenuWindow<TLetAginMain>(6);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
         zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);
