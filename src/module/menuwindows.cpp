@@ -2,6 +2,7 @@
 
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
+#include "business/credit/maintenance/tfrmzqltmanagemain.h"
 #include "business/guarantee/issue/ttletguaraman.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
@@ -17,6 +18,7 @@ struct TMenuWindows {
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
+        zq::RegisterMenuWindow<TfrmZQLtManageMain>(8);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
         // Maintenance, each row also choosable.
         zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);

@@ -52,7 +52,7 @@ std::optional<lookup::TChosenAccount> PickAccount(TLetterAccount kind, const std
 }
 
 bool CheckCreditUse(const std::optional<TLetterCreditLine>& line, const TCustomQJEdit* link, TCustomQJEdit* used,
-                    const TQJMoneyEdit* rate, const std::string& currency)
+                    const TQJMoneyEdit* rate, const std::string& currency, const Decimal& heldBefore)
 {
     const Decimal occupied = NumberOf(used);
     if (occupied.Sign() <= 0)
@@ -60,14 +60,14 @@ bool CheckCreditUse(const std::optional<TLetterCreditLine>& line, const TCustomQ
     constexpr char kAboveLine[] = "占用企业额度必须小于等于额度连接号可用额度!";
     if (!line || line->link != TrimmedText(link))
         return Refuse(kAboveLine, used);
-    Decimal inLineCurrency = occupied;
+    Decimal increase = occupied - heldBefore;
     if (currency != line->currency) {
         const Decimal exchange = NumberOf(rate);
         if (exchange.IsZero())
             return Refuse("BLBTP01  ;" + TrimRightChar(rate->GetCaption().Std(), ':'), used);
-        inLineCurrency = occupied * exchange;
+        increase = increase * exchange;
     }
-    if (inLineCurrency > line->available)
+    if (increase > line->available)
         return Refuse(kAboveLine, used);
     return true;
 }

@@ -45,9 +45,10 @@ std::optional<lookup::TChosenAccount> PickAccount(TLetterAccount kind, const std
 // the letter's currency is another), no more than the line's available amount. Only the line the
 // window knows for the link number now in its field counts; any other number has none, and a
 // used credit is refused. A missing rate refuses with the rate's caption. The refusal focuses the
-// used credit.
+// used credit. heldBefore: what the letter already holds of the line, in the letter's currency,
+// which only the increase over it has to find available.
 bool CheckCreditUse(const std::optional<TLetterCreditLine>& line, const TCustomQJEdit* link, TCustomQJEdit* used,
-                    const TQJMoneyEdit* rate, const std::string& currency);
+                    const TQJMoneyEdit* rate, const std::string& currency, const Decimal& heldBefore = Decimal());
 // The margin: more than 0 and no more than the balance the margin account's label keeps.
 bool CheckMarginUse(TCustomQJEdit* margin, const TQJLabel* balance);
 

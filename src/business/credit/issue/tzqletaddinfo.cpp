@@ -1,12 +1,12 @@
 #include "business/credit/issue/tzqletaddinfo.h"
 
+#include "business/credit/common/letterdates.h"
 #include "business/credit/common/letterfields.h"
 #include "business/credit/issue/tzqletaddinfo.form.h"
 #include "business/guarantee/common/entryfields.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
 #include "business/lookup/pickers.h"
-#include "business/lookup/querypanel.h"
 #include "business/lookup/windowtexts.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
@@ -423,29 +423,6 @@ void TZQLetAddInfo::AddBtnClick(TObject*) { attachments_.Add(this); }
 
 void TZQLetAddInfo::DeleteBtnClick(TObject*) { attachments_.RemoveSelected(); }
 
-// A date is checked once it is whole; an entered date stays as typed.
-void TZQLetAddInfo::dtStrDteChange(TObject*)
-{
-    if (!HoldsWholeDate(dtStrDte) || IsBlank(dtStrDte))
-        return;
-    Guard(*this, ErrorOnly(), [this] {
-        if (zq::guarantee::DateOf(TrimmedText(dtStrDte)) > zq::guarantee::AccountingDate())
-            Refuse("开立日期必须小于等于账务日期", dtStrDte);
-    });
-}
+void TZQLetAddInfo::dtStrDteChange(TObject*) { CheckApplyDate(*this, dtStrDte); }
 
-void TZQLetAddInfo::dtEndDteChange(TObject*)
-{
-    if (!HoldsWholeDate(dtEndDte))
-        return;
-    const std::string start = TrimmedText(dtStrDte);
-    const std::string end = TrimmedText(dtEndDte);
-    if (start.empty() || end.empty())
-        return;
-    if (!CheckDateRange(dtStrDte, dtEndDte, {.emptyEnd = TEmptyEnd::Passes, .message = "APPUB03"}))
-        return;
-    Guard(*this, ErrorOnly(), [&] {
-        if (zq::guarantee::DateOf(end) <= zq::guarantee::AccountingDate())
-            Refuse("到期日期必须晚于账务日期", dtEndDte);
-    });
-}
+void TZQLetAddInfo::dtEndDteChange(TObject*) { CheckEndDate(*this, dtStrDte, dtEndDte); }
