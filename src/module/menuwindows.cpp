@@ -3,6 +3,7 @@
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
+#include "business/guarantee/maintenance/tfrmzqletterofguarantee.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
 #include "module/zqmodule.h"
@@ -16,6 +17,7 @@ struct TMenuWindows {
     TMenuWindows()
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
+        zq::RegisterMenuWindow<TfrmZQLetterOfGuarantee>(3);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
         // Maintenance, each row also choosable.
