@@ -884,9 +884,11 @@ void TfrmZQLetterOfGuaMod::btnBatchOperClick(TObject*)
         record["PERMTH"] = medPERMTH->GetText().Std();
         const TModeText* mode = ModeOf(Mode);
         record["OPRTYP"] = mode != nullptr ? mode->operation : "";
-        // The change amount goes under both keys; the margin itself is the server's.
-        record["BNDAMT2"] = record.GetValue("BNDAMT2");
-        record["BNDAMT"] = record.GetValue("BNDAMT2");
+        // The change amount goes under both keys, empty where its row is hidden; the margin
+        // itself is the server's.
+        const std::string change = record.GetValue(medBNDAMT2->DataField().Std());
+        record[medBNDAMT2->DataField().Std()] = change;
+        record["BNDAMT"] = change;
         record["CRLRAT"] = medCRLRAT->GetText().Std();
         record["FEERAT"] = medFEERAT->GetText().Std();
         QJIniPlus request;
