@@ -4,6 +4,7 @@
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/credit/maintenance/tfrmzqltmanagemain.h"
 #include "business/guarantee/issue/ttletguaraman.h"
+#include "business/guarantee/maintenance/tfrmzqletterofguarantee.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
 #include "module/zqmodule.h"
@@ -17,6 +18,7 @@ struct TMenuWindows {
     TMenuWindows()
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
+        zq::RegisterMenuWindow<TfrmZQLetterOfGuarantee>(3);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TfrmZQLtManageMain>(8);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);

@@ -18,7 +18,7 @@ constexpr char kLetters[] = "[LTMNGQRYY]\r\n"
                             "BUSNUM=B5 ;CRENUM=C5 ;STATUS=1 ;CRESTS=1 ;MSGTYP=0 ;CRYNUM=10\r\n"
                             "BUSNUM=B6 ;CRENUM= ;STATUS=9 ;CRESTS=0 ;MSGTYP=0 ;CRYNUM=10\r\n";
 
-class MaintenanceList : public CreditTest {
+class LetterMaintenanceList : public CreditTest {
 protected:
     TDriver& Queried()
     {
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(MaintenanceList, NothingIsSentOnOpeningAndAnEmptyPanelAsksForNormalRecordsOnly)
+TEST_F(LetterMaintenanceList, NothingIsSentOnOpeningAndAnEmptyPanelAsksForNormalRecordsOnly)
 {
     TDriver& d = OpenList<TfrmZQLtManageMain>();
     EXPECT_EQ(d.Form()->Caption(), "信用证维护");
@@ -42,7 +42,7 @@ TEST_F(MaintenanceList, NothingIsSentOnOpeningAndAnEmptyPanelAsksForNormalRecord
     EXPECT_EQ(d.StatusText(), "交易数据查询结果为空.");
 }
 
-TEST_F(MaintenanceList, EveryConditionGoesIntoTheQueryByItsKey)
+TEST_F(LetterMaintenanceList, EveryConditionGoesIntoTheQueryByItsKey)
 {
     Reply("LTMNGQRY", "[LTMNGQRYY]\r\n");
     TDriver& d = OpenList<TfrmZQLtManageMain>();
@@ -92,9 +92,9 @@ const RangeCase kRanges[] = {
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
-class MaintenanceRanges : public MaintenanceList, public testing::WithParamInterface<RangeCase> {};
+class LetterMaintenanceRanges : public LetterMaintenanceList, public testing::WithParamInterface<RangeCase> {};
 
-TEST_P(MaintenanceRanges, AReversedRangeStopsTheQueryAndLeavesTheRows)
+TEST_P(LetterMaintenanceRanges, AReversedRangeStopsTheQueryAndLeavesTheRows)
 {
     const RangeCase& c = GetParam();
     TDriver& d = Queried();
@@ -113,10 +113,10 @@ TEST_P(MaintenanceRanges, AReversedRangeStopsTheQueryAndLeavesTheRows)
     EXPECT_EQ(d.Rows("plResult").size(), 6u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Credit, MaintenanceRanges, testing::ValuesIn(kRanges),
+INSTANTIATE_TEST_SUITE_P(Credit, LetterMaintenanceRanges, testing::ValuesIn(kRanges),
                          [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MaintenanceList, APickedBankIsSentByItsNumberUntilItsNameIsEdited)
+TEST_F(LetterMaintenanceList, APickedBankIsSentByItsNumberUntilItsNameIsEdited)
 {
     Reply("LTMNGQRY", "[LTMNGQRYY]\r\n");
     Reply("LTMNGQRY", "[LTMNGQRYY]\r\n");
@@ -140,7 +140,7 @@ TEST_F(MaintenanceList, APickedBankIsSentByItsNumberUntilItsNameIsEdited)
                                 Rec("STATUS=0 ;BAKNAM=工商银行 ;OPNBNK=BK01")}));
 }
 
-TEST_F(MaintenanceList, TheApplicantIsPickedInTheClientWindow)
+TEST_F(LetterMaintenanceList, TheApplicantIsPickedInTheClientWindow)
 {
     QJIniPlus chosen;
     chosen.SetProperty("CLTINF", Rec("CLTNBR=1001 ;MNGBRN=0101"), 0);
@@ -157,7 +157,7 @@ TEST_F(MaintenanceList, TheApplicantIsPickedInTheClientWindow)
     EXPECT_EQ(windows[0].GetSectionCopy("READONLY"), QJPropertyVector{Rec("CLTTYP=N ;MNGBRN=N")});
 }
 
-TEST_F(MaintenanceList, ThePagesAreMergedAndEachRowShowsItsColumnsWithTheCodesNamed)
+TEST_F(LetterMaintenanceList, ThePagesAreMergedAndEachRowShowsItsColumnsWithTheCodesNamed)
 {
     Reply("LTMNGQRY",
           "[LTMNGQRYY]\r\nBUSNUM=B1 ;CONNUM=HT1 ;CRENUM=LC1 ;CONAMT=25000.5 ;CRESTS=1 ;CRETYP=2 ;CRYNUM=32 ;"
@@ -178,7 +178,7 @@ TEST_F(MaintenanceList, ThePagesAreMergedAndEachRowShowsItsColumnsWithTheCodesNa
     EXPECT_EQ(d.StatusText(), "交易数据查询成功!");
 }
 
-TEST_F(MaintenanceList, AFailedQueryIsShownThenToldInTheStatus)
+TEST_F(LetterMaintenanceList, AFailedQueryIsShownThenToldInTheStatus)
 {
     FailSend("LTMNGQRY", "线路中断");
     TDriver& d = OpenList<TfrmZQLtManageMain>();
@@ -188,7 +188,7 @@ TEST_F(MaintenanceList, AFailedQueryIsShownThenToldInTheStatus)
     EXPECT_TRUE(d.Rows("plResult").empty());
 }
 
-TEST_F(MaintenanceList, TheSelectedLettersStateEnablesTheActions)
+TEST_F(LetterMaintenanceList, TheSelectedLettersStateEnablesTheActions)
 {
     TDriver& d = Queried();
     const struct {
@@ -211,7 +211,7 @@ TEST_F(MaintenanceList, TheSelectedLettersStateEnablesTheActions)
 
 // Each action's own check of the row, whatever its button allows: a row of any other state, or of
 // a record not normal, is refused with the action's text and nothing opens.
-TEST_F(MaintenanceList, EachActionRefusesARowInAnotherState)
+TEST_F(LetterMaintenanceList, EachActionRefusesARowInAnotherState)
 {
     TDriver& d = Queried();
     const struct {
@@ -230,7 +230,7 @@ TEST_F(MaintenanceList, EachActionRefusesARowInAnotherState)
     EXPECT_EQ(Codes(), std::vector<std::string>{"LTMNGQRY"});
 }
 
-TEST_F(MaintenanceList, WithoutASelectedRowEachActionSaysSo)
+TEST_F(LetterMaintenanceList, WithoutASelectedRowEachActionSaysSo)
 {
     TDriver& d = Queried();
     for (const char* button : {"QJBitBtn1", "btnModify", "btnStop", "btnFee"}) {
@@ -240,7 +240,7 @@ TEST_F(MaintenanceList, WithoutASelectedRowEachActionSaysSo)
     EXPECT_EQ(BoxesOf([&] { d.DoubleClick("plResult"); }), std::vector<std::string>{"AMBAC03"});
 }
 
-TEST_F(MaintenanceList, ARecordWindowOpensForTheRowAndTheListIsNotQueriedAgain)
+TEST_F(LetterMaintenanceList, ARecordWindowOpensForTheRowAndTheListIsNotQueriedAgain)
 {
     TDriver& d = Queried();
     const struct {
@@ -275,6 +275,35 @@ TEST_F(MaintenanceList, ARecordWindowOpensForTheRowAndTheListIsNotQueriedAgain)
     EXPECT_EQ(caption, "信用证详情");
     EXPECT_EQ(SentRecords("LTMNGQRY").size(), 1u);
     BoxTexts();
+}
+
+TEST_F(LetterMaintenanceList, AnEarlyTerminationSendsTheRowWithItsReasonAndQueriesAgain)
+{
+    TDriver& d = Queried();
+    Reply("LTMNTOPR", "[LTMNTOPRY]\r\n");
+    d.ClickRow("plResult", 2);
+    d.InNextModal([](TDriver& m) {
+        m.Wait(100);
+        m.Focus("edMADVREA").Type(" 客户申请 ");
+        m.Click("btnBatchOper");
+    });
+    d.Click("btnStop");
+    EXPECT_EQ(SentRecords("LTMNTOPR"),
+              QJPropertyVector{Rec("BUSNUM=B3 ;CRENUM=C3 ;STATUS=0 ;CRESTS=2 ;C_CRESTS=部分到单 ;MSGTYP=2 ;"
+                                   "C_MSGTYP=额度加保证金 ;CRYNUM=10 ;C_CRYNUM=人民币 ;GRTTYP= ;C_GRTTYP= ;FIVCLS= ;"
+                                   "C_FIVCLS= ;CRETYP= ;C_CRETYP= ;ADVREA=客户申请 ;OPRTYP=1")});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"SU00001"});
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"LTMNGQRY", "LTMNTOPR", "LTMNGQRY"}));
+    EXPECT_EQ(d.StatusText(), "交易数据查询成功!");
+}
+
+TEST_F(LetterMaintenanceList, ALeftTerminationQueriesNothing)
+{
+    TDriver& d = Queried();
+    d.ClickRow("plResult", 1);
+    d.InNextModal([](TDriver& m) { m.Click("btnExit"); });
+    d.Click("btnStop");
+    EXPECT_EQ(Codes(), std::vector<std::string>{"LTMNGQRY"});
 }
 
 }  // namespace

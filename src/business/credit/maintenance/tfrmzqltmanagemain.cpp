@@ -8,6 +8,7 @@
 #include "business/credit/maintenance/tfrmzqletinfoopenin.h"
 #include "business/credit/maintenance/tfrmzqltmanagemain.form.h"
 #include "business/credit/maintenance/tzqletinfochange.h"
+#include "business/guarantee/maintenance/tfrmzqinputcreditson.h"
 #include "business/lookup/bizcommon.h"
 #include "business/lookup/pickers.h"
 #include "config/sysproperty.h"
@@ -246,6 +247,12 @@ void TfrmZQLtManageMain::btnStopClick(TObject*)
     QJProperty row;
     if (!RowFor(row, NotTerminated, "请选择状态正常且除已终止外其他信用证状态的业务"))
         return;
+    const std::unique_ptr<TfrmZQInputCreditSon> dialog(CreateForm<TfrmZQInputCreditSon>());
+    dialog->SetRecord(row, true);
+    if (dialog->ShowModal() != mrOk)
+        return;
+    ShowInfo("SU00001", "");
+    btnQueryClick(this);
 }
 
 void TfrmZQLtManageMain::plResultDblClick(TObject*)
