@@ -31,8 +31,9 @@ protected:
                  const std::string& available = "500000", const std::string& lineCurrency = "10")
     {
         Reply("LGCLTQRY", kClient);
-        Reply("LOCRLVQY", "[LOCRLCQYZ]\r\nCRLBUS=E000000001 ;CRLAVE=" + available + " ;CONTRT=HT-E01 ;CRYNUM=" +
-                              lineCurrency + "\r\n");
+        Reply("LOCRLVQY",
+              "[LOCRLCQYZ]\r\nCRLBUS=E000000001 ;CRLAVE=" + available + " ;CONTRT=HT-E01 ;CRYNUM=" + lineCurrency + "\r\n",
+              "CRLBUS", "E000000001");
         Reply("ACBAIQUY", kAccount, "ACTNBR", "601010000001");
         Reply("ACBAIQUY", kMargin, "ACTNBR", "601010000002");
         Reply("LCFODQRY", "[LCFODQRYY]\r\nTRSNUM=FD01 ;FODUSR=乙公司 ;FODADR=香港中环1号\r\n", "TRSNUM", "FD01");
@@ -271,6 +272,49 @@ TEST_F(InformationChange, AMarginAccountKeepsTheBalanceItsCheckFindsAndAFailedCh
     EXPECT_NE(boxes[1].find("APPUB11"), std::string::npos) << boxes[1];
     EXPECT_EQ(boxes[2], "操作失败");
     EXPECT_EQ(boxes[3], "保证金金额必须小于等于保证金账户可用余额!");
+}
+
+// The picker lists the applicant's lines: its own line again, then another one.
+constexpr char kLines[] = "[LOCRLCQYZ]\r\nCRLNUM=L1 ;CRLBUS=E000000001 ;CRLAVE=7000 ;CONTRT=HT-E01 ;CRYNUM=10\r\n"
+                          "CRLNUM=L2 ;CRLBUS=E000000002 ;CRLAVE=900000 ;CONTRT=HT-E02 ;CRYNUM=10\r\n";
+
+TEST_F(InformationChange, TheOwnLinePickedAgainTakesBackItsRateAndAnotherAsksForIt)
+{
+    Reply("LGEXRQRY", "[LGEXRQRYY]\r\nEXGRAT=7.2\r\n");
+    InChange("0", "", [this](TDriver& d) {
+        Reply("LOCRLVQY", kLines);
+        d.InNextModal([](TDriver& m) { m.ClickRow("lvResult", 0).Click("btnAdd"); });
+        d.Click("btnQueryCrl");
+        EXPECT_TRUE(d.Shows("dtCreditRate", "7"));
+        EXPECT_TRUE(Sent("LGEXRQRY").empty());
+        d.InNextModal([](TDriver& m) { m.ClickRow("lvResult", 1).Click("btnAdd"); });
+        d.Click("btnQueryCrl");
+        EXPECT_TRUE(d.Shows("edCrlEnt", "E000000002"));
+        EXPECT_TRUE(d.Shows("lbCrlAve", "900,000.00"));
+        EXPECT_TRUE(d.Shows("dtCreditRate", "7.2"));
+        EXPECT_EQ(d.StatusText(), "授信汇率查询成功");
+    });
+    EXPECT_EQ(SentRecords("LGEXRQRY"), QJPropertyVector{Rec("CRYNUM=32")});
+    EXPECT_EQ(LastSentRecord("LOCRLVQY"), Rec("CRLTYP=C ;CRYNUM=32 ;CLTNBR=1001 ;BUSTYP=0040"));
+}
+
+TEST_F(InformationChange, APickedMarginAccountKeepsTheBalanceItsLookUpGives)
+{
+    Reply("ACIMOTQU", "[ACIMOTQUZ]\r\nITMCOD=22201 ;ITMNAM=活期存款\r\n");
+    Reply("ACBAISQY", "[ACBAISQYZ]\r\nACTNBR=601010000005 ;CLTNBR=1001 ;ACTNAM=甲公司保证金 ;BRNNBR=0101 ;CCYNBR=32 ;"
+                      "AVLBAL=88888.5\r\n");
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000005 ;ACTNAM=甲公司保证金 ;OPTTYP=QY01 ;BRNNBR=0101 ;AVLBAL=800\r\n",
+          "ACTNBR", "601010000005");
+    InChange("1", "", [](TDriver& d) {
+        d.InNextModal([](TDriver& m) { m.ClickRow("lvAccountList", 0).Click("btnAdd"); });
+        d.Click("SpeedButton8");
+        EXPECT_TRUE(d.Shows("edDBNACT", "601010000005"));
+        EXPECT_TRUE(d.IsVisible("BHZCom"));
+        Enter(d, "edUsdPps", "800.01");
+        d.Click("btnOpr");
+    });
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"保证金金额必须小于等于保证金账户可用余额!"});
+    EXPECT_EQ(LastSentRecord("ACBAISQY").GetValue("CCYNBR"), "32");
 }
 
 }  // namespace

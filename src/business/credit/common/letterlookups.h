@@ -7,8 +7,10 @@
 #include "core/qjtypes.h"
 #include "util/decimal.h"
 
+class TControl;
 class TCustomQJEdit;
 class TQJLabel;
+class TQJLabeledComboBox;
 class TQJMoneyEdit;
 class TTemplateFrm;
 
@@ -29,6 +31,12 @@ struct TLetterCreditLine {
 TLetterCreditLine LineOf(const QJProperty& line);
 TLetterCreditLine LineOf(const lookup::TChosenCreditLine& line);
 
+// The credit line the server holds for the link number in the field (untrimmed), asked in the
+// letter's currency and for its applicant where they are set; the request itself, with "ERRFLG",
+// after a failure the look-up showed.
+QJProperty QueryLetterCreditLine(const TCustomQJEdit* link, const TQJLabeledComboBox* currency,
+                                 const TCustomQJEdit* applicant);
+
 // The credit-line picker over the applicant's lines of letters of credit in the currency.
 std::optional<lookup::TChosenCreditLine> PickCreditLine(const std::string& currency, const std::string& applicant);
 // The credit exchange rate of the currency ("LGEXRQRY", told in the form's status), as the server
@@ -40,6 +48,23 @@ std::string QueryCreditRate(TTemplateFrm& form, const std::string& currency);
 enum class TLetterAccount { Margin, Fee };
 std::optional<lookup::TChosenAccount> PickAccount(TLetterAccount kind, const std::string& applicant,
                                                   const std::string& currency, const std::string& branch);
+
+// The beneficiary association and the opening bank picked into a letter's fields and shown, under
+// a guard of the form (a failure in its box, then "操作失败"); the association's number, nothing
+// without a choice.
+struct TBeneficiaryFields {
+    TCustomQJEdit* number;
+    TCustomQJEdit* name;
+    TCustomQJEdit* address;
+};
+std::optional<std::string> PickBeneficiaryInto(TTemplateFrm& form, const TBeneficiaryFields& fields);
+struct TOpeningBankFields {
+    TCustomQJEdit* name;
+    TQJLabel* term;
+    TQJLabel* feeRate;
+    TControl* line;  // the term and the fee rate with their captions
+};
+std::optional<std::string> PickOpeningBankInto(TTemplateFrm& form, const TOpeningBankFields& fields);
 
 // The used credit of a line: more than 0, and, in the line's currency (converted by the rate when
 // the letter's currency is another), no more than the line's available amount. Only the line the

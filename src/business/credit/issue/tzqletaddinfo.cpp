@@ -299,31 +299,14 @@ void TZQLetAddInfo::edITCLTIACExit(TObject*) { CheckAccount(edITCLTIAC, strInAct
 
 void TZQLetAddInfo::btnIntClick(TObject*)
 {
-    Guard(*this, FailureInBox(kFailed), [this] {
-        const auto beneficiary = zq::lookup::PickBeneficiary();
-        if (!beneficiary)
-            return;
-        m_sFodNum = beneficiary->serial;
-        edFODNUM->SetText(AnsiString(m_sFodNum));
-        edFODUSR->SetText(AnsiString(beneficiary->name));
-        edFODADR->SetText(AnsiString(beneficiary->address));
-        edFODUSR->SetVisible(true);
-        edFODADR->SetVisible(true);
-    });
+    if (const auto number = PickBeneficiaryInto(*this, {edFODNUM, edFODUSR, edFODADR}))
+        m_sFodNum = *number;
 }
 
 void TZQLetAddInfo::btnOpenBnkClick(TObject*)
 {
-    Guard(*this, FailureInBox(kFailed), [this] {
-        const auto bank = zq::lookup::PickBankTerm();
-        if (!bank)
-            return;
-        edOPNBNK->SetText(AnsiString(bank->bankName));
-        lbSAVDAT->SetCaption(AnsiString(bank->term));
-        lbFEERAT->SetCaption(AnsiString(bank->feeRate));
-        m_sOpnBnk = bank->serial;
-        BnkVisible->SetVisible(true);
-    });
+    if (const auto number = PickOpeningBankInto(*this, {edOPNBNK, lbSAVDAT, lbFEERAT, BnkVisible}))
+        m_sOpnBnk = *number;
 }
 
 void TZQLetAddInfo::btnClearClick(TObject*)

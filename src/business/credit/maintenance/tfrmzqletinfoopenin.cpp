@@ -74,7 +74,7 @@ void TfrmZQLetInfoOpenIn::LoadFeeAccount()
 void TfrmZQLetInfoOpenIn::FinishLoading()
 {
     medSUMFEE->SetReadOnly(true);
-    const std::string state = m_OrigRecord.GetValue("CRESTS");
+    const QJString state = m_OrigRecord.GetValue("CRESTS");
     if (state == "0") {
         pnOpenIn->SetVisible(false);
         pnOpenIn->SetHeight(0);

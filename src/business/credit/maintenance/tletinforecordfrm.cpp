@@ -246,13 +246,8 @@ void TLetInfoRecordFrm::LoadCreditLine()
 {
     if (IsBlank(edCrlEnt))
         return;
-    QJProperty request{{"CRLBUS", edCrlEnt->GetText().Std()}, {"BUSTYP", "0040"}, {"CRLTYP", "C"}};
-    if (cbxCRYNUM->ItemIndex() >= 0)
-        request["CRYNUM"] = cbxCRYNUM->GetKey().Std();
-    if (!IsBlank(edCpyCltNbr))
-        request["CLTNBR"] = TrimmedText(edCpyCltNbr);
     // A failed look-up hands back the request, so the number sent goes on as the line's.
-    const QJProperty line = QueryCreditLine(request);
+    const QJProperty line = QueryLetterCreditLine(edCrlEnt, cbxCRYNUM, edCpyCltNbr);
     if (line.GetValue("CRLBUS").empty())
         return;
     edCrlEnt->SetText(AnsiString(line.GetValue("CRLBUS")));
@@ -465,13 +460,19 @@ void TLetInfoRecordFrm::edCpyCltNbrChange(TObject*)
     });
 }
 
+bool TLetInfoRecordFrm::HasApplicant()
+{
+    if (!edCpyCltNbr->GetText().IsEmpty())
+        return true;
+    ShowError(kNoApplicant, "");
+    return false;
+}
+
 void TLetInfoRecordFrm::btnQueryCrlClick(TObject*)
 {
     Guard(*this, FailureInStatus(kFailed), [this] {
-        if (edCpyCltNbr->GetText().IsEmpty()) {
-            ShowError(kNoApplicant, "");
+        if (!HasApplicant())
             return;
-        }
         const std::string currency = cbxCRYNUM->GetKey().Std();
         const auto line = PickCreditLine(currency, edCpyCltNbr->GetText().Std());
         if (!line)
@@ -499,10 +500,8 @@ void TLetInfoRecordFrm::btnQueryCrlClick(TObject*)
 void TLetInfoRecordFrm::SpeedButton8Click(TObject*)
 {
     Guard(*this, FailureInBox(kFailed), [this] {
-        if (edCpyCltNbr->GetText().IsEmpty()) {
-            ShowError(kNoApplicant, "");
+        if (!HasApplicant())
             return;
-        }
         const auto account = PickAccount(TLetterAccount::Margin, edCpyCltNbr->GetText().Std(),
                                          cbxCRYNUM->GetKey().Std(), m_strCpyCltBrn);
         if (!account)
@@ -522,10 +521,8 @@ void TLetInfoRecordFrm::SpeedButton8Click(TObject*)
 void TLetInfoRecordFrm::edDBNACTExit(TObject*)
 {
     Guard(*this, FailureInBox(kFailed), [this] {
-        if (edCpyCltNbr->GetText().IsEmpty()) {
-            ShowError(kNoApplicant, "");
+        if (!HasApplicant())
             return;
-        }
         const std::string number = edDBNACT->GetText().Std();
         if (number.empty() || static_cast<int>(number.size()) > kLongestAccount)
             return;
@@ -542,10 +539,8 @@ void TLetInfoRecordFrm::edDBNACTExit(TObject*)
 void TLetInfoRecordFrm::btnHandClick(TObject*)
 {
     Guard(*this, FailureInBox(kFailed), [this] {
-        if (edCpyCltNbr->GetText().IsEmpty()) {
-            ShowError(kNoApplicant, "");
+        if (!HasApplicant())
             return;
-        }
         // The fees are deducted in renminbi.
         const auto account = zq::lookup::PickAccount(
             {.type = "QY", .client = edCpyCltNbr->GetText().Std(), .currency = "10", .branch = m_strCpyCltBrn, .passive = "0"},
@@ -567,10 +562,8 @@ void TLetInfoRecordFrm::TakePickedFeeAccount(const std::string& number)
 void TLetInfoRecordFrm::edITCLTIACExit(TObject*)
 {
     Guard(*this, FailureInBox(kFailed), [this] {
-        if (edCpyCltNbr->GetText().IsEmpty()) {
-            ShowError(kNoApplicant, "");
+        if (!HasApplicant())
             return;
-        }
         CheckFeeAccount();
     });
 }
@@ -588,31 +581,14 @@ void TLetInfoRecordFrm::CheckFeeAccount()
 
 void TLetInfoRecordFrm::btnIntClick(TObject*)
 {
-    Guard(*this, FailureInBox(kFailed), [this] {
-        const auto beneficiary = zq::lookup::PickBeneficiary();
-        if (!beneficiary)
-            return;
-        edFODNUM->SetText(AnsiString(beneficiary->serial));
-        edFODUSR->SetText(AnsiString(beneficiary->name));
-        edFODADR->SetText(AnsiString(beneficiary->address));
-        m_strFodNum = beneficiary->serial;
-        edFODUSR->SetVisible(true);
-        edFODADR->SetVisible(true);
-    });
+    if (const auto number = PickBeneficiaryInto(*this, {edFODNUM, edFODUSR, edFODADR}))
+        m_strFodNum = *number;
 }
 
 void TLetInfoRecordFrm::btnOpenBnkClick(TObject*)
 {
-    Guard(*this, FailureInBox(kFailed), [this] {
-        const auto bank = zq::lookup::PickBankTerm();
-        if (!bank)
-            return;
-        edOPNBNK->SetText(AnsiString(bank->bankName));
-        lbSAVDAT->SetCaption(AnsiString(bank->term));
-        lbFEERAT->SetCaption(AnsiString(bank->feeRate));
-        BnkVisible->SetVisible(true);
-        m_strBankNum = bank->serial;
-    });
+    if (const auto number = PickOpeningBankInto(*this, {edOPNBNK, lbSAVDAT, lbFEERAT, BnkVisible}))
+        m_strBankNum = *number;
 }
 
 bool TLetInfoRecordFrm::CheckNotAfterAccountingDate(TQJDateTimeEdit* date, const char* message)

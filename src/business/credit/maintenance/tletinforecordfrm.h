@@ -230,4 +230,6 @@ private:
     // The applicant's profile of a client record.
     void ShowApplicant(const QJProperty& client);
     void Submit();
+    // The pickers and checks that need the applicant refuse without one.
+    bool HasApplicant();
 };
