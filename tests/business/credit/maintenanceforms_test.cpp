@@ -342,6 +342,46 @@ TEST_F(MaintenanceForms, TheFeeReDeductionOpensOnlyTheNewDeductionAndSendsItsAcc
                                    "FEEAMT=700.00 ;MSGAMT=100.00 ;SUMFEE=800.00 ;OPRTYP=2")});
 }
 
+struct FeeCeilingCase {
+    const char* name;
+    const char* pool;
+    const char* fee;
+    const char* refusal;  // empty: sent
+};
+
+const FeeCeilingCase kFeeCeilings[] = {
+    {"BelowThePool", kPool, "1999.99", ""},
+    {"AtThePool", kPool, "2000", ""},
+    {"AboveThePool", kPool, "2000.01", "手续费总额[2000.01]不能大于账户资金池额度!"},
+    {"AtTheBalance", kNoPool, "3000", ""},
+    {"AboveTheBalance", kNoPool, "3000.01", "手续费总额不能大于账户可用额度!"},
+};
+
+void PrintTo(const FeeCeilingCase& c, std::ostream* os) { *os << c.name; }
+
+class FeeCeilings : public MaintenanceForms, public testing::WithParamInterface<FeeCeilingCase> {};
+
+TEST_P(FeeCeilings, HoldTheNewFeesToTheDeductionAccountsPoolOrBalance)
+{
+    const FeeCeilingCase& c = GetParam();
+    ReplyLookUps(c.pool);
+    Reply("LTMNTOPR", "[LTMNTOPRY]\r\n");
+    const int result = In<TfrmZQLetInfoFeeAmt>(std::string(kLetter) + " ;CRESTS=2", "Modify", [&](TDriver& d) {
+        Enter(d, "medFEEAMT", c.fee);
+        d.Click("btnOpr");
+    });
+    if (*c.refusal == '\0') {
+        EXPECT_EQ(result, mrOk);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"再扣费请求发送成功!"});
+        return;
+    }
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.refusal});
+    EXPECT_TRUE(Sent("LTMNTOPR").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Credit, FeeCeilings, testing::ValuesIn(kFeeCeilings),
+                         [](const testing::TestParamInfo<FeeCeilingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MaintenanceForms, AFailedFeeAccountCheckLeavesTheFeeReDeductionNoCeiling)
 {
     ReplyLookUps();
