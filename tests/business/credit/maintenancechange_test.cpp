@@ -317,5 +317,28 @@ TEST_F(InformationChange, APickedMarginAccountKeepsTheBalanceItsLookUpGives)
     EXPECT_EQ(LastSentRecord("ACBAISQY").GetValue("CCYNBR"), "32");
 }
 
+TEST_F(InformationChange, APickedAccountThatFailsItsCheckIsToldAsTheTypedOnesAre)
+{
+    Reply("ACIMOTQU", "[ACIMOTQUZ]\r\nITMCOD=22201 ;ITMNAM=活期存款\r\n");
+    Reply("ACBAISQY", "[ACBAISQYZ]\r\nACTNBR=601010000006 ;CLTNBR=1001 ;ACTNAM=甲公司 ;BRNNBR=0101 ;CCYNBR=10 ;"
+                      "AVLBAL=10\r\n");
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\n", "ACTNBR", "601010000006");
+    InChange("2", "", [](TDriver& d) {
+        for (const char* picker : {"SpeedButton8", "btnHand"}) {
+            d.InNextModal([](TDriver& m) { m.ClickRow("lvAccountList", 0).Click("btnAdd"); });
+            d.Click(picker);
+        }
+        EXPECT_TRUE(d.Shows("edDBNACT", "601010000006"));
+        EXPECT_TRUE(d.Shows("edITCLTIAC", "601010000006"));
+    });
+    const std::vector<std::string> boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 4u);
+    for (std::size_t i : {0u, 2u})
+        EXPECT_NE(boxes[i].find("APPUB11"), std::string::npos) << boxes[i];
+    EXPECT_EQ(boxes[1], "操作失败");
+    EXPECT_EQ(boxes[3], "操作失败");
+    EXPECT_EQ(LastSentRecord("ACBAISQY").GetValue("CCYNBR"), "10");
+}
+
 }  // namespace
 }  // namespace zq::test

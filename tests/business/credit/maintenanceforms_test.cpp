@@ -149,6 +149,31 @@ TEST_F(MaintenanceForms, AStoredDateThatIsNoDateEndsTheLoadingOnceAndLeavesNothi
     EXPECT_TRUE(Codes().empty());
 }
 
+TEST_F(MaintenanceForms, BlankKeysAskNothingAndTheLoadingGoesOn)
+{
+    Reply("LGCLTQRY", kClient);
+    In<TZQLetInfoChg>("MSGTYP=1 ;CRYNUM=10 ;APLCLT=10 ;FODNUM=  ;OPNBNK= ;CRESTS=0", "Modify", [](TDriver& d) {
+        EXPECT_TRUE(d.IsEnabled("btnOpr"));
+        EXPECT_FALSE(d.IsVisible("BnkVisible"));
+        EXPECT_FALSE(d.IsEnabled("DeleteBtn"));
+    });
+    EXPECT_EQ(Codes(), std::vector<std::string>{"LGCLTQRY"});
+}
+
+TEST_F(MaintenanceForms, AnAccountingDateThatIsNoDateIsToldByTheDateCheckAndTheLoadingGoesOn)
+{
+    host_.SetSetting("LoginInfo.AccDate", "2026-13-01");
+    ReplyLookUps();
+    In<TZQLetInfoChg>(std::string(kLetter) + " ;CRESTS=0", "Modify", [](TDriver& d) {
+        EXPECT_TRUE(d.IsEnabled("btnOpr"));
+        EXPECT_TRUE(d.Shows("dtStrDte", "20260301"));
+    });
+    const std::vector<std::string> boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("BLCVT00"), std::string::npos) << boxes[0];
+    EXPECT_EQ(Codes().back(), "LTSERNUM");
+}
+
 TEST_F(MaintenanceForms, TheViewShowsTheLetterReadOnlyAndWithoutItsIssueDataUntilItHasANumber)
 {
     int heights[2] = {};
