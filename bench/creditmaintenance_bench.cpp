@@ -142,7 +142,7 @@ void Check(benchmark::State& state, const TfrmZQLtManageMain& form)
         state.SkipWithError("the list does not hold every row");
 }
 
-void BM_MaintenanceListQuery(benchmark::State& state)
+void BM_LetterMaintenanceQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TfrmZQLtManageMain> form = OpenList();
@@ -155,7 +155,7 @@ void BM_MaintenanceListQuery(benchmark::State& state)
     Check(state, *form);
 }
 
-void BM_MaintenanceListBaseline(benchmark::State& state)
+void BM_LetterMaintenanceBaseline(benchmark::State& state)
 {
     Host();
     const QJPropertyVector& decoded = DecodedRows();
@@ -174,5 +174,5 @@ void BM_MaintenanceListBaseline(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_MaintenanceListQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MaintenanceListBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterMaintenanceQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterMaintenanceBaseline)->Unit(benchmark::kMillisecond);
