@@ -1,5 +1,7 @@
 // The business windows of the menu commands, one line a command.
 
+#include "business/credit/arrival/tzqletterofcaorder.h"
+#include "business/credit/arrival/tzqletterofcaordercheckfrm.h"
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/credit/maintenance/tfrmzqltmanagemain.h"
@@ -22,6 +24,8 @@ struct TMenuWindows {
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TfrmZQLtManageMain>(8);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
+        zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);
+        zq::RegisterMenuWindow<TZQLetterOfCAOrderCheckfrm>(11);
         // Maintenance, each row also choosable.
         zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
         zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);
