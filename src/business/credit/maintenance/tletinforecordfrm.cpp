@@ -26,7 +26,6 @@
 #include "host/messages.h"
 #include "host/sc.h"
 #include "platform/rtl/tstrings.h"
-#include "platform/vcl/tcolor.h"
 #include "util/amountconvert.h"
 #include "util/qjdatetime.h"
 
