@@ -367,5 +367,20 @@ TEST_F(ChangeHandlers, ABlankCurrencyOrFeeAccountIsNotLookedUp)
     EXPECT_EQ(Codes(), std::vector<std::string>{"LGCLTQRY"});
 }
 
+TEST_F(ChangeHandlers, ABankAccountOfAnotherKindIsRefusedAfterItsChoice)
+{
+    ReplyItemList();
+    Reply("ACBAISQY", "[ACBAISQYZ]\r\nACTNBR=601010000005 ;ACTNAM=甲公司 ;CCYNBR=10 ;AVLBAL=1\r\n");
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000005 ;ACTNAM=甲公司 ;OPTTYP=QY01\r\n", "ACTNBR", "601010000005");
+    Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=建设银行\r\n", "CLTNBR", "9001");
+    InModify("BUSCTG=1 ;OPNBNK=9001", [](TDriver& d) {
+        d.InNextModal([](TDriver& search) { search.DoubleClickRow("lvAccountList", 0); });
+        d.AnswerNextBox(IDOK, "APPUB12").AnswerNextBox(IDOK, "操作失败");
+        d.Click("spbtnedBNKACC");
+        EXPECT_TRUE(d.Shows("edBNKACC", "601010000005"));
+        EXPECT_FALSE(d.IsVisible("edbnk"));
+    });
+}
+
 }  // namespace
 }  // namespace zq::test
