@@ -1,5 +1,7 @@
 // The business windows of the menu commands, one line a command.
 
+#include "business/credit/arrival/tzqletterofcaorder.h"
+#include "business/credit/arrival/tzqletterofcaordercheckfrm.h"
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
@@ -20,6 +22,8 @@ struct TMenuWindows {
         zq::RegisterMenuWindow<TfrmZQLetterOfGuarantee>(3);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
+        zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);
+        zq::RegisterMenuWindow<TZQLetterOfCAOrderCheckfrm>(11);
         // Maintenance, each row also choosable.
         zq::RegisterMenuWindow<TfrmBMauCorrMainsfrc>(13, true, true);
         zq::RegisterMenuWindow<TfrmTypeRelMains>(14, true, true);
