@@ -34,6 +34,9 @@ const CheckCase kChecks[] = {
     {"AnExpiryOnTheAccountingDate", "FiveType", "ENDDTE=2024-03-15", [](TDriver&) {}, {"SU00002"}, "dteENDDTE"},
     {"AFeeDateAfterTheAccountingDate", "FEE", "", [](TDriver& d) { d.Focus("dteFEEDTE").Type("20240316"); },
      {"SU00008", "SU00008"}, "dteFEEDTE"},
+    // An empty used credit counts 0: the amount is short of the margin, not unreadable.
+    {"AnAmountNotCoveredWithoutUsedCredit", "Modify", "BNDAMT=200000 ;ENTAMT= ;CRLENT=EDB001 ;CRLRAT=1",
+     [](TDriver&) {}, {"SU00003"}, "medCONAMT"},
     {"AMarginDateAfterTheAccountingDate", "Modify", kWithAccounts,
      [](TDriver& d) {
          AddToMargin(d, "100");
@@ -106,6 +109,17 @@ TEST_P(ChangeChecks, RefuseWithTheirMessageAndFocusAndSendNothing)
 
 INSTANTIATE_TEST_SUITE_P(Confirm, ChangeChecks, testing::ValuesIn(kChecks),
                          [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MaintenanceTest, AnAccountingDateThatIsNoDateStopsTheConfirm)
+{
+    ReplySetUp();
+    host_.SetSetting("LoginInfo.AccDate", "2024-02-30");
+    InChange("Modify", kMaintainedRow, [](TDriver& d) {
+        d.AnswerNextBox(IDOK, "BLCVT00").Click("btnBatchOper");
+        d.Click("btnExit");
+    });
+    EXPECT_TRUE(Records("LGMNTOPR").empty());
+}
 
 }  // namespace
 }  // namespace zq::test

@@ -367,5 +367,46 @@ TEST_F(ChangeHandlers, ABlankCurrencyOrFeeAccountIsNotLookedUp)
     EXPECT_EQ(Codes(), std::vector<std::string>{"LGCLTQRY"});
 }
 
+TEST_F(ChangeHandlers, ABankAccountOfAnotherKindIsRefusedAfterItsChoice)
+{
+    ReplyItemList();
+    Reply("ACBAISQY", "[ACBAISQYZ]\r\nACTNBR=601010000005 ;ACTNAM=甲公司 ;CCYNBR=10 ;AVLBAL=1\r\n");
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000005 ;ACTNAM=甲公司 ;OPTTYP=QY01\r\n", "ACTNBR", "601010000005");
+    Reply("LGCLTQRY", "[LGCLTQRYY]\r\nCLTNAM=建设银行\r\n", "CLTNBR", "9001");
+    InModify("BUSCTG=1 ;OPNBNK=9001", [](TDriver& d) {
+        d.InNextModal([](TDriver& search) { search.DoubleClickRow("lvAccountList", 0); });
+        d.AnswerNextBox(IDOK, "APPUB12").AnswerNextBox(IDOK, "操作失败");
+        d.Click("spbtnedBNKACC");
+        EXPECT_TRUE(d.Shows("edBNKACC", "601010000005"));
+        EXPECT_FALSE(d.IsVisible("edbnk"));
+    });
+}
+
+TEST_F(MaintenanceTest, TheApplicantsDescriptionHoldsOnlyThePartsTheServerGave)
+{
+    struct Case {
+        const char* client;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"CNRNAM=中国 ;PVCNAM=广东省 ;CTYNAM=广州市", "申请人所在地:中国-广东省-广州市"},
+        {"PVCNAM= 广东省 ;CTYNAM=广州市", "-广东省-广州市"},
+        {"CNRNAM=中国 ;FATCLT=甲集团 ;NAMFLG=2 ;ECSQLT=贸易", "申请人所在地:中国  归属母公司:甲集团  企业规模:2  行业:贸易"},
+        {"CLTNAM=甲公司", ""},
+    };
+    // One look-up a window, answered in turn.
+    for (const Case& c : cases)
+        Reply("LGCLTQRY", std::string("[LGCLTQRYY]\r\n") + c.client + "\r\n");
+    Reply("CPACCQRY", "[CPACCQRYZ]\r\n");
+    Reply("ACBAIQUY", "[ACBAIQUYZ]\r\nACTNBR=601010000001 ;ACTNAM=户 ;OPTTYP=QY01 ;BRNNBR=0200\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client);
+        InChange("VIEW", kMaintainedRow, [&](TDriver& d) {
+            EXPECT_EQ(d.Caption("lbedAPLCLT"), c.shown);
+            d.Click("btnExit");
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zq::test

@@ -12,9 +12,12 @@
 #include "forms/commpaged.h"
 #include "forms/guard.h"
 #include "host/messages.h"
-#include "platform/win/dialogs.h"
 
 using namespace zq::forms;
+
+namespace {
+constexpr int kConfirmed = 1;
+}
 
 const TClassInfo& TTerminationReasonFrm::Info()
 {
@@ -67,7 +70,7 @@ void TTerminationReasonFrm::btnBatchOperClick(TObject*)
 
 void TTerminationReasonFrm::btnClearClick(TObject*)
 {
-    if (AskConfirm("是否清空所有数据?", "") == IDOK)
+    if (AskConfirm("是否清空所有数据?", "") == kConfirmed)
         ClearInputs(pnl1Body);
 }
 
