@@ -242,8 +242,8 @@ void TCounterHost::Start()
 {
     // Before any library is loaded, so that a log that cannot be written ends the start plainly.
     std::string whyNot;
-    const int sessionLog = comm::OpenSessionLogFile(options_.sessionLog, whyNot);
-    if (sessionLog < 0)
+    const int sessionLog = options_.sessionLog.empty() ? -1 : comm::OpenSessionLogFile(options_.sessionLog, whyNot);
+    if (sessionLog < 0 && !options_.sessionLog.empty())
         throw std::runtime_error("cannot write the session log " + options_.sessionLog + ": " + whyNot);
     struct TDescriptor {
         int fd;

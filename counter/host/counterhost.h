@@ -33,7 +33,7 @@ public:
     struct TOptions {
         std::string dataFolder;  // the settings, the language data, the replies
         std::string libraryFolder;
-        std::string sessionLog;
+        std::string sessionLog;  // empty: no log
         std::string module = "ZQAssure.dll";
     };
 

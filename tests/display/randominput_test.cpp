@@ -1,7 +1,8 @@
-// The counter host in windows under random input: clicks, double clicks, wheels, keys and text
-// over the windows of commands 1, 13 and 14. Nothing may crash, no sanitizer may report, and the
-// host must still answer and end when its main window is closed. The seed is printed;
-// ZQ_RANDOM_SEED=N replays a run.
+// The counter host in windows under hostile use. Random input: clicks, double clicks, wheels, keys
+// and text over the windows of commands 1, 13 and 14; nothing may crash, no sanitizer may report,
+// and the host must still answer and end when its main window is closed. The seed is printed;
+// ZQ_RANDOM_SEED=N replays a run. A display that goes away ends the host without leaving its
+// installation behind.
 
 #include <signal.h>
 #include <spawn.h>
@@ -120,12 +121,82 @@ bool Appears(const std::string& display, const std::string& caption)
     return false;
 }
 
-bool Ended(pid_t host, int& status) { return waitpid(host, &status, WNOHANG) == host; }
-
 std::string ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A host in windows on the display, its temporary folder and output in a folder of the test's.
+class HostOnScreen {
+public:
+    explicit HostOnScreen(const std::string& display)
+    {
+        char folder[] = "/tmp/zqonscreen-XXXXXX";
+        if (!mkdtemp(folder))
+            return;
+        base_ = folder;
+        fs::create_directory(base_ + "/tmp");
+        const char* bin = std::getenv("ZQ_BIN");
+        const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 TMPDIR=" + base_ +
+                                    "/tmp exec timeout -s KILL 120 " + (bin ? bin : ".") + "/zqcounter --log " + base_ +
+                                    "/session.log </dev/null >" + Output() + " 2>&1";
+        const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+        if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+            pid_ = -1;
+    }
+    ~HostOnScreen()
+    {
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status_, 0);
+        }
+        if (!base_.empty())
+            fs::remove_all(base_);
+    }
+    HostOnScreen(const HostOnScreen&) = delete;
+    HostOnScreen& operator=(const HostOnScreen&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    // Whether the host has ended by now (waiting up to seconds for it).
+    bool Ended(std::time_t seconds = 0)
+    {
+        for (const std::time_t until = std::time(nullptr) + seconds; !ended_;) {
+            ended_ = waitpid(pid_, &status_, WNOHANG) == pid_;
+            if (ended_ || std::time(nullptr) >= until)
+                break;
+            ::usleep(100000);
+        }
+        return ended_;
+    }
+    int Status() const { return status_; }
+    std::string Shown() const { return ReadAll(Output()); }
+    bool InstallationLeft() const { return !fs::is_empty(base_ + "/tmp"); }
+
+private:
+    std::string Output() const { return base_ + "/host.out"; }
+
+    std::string base_;
+    pid_t pid_ = -1;
+    int status_ = 0;
+    bool ended_ = false;
+};
+
+// Xlib ends the process when the display's connection is lost: the installation goes with it.
+TEST(CounterHostOnScreen, ALostDisplayEndsTheHostAndLeavesNoInstallation)
+{
+    auto server = std::make_unique<XServer>();
+    if (!server->Running())
+        GTEST_SKIP() << "no X server for the display tests: " << server->Failure();
+    if (!HaveProgram("xdotool"))
+        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    HostOnScreen host(server->Name());
+    ASSERT_TRUE(host.Started());
+    ASSERT_EQ(XDoTool(server->Name(), "search --sync --name '^QJCounter$'"), 0) << host.Shown();
+    EXPECT_TRUE(host.InstallationLeft());
+    server.reset();
+    ASSERT_TRUE(host.Ended(20)) << host.Shown();
+    EXPECT_FALSE(host.InstallationLeft()) << host.Shown();
 }
 
 TEST(CounterHostOnScreen, RandomInputOverItsWindowsCrashesNothingAndEveryWindowAnswers)
@@ -135,25 +206,13 @@ TEST(CounterHostOnScreen, RandomInputOverItsWindowsCrashesNothingAndEveryWindowA
         GTEST_SKIP() << "no X server for the display tests: " << server.Failure();
     if (!HaveProgram("xdotool"))
         GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
-    const char* bin = std::getenv("ZQ_BIN");
-    ASSERT_TRUE(bin);
     const char* replay = std::getenv("ZQ_RANDOM_SEED");
     const unsigned seed = replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10)) : std::random_device()();
     std::cout << "random input seed " << seed << " (ZQ_RANDOM_SEED=" << seed << " replays it)\n";
     SCOPED_TRACE("random input seed " + std::to_string(seed));
     std::mt19937 random(seed);
-
-    char folder[] = "/tmp/zqrandom-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder));
-    const std::string base = folder;
-    fs::create_directory(base + "/tmp");
-    const std::string out = base + "/host.out";
-    const std::string command = "DISPLAY=" + server.Name() + " SDL_VIDEODRIVER=x11 TMPDIR=" + base +
-                                "/tmp exec timeout -s KILL 120 " + bin + "/zqcounter --log " + base +
-                                "/session.log </dev/null >" + out + " 2>&1";
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-    pid_t host = -1;
-    ASSERT_EQ(posix_spawn(&host, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    HostOnScreen host(server.Name());
+    ASSERT_TRUE(host.Started());
 
     // The three windows, opened from the main window's list (its rows are the commands in order)
     // by the keys, each found on the screen by its caption.
@@ -162,46 +221,40 @@ TEST(CounterHostOnScreen, RandomInputOverItsWindowsCrashesNothingAndEveryWindowA
     const std::string raise = "search --sync --name '^QJCounter$' windowraise %1 sleep 0.5 ";
     const std::pair<int, std::u8string_view> kCommands[] = {
         {0, u8"保函新增管理"}, {12, u8"银行存期关联维护"}, {13, u8"受益人关联信息维护"}};
+    ASSERT_EQ(XDoTool(server.Name(), "search --sync --name '^QJCounter$'"), 0) << host.Shown();
     for (const auto& [downs, caption] : kCommands) {
         std::string keys;
         for (int i = 0; i < downs; ++i)
             keys += "key Down ";
-        EXPECT_EQ(XDoTool(server.Name(), raise + row + "click --delay 1 1 key Home " + keys + "key Return"), 0);
-        EXPECT_TRUE(Appears(server.Name(), std::string(caption.begin(), caption.end())))
-            << "command " << downs + 1 << " opened no window";
+        // A host still busy with its start may miss the first keys: they are given again.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            XDoTool(server.Name(), raise + row + "click --delay 1 1 key Home " + keys + "key Return");
+            opened = Appears(server.Name(), std::string(caption.begin(), caption.end()));
+        }
+        EXPECT_TRUE(opened) << "command " << downs + 1 << " opened no window";
     }
 
-    int status = 0;
-    bool ended = false;
     int sent = 0;
-    for (const std::time_t until = std::time(nullptr) + kRunFor; !ended && std::time(nullptr) < until;) {
+    for (const std::time_t until = std::time(nullptr) + kRunFor; !host.Ended() && std::time(nullptr) < until;) {
         std::string events;
         for (int i = 0; i < kEventsAChunk; ++i)
             events += RandomEvent(random, main) + " ";
         XDoTool(server.Name(), events);
         sent += kEventsAChunk;
-        ended = Ended(host, status);
     }
     std::cout << sent << " random events sent\n";
-    EXPECT_FALSE(ended) << "the host ended under the random input: " << status << "\n" << ReadAll(out);
+    EXPECT_FALSE(host.Ended()) << "the host ended under the random input: " << host.Status() << "\n" << host.Shown();
 
     // Boxes and modal windows are answered, then the main window is closed; the host must end.
-    const std::time_t deadline = std::time(nullptr) + kAnswerWithin;
-    while (!ended && std::time(nullptr) < deadline) {
+    for (const std::time_t until = std::time(nullptr) + kAnswerWithin; !host.Ended() && std::time(nullptr) < until;)
         XDoTool(server.Name(), "key Escape key Return " + raise + At(main.close.X, main.close.Y) + "click --delay 1 1 sleep 0.5");
-        ended = Ended(host, status);
-    }
-    if (!ended) {
-        kill(host, SIGKILL);
-        waitpid(host, &status, 0);
-    }
-    const std::string shown = ReadAll(out);
-    EXPECT_TRUE(ended) << "the host stopped answering: its main window did not close within 10 s\n" << shown;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << shown;
+    const std::string shown = host.Shown();
+    EXPECT_TRUE(host.Ended()) << "the host stopped answering: its main window did not close within 10 s\n" << shown;
+    EXPECT_TRUE(WIFEXITED(host.Status()) && WEXITSTATUS(host.Status()) == 0) << host.Status() << "\n" << shown;
     EXPECT_EQ(shown.find("Sanitizer"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("runtime error"), std::string::npos) << shown;
-    EXPECT_TRUE(fs::is_empty(base + "/tmp")) << "the host left its installation behind";
-    fs::remove_all(base);
+    EXPECT_FALSE(host.InstallationLeft()) << "the host left its installation behind";
 }
 
 }  // namespace
