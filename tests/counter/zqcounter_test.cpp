@@ -135,7 +135,8 @@ TEST_F(CounterHost, ALineThatCannotActSaysWhyAndTheSessionGoesOn)
 {
     for (const Refusal& refusal : kRefusals) {
         testing::ScopedTrace at(refusal.where.file_name(), static_cast<int>(refusal.where.line()), refusal.input);
-        const auto run = RunCounter(Options(std::string(refusal.input) + "windows\n"));
+        // The test module, which leaves a command without a window.
+        const auto run = RunCounter(WithTestWindow(std::string(refusal.input) + "windows\n"));
         EXPECT_EQ(AfterMenu(run.out), std::string(refusal.shown) + "no window is open\n");
         EXPECT_EQ(run.ExitCode(), 1);
     }
