@@ -249,7 +249,7 @@ TEST_F(Enquiry, RowsShowTheirNamesAndAmountsAndNoMarginForTheLineAlone)
                          "BUSNUM=B2 ;MSGTYP=1 ;BNDAMT=300\r\n");
     const std::vector<std::string> rows = d.Rows("plResult");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "B1 | LC1 | 已开立 |  | 存续 | 正常 | 即期信用证 | 美元 | 100,000.00 |  |  |  |  |  |  |  |  |  "
+    EXPECT_EQ(rows[0], "B1 | LC1 | 已开证 |  | 存续 | 正常 | 即期信用证 | 美元 | 100,000.00 |  |  |  |  |  |  |  |  |  "
                        "|  | 企业额度 |  | 5,000.00 |  |  |  |  |  | 关注");
     const QJStringVector second = SplitText(rows[1], " | ", true);
     EXPECT_EQ(second.at(23), "300.00");

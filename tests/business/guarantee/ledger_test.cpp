@@ -101,7 +101,7 @@ TEST_F(Ledger, EveryFilterGoesInTheRequestWithTheNamesOfItsCodes)
     d.Pick("cbxCryNum", "32-美元");
     d.Pick("cbxRstatus", "1-已终止");
     d.Pick("cbxEpMark", "1-已到期");
-    d.Pick("cbxIsEp", "0-否");
+    d.Pick("cbxIsEp", "0-未终止");
     d.Pick("cbxRFlag", "1-已改期");
     d.Focus("edBGNDAT").Type("20240101");
     d.Focus("edENDDAT").Type("20241231");
@@ -110,7 +110,7 @@ TEST_F(Ledger, EveryFilterGoesInTheRequestWithTheNamesOfItsCodes)
     EXPECT_EQ(Records("LGLGRQRY"),
               QJPropertyVector{Rec("BUSCTG=1 ;C_BUSCTG=银行保函 ;CONNUM=BH-1* ;BUSNUM=YW01 ;PERMTH=12 ;BUSTYP=02 ;"
                                    "C_BUSTYP=履约保函 ;APLCLT=1001 ;CRYNUM=32 ;C_CRYNUM=美元 ;STATUS=1 ;C_STATUS=已终止 ;"
-                                   "DUESTS=1 ;C_DUESTS=已到期 ;ADVSTS=0 ;C_ADVSTS=否 ;DLYSTS=1 ;C_DLYSTS=已改期 ;"
+                                   "DUESTS=1 ;C_DUESTS=已到期 ;ADVSTS=0 ;C_ADVSTS=未终止 ;DLYSTS=1 ;C_DLYSTS=已改期 ;"
                                    "STRDTE=2024-01-01 ;ENDDTE=2024-12-31 ;OPNBNK=9001")});
 }
 
