@@ -6,6 +6,7 @@
 #include "business/credit/issue/tzqletcredman.h"
 #include "business/guarantee/issue/ttletguaraman.h"
 #include "business/guarantee/maintenance/tfrmzqletterofguarantee.h"
+#include "business/guarantee/review/tzqletfindfrm.h"
 #include "business/lookup/tfrmbmaucorrmainsfrc.h"
 #include "business/lookup/tfrmtyperelmains.h"
 #include "module/zqmodule.h"
@@ -20,6 +21,7 @@ struct TMenuWindows {
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
         zq::RegisterMenuWindow<TfrmZQLetterOfGuarantee>(3);
+        zq::RegisterMenuWindow<TZQLetFindFrm>(4);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
         zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);

@@ -175,13 +175,13 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
         const char* columns = kBankColumns;
         if (category == "0") {
             for (QJProperty& row : rows)
-                AddClientName(row, "APLCLT", "APLNAM");
+                AddClientName(*this, row, "APLCLT", "APLNAM");
             shown = lvResult;
             columns = kOrdinaryColumns;
         } else if (category == "1") {
             for (QJProperty& row : rows) {
-                AddClientName(row, "OPNBNK", "CLTNAM");
-                AddClientName(row, "APLCLT", "APLNAM");
+                AddClientName(*this, row, "OPNBNK", "CLTNAM");
+                AddClientName(*this, row, "APLCLT", "APLNAM");
             }
             shown = lvResult2;
         } else if (category.empty()) {
@@ -194,15 +194,6 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
         shown->Add(std::move(rows), columns);
         shown->Sort(kBySerialNumber, false);
     });
-}
-
-void TTLetGuaraMan::AddClientName(QJProperty& row, const std::string& number, const std::string& name)
-{
-    const QJString client = row.GetValue(number);
-    if (client.empty())
-        return;
-    const QJPropertyVector found = QueryClientData(*this, client);
-    row[name] = found.empty() ? QJString() : found.front().GetValue("CLTNAM");
 }
 
 void TTLetGuaraMan::lvResultlonSelectItem(TObject*, TListItem*, bool)
