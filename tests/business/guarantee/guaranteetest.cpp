@@ -37,7 +37,7 @@ std::string Parameters()
            Parameter("LOBUSTP1", {{"0030", "保函额度"}, {"0040", "信用证额度"}}) +
            Parameter("LOTRSTYP", {{"A", "占用"}}) +
            Parameter("LETFADVF", {{"0", "未到期"}, {"1", "已到期"}}) +
-           Parameter("LETFADST", {{"0", "未终止"}, {"1", "已终止"}}) +
+           Parameter("LETFADST", {{"0", "否"}, {"1", "是"}}) +
            Parameter("LETFRESF", {{"0", "未改期"}, {"1", "已改期"}}) +
            Parameter("ACBNDFLG", {{"0", "追加保证金"}, {"1", "减少保证金"}});
 }

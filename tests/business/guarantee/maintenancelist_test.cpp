@@ -72,9 +72,9 @@ TEST_F(MaintenanceList, PagesAreMergedCodesNamedAndEachRowsClientsLookedUp)
     EXPECT_EQ(d.Rows("plResult"),
               (std::vector<std::string>{
                   "银行保函 | BH001 | B001 | 1001 | 广州甲贸易有限公司 | 9001 | 建设银行 | 12 | 投标保函 | "
-                  "1,000,000.00 | 人民币 | 正常 | 未到期 | 未终止 | 已改期 | 1 | 乙公司 | 20240110 | 20250110 | "
+                  "1,000,000.00 | 人民币 | 正常 | 未到期 | 否 | 已改期 | 1 | 乙公司 | 20240110 | 20250110 | "
                   "601010000001 | 0.12 | 1,234.50 | EDB001 | 500.00 | 601010000002 | 200.00",
-                  "普通保函 | BH002 | B002 |  | 原名 |  | 原行 |  |  | 20.50 | 美元 | 关注 | 未到期 | 已终止 | "
+                  "普通保函 | BH002 | B002 |  | 原名 |  | 原行 |  |  | 20.50 | 美元 | 关注 | 未到期 | 是 | "
                   "未改期 |  |  |  |  |  |  |  |  |  |  | "}));
 }
 
@@ -274,7 +274,7 @@ TEST_F(MaintenanceList, AnAcceptedTerminationIsToldAndTheListQueriedAgain)
     QJProperty sent = Rec(kMaintainedRow);
     sent["C_BUSTYP"] = "投标保函";
     sent["C_DUESTS"] = "未到期";
-    sent["C_ADVSTS"] = "未终止";
+    sent["C_ADVSTS"] = "否";
     sent["C_DLYSTS"] = "未改期";
     sent["C_FIVCLS"] = "正常";
     sent["ADVREA"] = "提前结清";
