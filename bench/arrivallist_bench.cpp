@@ -29,11 +29,7 @@ constexpr char kColumns[] =
     "BUSNUM; CRENUM; APLCLT; CLTNAM; C_CRETYP; C_CRYNUM; C_CONAMT; CONBAL; OPNDTE; ENDDTE; OPSDTE; APLLOC; APLPCY; "
     "APLENT; ECSQLT; ECSQST; C_MSGTYP; CRLENT; C_ENTAMT; DBNACT; C_BNDAMT; FODUSR; BAKNAM; SAVDAT; C_FIVCLS";
 
-struct TCode {
-    const char* field;
-    const char* parameter;
-    std::vector<std::pair<const char*, const char*>> names;
-};
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {
@@ -47,22 +43,7 @@ const std::vector<TCode>& Codes()
     return codes;
 }
 
-// The parameters of the codes, set before each run: other benchmarks set tables of their own.
-BenchHost& Host()
-{
-    BenchHost& host = zq::bench::Host();
-    std::string text;
-    for (const TCode& code : Codes()) {
-        const std::string name = code.parameter;
-        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
-        int order = 1;
-        for (const auto& [key, value] : code.names)
-            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
-                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
-    }
-    SetHostTable("SysProp::SysParam", text);
-    return host;
-}
+BenchHost& Host() { return zq::bench::HostWithCodes(Codes()); }
 
 // A letter as the query returns it, without a client number.
 QJProperty Letter(int i)

@@ -21,7 +21,6 @@ namespace {
 
 using zq::bench::BenchHost;
 using zq::bench::Packet;
-using zq::bench::TCode;
 
 constexpr int kRows = 10000;
 // The columns of the credit-line method's list, the one a query of the preselected method fills.

@@ -29,11 +29,7 @@ constexpr char kColumns[] =
     "BUSNUM; CONNUM; CRENUM; CONAMT; C_CRESTS; C_CRETYP; C_CRYNUM; OPSDTE; OPNDTE; ENDDTE; APLCLT; CLTNAM; APLLOC; "
     "APLPCY; APLENT; ECSQLT; ECSQST; FODUSR; C_MSGTYP; C_FIVCLS; BAKNAM; SAVDAT; CRLENT; ENTAMT; DBNACT; BNDAMT";
 
-struct TCode {
-    const char* field;
-    const char* parameter;
-    std::vector<std::pair<const char*, const char*>> names;
-};
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {
@@ -48,22 +44,7 @@ const std::vector<TCode>& Codes()
     return codes;
 }
 
-// The parameters of the codes, set before each run: other benchmarks set tables of their own.
-BenchHost& Host()
-{
-    BenchHost& host = zq::bench::Host();
-    std::string text;
-    for (const TCode& code : Codes()) {
-        const std::string name = code.parameter;
-        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
-        int order = 1;
-        for (const auto& [key, value] : code.names)
-            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
-                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
-    }
-    SetHostTable("SysProp::SysParam", text);
-    return host;
-}
+BenchHost& Host() { return zq::bench::HostWithCodes(Codes()); }
 
 // Letters as the query returns them, without client numbers.
 QJProperty Row(int i)

@@ -41,7 +41,6 @@
 namespace {
 
 using zq::bench::BenchHost;
-using zq::bench::TCode;
 using zq::test::TMemoryProbe;
 
 constexpr char kOrdinaryColumns[] =
