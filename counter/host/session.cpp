@@ -31,12 +31,12 @@ constexpr int kSettleMs = 200;
 
 constexpr std::string_view kHelpHead =
     "A line is a menu number (opens that command's window) or a verb; verbs act on the active\n"
-    "window, controls are named by their name or caption (\"Panel/Name\" where a name repeats,\n"
-    "a word in double quotes may hold blanks):\n";
+    "window, controls are named by their name or their caption as it reads, without its key mark\n"
+    "and colon (\"Panel/Name\" where a name repeats, a word in double quotes may hold blanks):\n";
 constexpr std::string_view kHelpTail =
     "  answer BUTTON               answers the message box on the screen (OK, Cancel, Yes, No, ...)\n"
     "  windows                     the open windows\n"
-    "  show NAME                   one window, by its name, class, caption or number in the list\n"
+    "  show NAME                   one window whole, by its name, class, caption or number in the list\n"
     "  activate NAME               brings a window to the front: the verbs act on it\n"
     "  expect NAME \"VALUE\"         fails the session unless the control NAME shows VALUE (NAME the\n"
     "                              window's class: its caption; \"box\": the box that waits)\n"
