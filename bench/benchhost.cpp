@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/input/tqjstatusbar.h"
+#include "host/sc.h"
 #include "host/xmlpacket.h"
 #include "platform/rtl/tclassinfo.h"
 
@@ -63,6 +64,22 @@ std::string Packet(QJIniPlus table)
 {
     table.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
     return IniPlusToXml(table);
+}
+
+BenchHost& HostWithCodes(const std::vector<TBenchCode>& codes)
+{
+    BenchHost& host = Host();
+    std::string text;
+    for (const TBenchCode& code : codes) {
+        const std::string name = code.parameter;
+        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
+        int order = 1;
+        for (const auto& [key, value] : code.names)
+            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
+                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
+    }
+    SetHostTable("SysProp::SysParam", text);
+    return host;
 }
 
 }  // namespace zq::bench

@@ -3,6 +3,7 @@
 // The host the business benchmarks run their windows in.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/sysproperty.h"
@@ -28,6 +29,16 @@ struct BenchHost {
 };
 
 BenchHost& Host();
+
+// A code field of the rows and its system parameter, with the codes and names it lists.
+struct TBenchCode {
+    const char* field;
+    const char* parameter;
+    std::vector<std::pair<const char*, const char*>> names;
+};
+// The host's system parameters of the codes alone: other benchmarks set tables of their own, so
+// each sets its own before it runs.
+BenchHost& HostWithCodes(const std::vector<TBenchCode>& codes);
 
 // The table as the server sends it: with its success.
 std::string Packet(QJIniPlus table);

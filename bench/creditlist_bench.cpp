@@ -21,6 +21,7 @@ namespace {
 
 using zq::bench::BenchHost;
 using zq::bench::Packet;
+using zq::bench::TCode;
 
 constexpr int kRows = 10000;
 // The columns of the credit-line method's list, the one a query of the preselected method fills.
@@ -28,11 +29,7 @@ constexpr char kCreditLineColumns[] =
     "SERNUM; BUSNUM; CONNUM; C_STATUS; C_CRETYP; C_CRYNUM; CONAMT; OPNDTE; ENDDTE; APLCLT; CLTNAM; APLLOC; APLPCY; "
     "APLENT; ECSQLT; ECSQST; C_MSGTYP; CRLENT; ENTAMT; FODUSR; BAKNAM; SAVDAT; C_FIVCLS";
 
-struct TCode {
-    const char* field;
-    const char* parameter;
-    std::vector<std::pair<const char*, const char*>> names;
-};
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {
@@ -46,22 +43,7 @@ const std::vector<TCode>& Codes()
     return codes;
 }
 
-// The parameters of the codes, set before each run: other benchmarks set tables of their own.
-BenchHost& Host()
-{
-    BenchHost& host = zq::bench::Host();
-    std::string text;
-    for (const TCode& code : Codes()) {
-        const std::string name = code.parameter;
-        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
-        int order = 1;
-        for (const auto& [key, value] : code.names)
-            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
-                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
-    }
-    SetHostTable("SysProp::SysParam", text);
-    return host;
-}
+BenchHost& Host() { return zq::bench::HostWithCodes(Codes()); }
 
 // New letters as the query returns them, without client numbers, in no order.
 const QJIniPlus& ReplyTable()

@@ -41,6 +41,7 @@
 namespace {
 
 using zq::bench::BenchHost;
+using zq::bench::TCode;
 using zq::test::TMemoryProbe;
 
 constexpr char kOrdinaryColumns[] =
@@ -59,11 +60,7 @@ double Now()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-struct TCode {
-    const char* field;
-    const char* parameter;
-    std::vector<std::pair<const char*, const char*>> names;
-};
+using TCode = zq::bench::TBenchCode;
 
 const std::vector<TCode>& Codes()
 {
@@ -82,22 +79,7 @@ const std::vector<TCode>& Codes()
     return codes;
 }
 
-// The parameters of the codes, set before each run: other benchmarks set tables of their own.
-BenchHost& Host()
-{
-    BenchHost& host = zq::bench::Host();
-    std::string text;
-    for (const TCode& code : Codes()) {
-        const std::string name = code.parameter;
-        text += "[" + name + "]\r\nPamPamSub=" + name + " ;PamPamFat=" + name + " ;PamPamPre=0 ;PamPamNam=" + name + "\r\n";
-        int order = 1;
-        for (const auto& [key, value] : code.names)
-            text += std::string("PamPamSub=") + key + " ;PamPamFat=" + name + " ;PamPamPre=" +
-                    std::to_string(order++) + " ;PamPamNam=" + value + "\r\n";
-    }
-    SetHostTable("SysProp::SysParam", text);
-    return host;
-}
+BenchHost& Host() { return zq::bench::HostWithCodes(Codes()); }
 
 // A new guarantee as the query returns it, without an applicant number; rows come in no order.
 QJProperty GuaranteeRow(int i, int rows)

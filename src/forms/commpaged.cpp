@@ -81,7 +81,8 @@ bool CommPropertyVector(const std::string& trcode, const std::string& requestSec
     out.clear();
     QJIniPlus reply;
     const bool result = CommProperty(trcode, requestSection, record, reply);
-    if (!replySection.empty())
-        reply.GetSection(out, replySection);
+    // Taken, not copied: the merged pages can hold tens of thousands of rows.
+    if (const auto found = reply.find(replySection); !replySection.empty() && found != reply.end())
+        out = std::move(found->second);
     return result;
 }

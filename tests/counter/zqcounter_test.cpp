@@ -121,7 +121,7 @@ struct Refusal {
 const Refusal kRefusals[] = {
     {"16\n", "line 1: command 16 is no command of the menu\n"},
     {"0\n", "line 1: command 0 is no command of the menu\n"},
-    {"2\n", "line 1: command 2 opened no window\n"},
+    {"15\n", "line 1: command 15 opened no window\n"},
     {"# a comment\n\nseven\n", "line 3: \"seven\" is no verb; \"help\" lists them\n"},
     {"answer OK\n", "line 1: no box waits for an answer\n"},
     {"show Menu58\n", "line 1: no open window is named \"Menu58\"\n"},
@@ -330,7 +330,7 @@ TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
                                                     u8"clickrow ListClients 0\n"
                                                     u8"pick \"EditClient\n"
                                                     u8"answer OK\n"
-                                                    u8"2\n"
+                                                    u8"15\n"
                                                     u8"show 1\n"
                                                     u8"close\n"
                                                     u8"click BtnQuery\n"
@@ -344,7 +344,7 @@ TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
                             u8"line 6: \"0\" is no number of a row\n"
                             u8"line 7: a quoted word without its closing \"\n"
                             u8"line 8: no box waits for an answer\n"
-                            u8"line 9: command 2 opened no window\n") +
+                            u8"line 9: command 15 opened no window\n") +
                   opened +
                   Utf8(u8"closed: TCounterTestFrm \"柜台测试\"\n"
                        u8"line 12: Click \"BtnQuery\": no form is shown\n"

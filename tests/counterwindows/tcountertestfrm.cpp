@@ -36,6 +36,9 @@ namespace {
 const zq::RegisterClass<TCounterTestFrm> window;
 const zq::RegisterClass<TQJLabeledEdit> labeledEdits;
 const bool onTheMenu = zq::RegisterMenuWindow<TCounterTestFrm>(1);
+// Every command of the module opens a window: the host's refusal of one that opens none needs one
+// taken off.
+const bool offTheMenu = zq::RegisterMenuWindow(15, nullptr);
 }  // namespace
 
 void TCounterTestFrm::BtnQueryClick(TObject*)

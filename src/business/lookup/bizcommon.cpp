@@ -73,10 +73,16 @@ void TranslateCodes(QJPropertyVector& rows, const std::vector<TCodeField>& field
 
 void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const std::string& source)
 {
-    for (QJProperty& row : rows) {
-        const QJString amount = row[source];
-        row[target] = FormatAmount(amount, 2);
-    }
+    FormatAmountFields(rows, {{target, source}});
+}
+
+void FormatAmountFields(QJPropertyVector& rows, const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    for (QJProperty& row : rows)
+        for (const auto& [target, source] : fields) {
+            const QJString amount = row[source];
+            row[target] = FormatAmount(amount, 2);
+        }
 }
 
 void FillCurrencyCombo(TCustomQJComboBox* combo, bool all)

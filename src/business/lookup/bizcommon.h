@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/qjtypes.h"
@@ -41,6 +42,9 @@ void TranslateCodes(QJPropertyVector& rows, const std::vector<TCodeField>& field
 // Writes into target of every row the display form (two decimals, thousands separators) of the
 // amount in source; target may be source itself.
 void FormatAmountFields(QJPropertyVector& rows, const std::string& target, const std::string& source);
+// The same for several fields, each a target and its source, in their order within each row; each
+// row is written whole while it is at hand, which a long reply needs.
+void FormatAmountFields(QJPropertyVector& rows, const std::vector<std::pair<std::string, std::string>>& fields);
 
 // Fillings of a key/value combo box; what is shown of each entry is the combo box's own setting.
 // The currencies of the host table, all or those of status "A".

@@ -42,6 +42,15 @@ QJPropertyVector QueryClientData(TTemplateFrm& form, const std::string& clientNu
     return QueryRecords(form, "LGCLTQRY", record, "客户数据查询中", "客户查询成功");
 }
 
+void AddClientName(TTemplateFrm& form, QJProperty& row, const std::string& number, const std::string& name)
+{
+    const QJString client = row.GetValue(number);
+    if (client.empty())
+        return;
+    const QJPropertyVector found = QueryClientData(form, client);
+    row[name] = found.empty() ? QJString() : found.front().GetValue("CLTNAM");
+}
+
 QJPropertyVector QueryExchangeRate(TTemplateFrm& form, const std::string& currencyNumber, const std::string& busy,
                                    const std::string& done)
 {

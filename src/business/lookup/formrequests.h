@@ -22,6 +22,10 @@ QJPropertyVector QueryRecords(TTemplateFrm& form, const std::string& trcode, con
 
 // The client data query "LGCLTQRY" for one client number: name, location, profile.
 QJPropertyVector QueryClientData(TTemplateFrm& form, const std::string& clientNumber);
+// The name of the client whose number a list row holds, asked for that row alone; a row without
+// the number keeps the name the server sent, and a client the server does not know has an empty
+// name.
+void AddClientName(TTemplateFrm& form, QJProperty& row, const std::string& number, const std::string& name);
 
 // The exchange-rate query "LGEXRQRY" for one currency number; each caller names its texts. The
 // rate ("EXGRAT") is the text as the server sent it.

@@ -119,7 +119,12 @@ std::optional<TChosenCreditLine> PickCreditLine(const TCreditLineFilter& filter)
                              {"CRYNUM", filter.currency},
                              {"CLTNBR", filter.client},
                              {"BUSTYP", filter.business}};
-    return RunPicker(&ReadCreditLine, request);
+    return PickCreditLine(request);
+}
+
+std::optional<TChosenCreditLine> PickCreditLine(const QJProperty& condition)
+{
+    return RunPicker(&ReadCreditLine, condition);
 }
 
 std::optional<TChosenBankTerm> PickBankTerm() { return RunPicker(&ReadBankTerm, false, true); }

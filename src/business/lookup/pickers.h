@@ -63,6 +63,8 @@ struct TChosenCreditLine {
 };
 // The credit-line picker, with the lines queried while it is made.
 std::optional<TChosenCreditLine> PickCreditLine(const TCreditLineFilter& filter);
+// The same with the condition record as the caller builds it, every field sent as it is.
+std::optional<TChosenCreditLine> PickCreditLine(const QJProperty& condition);
 
 // The association lists as pickers, queried by the operator.
 struct TChosenBankTerm {

@@ -25,7 +25,13 @@ std::string Parameters()
            Parameter("APOPTCOD", {{"NB", "内部账户"}, {"QY", "企业账户"}, {"YH", "银行账户"}}) +
            Parameter("LOSTSCO2", {{"0", "正常"}, {"1", "冻结"}}) +
            Parameter("LOBUSTP1", {{"0030", "保函额度"}, {"0040", "信用证额度"}}) +
-           Parameter("LOTRSTYP", {{"A", "占用"}});
+           Parameter("LOTRSTYP", {{"A", "占用"}}) +
+           Parameter("ISSTAUEO", {{"0", "未开立"}, {"1", "已开立"}, {"2", "已终止"}}) +
+           Parameter("SURVSIGN", {{"0", "存续"}, {"1", "到期"}}) +
+           Parameter("LETFSTAT", {{"0", "正常"}, {"1", "待复核"}}) +
+           Parameter("LCASTATU", {{"0", "待开证"}, {"1", "已开证"}, {"2", "部分到单"}}) +
+           Parameter("LCASMODE", {{"0", "全额到单"}, {"1", "部分到单"}}) +
+           Parameter("LOCCTYPE", {{"0", "付款"}, {"1", "拒付"}});
 }
 
 }  // namespace

@@ -23,38 +23,10 @@ constexpr char kTwoRows[] =
 
 constexpr char kClient1001[] = "[LGCLTQRYY]\r\nCLTNAM=广州甲贸易有限公司 ;CNRNAM=中国\r\n";
 
-class GuaranteeList : public GuaranteeTest {
+class GuaranteeList : public RecordListTest<TTLetGuaraMan> {
 protected:
-    ~GuaranteeList() override
-    {
-        if (form_ && !watch_.Gone(form_))
-            delete form_;
-    }
-
-    // Command 1's window, modeless, once its combo boxes are filled.
-    TDriver& Open()
-    {
-        form_ = Create<TTLetGuaraMan>(Application);
-        watch_.Watch(form_);
-        driver_ = std::make_unique<TDriver>(form_);
-        driver_->Wait(100);
-        return *driver_;
-    }
-
-    // The list with its rows as they stand after a query of the sub-category.
-    TDriver& Queried(const std::string& category, const std::string& rows = kTwoRows)
-    {
-        Reply("LGMNTQRY", rows);
-        TDriver& d = Open();
-        if (category != "0")
-            d.Pick("cbxCtg", category);
-        d.Click("btnQuery");
-        return d;
-    }
-
-    TTLetGuaraMan* form_ = nullptr;
-    FreeWatch watch_;
-    std::unique_ptr<TDriver> driver_;
+    using RecordListTest::Queried;
+    TDriver& Queried(const std::string& category) { return Queried(category, kTwoRows); }
 };
 
 TEST_F(GuaranteeList, OpensWithTheBankListAndOnlyTheFreeButtonsAndQueriesNothing)

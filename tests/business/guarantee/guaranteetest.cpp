@@ -35,7 +35,15 @@ std::string Parameters()
            Parameter("APOPTCOD", {{"NB", "内部账户"}, {"QY", "企业账户"}, {"YH", "银行账户"}}) +
            Parameter("LOSTSCO2", {{"0", "正常"}, {"1", "冻结"}}) +
            Parameter("LOBUSTP1", {{"0030", "保函额度"}, {"0040", "信用证额度"}}) +
-           Parameter("LOTRSTYP", {{"A", "占用"}});
+           Parameter("LOTRSTYP", {{"A", "占用"}}) +
+           Parameter("ACBHOTYP", {{"0", "新增"}, {"1", "变更"}, {"2", "手续费重扣"}, {"3", "五级分类"},
+                                  {"4", "提前终止"}, {"9", "其他"}}) +
+           Parameter("LETFSTAT", {{"0", "正常"}, {"1", "已终止"}}) +
+           Parameter("LETFADVF", {{"0", "未到期"}, {"1", "已到期"}}) +
+           Parameter("LETFADST", {{"0", "否"}, {"1", "是"}}) +
+           Parameter("LETFRESF", {{"0", "未改期"}, {"1", "已改期"}}) +
+           Parameter("SYSHDLST", {{"0", "未处理"}, {"1", "已处理"}}) +
+           Parameter("LETDESTP", {{"01", "保证金解冻"}, {"02", "手续费计提"}});
 }
 
 }  // namespace
@@ -75,6 +83,33 @@ const std::vector<std::string> kQY12Subjects{"22205-一月保证金", "22501-三
                                              "24502-三年保证金", "24503-五年保证金"};
 const std::vector<std::string> kDepositTermItems{"201-一个月", "202-两个月", "203-三个月", "206-六个月",
                                                  "301-一年",   "302-两年",   "303-三年",   "305-五年"};
+
+const std::vector<TRangeCase> kRangesAtTheQuery{
+    {"AnEndTheDayBeforeTheStartIsRefused", "20240301", "20240229", false},
+    {"AStartWithoutEndIsRefused", "20240301", "", false},
+    {"AnEndAlonePasses", "", "20240229", true},
+    {"EqualDatesPass", "20240301", "20240301", true},
+};
+
+void PrintTo(const TRangeCase& c, std::ostream* os) { *os << c.name; }
+
+namespace {
+
+std::string Dashed(const std::string& digits)
+{
+    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
+}
+
+}  // namespace
+
+std::string WithRange(const std::string& rest, const TRangeCase& c, const char* startKey, const char* endKey)
+{
+    std::string record = rest;
+    for (const auto& [key, digits] : {std::pair{startKey, c.start}, {endKey, c.end}})
+        if (*digits)
+            record += std::string(" ;") + key + "=" + Dashed(digits);
+    return record;
+}
 
 GuaranteeTest::GuaranteeTest() : opener_(Create<TTemplateFrm>(Application))
 {

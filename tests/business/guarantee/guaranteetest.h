@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "business/businesstest.h"
+// Complete before the factory, which casts to it.
+#include "platform/rtl/tcomponent.h"
+#include "platform/rtl/create.h"
+#include "platform/rtl/freewatch.h"
+#include "platform/vcl/tapplication.h"
 #include "support/tdriver.h"
 
 class TTemplateFrm;
@@ -58,5 +63,61 @@ protected:
 private:
     std::unique_ptr<TTemplateFrm> opener_;
 };
+
+// The window of a menu command as the command opens it, modeless, once its combo boxes are filled;
+// freed at the end unless it closed itself.
+template <class T>
+class CommandWindowTest : public GuaranteeTest {
+protected:
+    ~CommandWindowTest() override
+    {
+        if (form_ && !watch_.Gone(form_))
+            delete form_;
+    }
+
+    TDriver& Open()
+    {
+        form_ = Create<T>(Application);
+        watch_.Watch(form_);
+        driver_ = std::make_unique<TDriver>(form_);
+        driver_->Wait(100);
+        return *driver_;
+    }
+
+    T* form_ = nullptr;
+
+private:
+    FreeWatch watch_;
+    std::unique_ptr<TDriver> driver_;
+};
+
+// A list of guarantee records (LGMNTQRY) queried once for a sub-category picked by its entry ("0"
+// stays on the preselected first one), with the rows of the reply.
+template <class T>
+class RecordListTest : public CommandWindowTest<T> {
+protected:
+    TDriver& Queried(const std::string& category, const std::string& rows)
+    {
+        this->Reply("LGMNTQRY", rows);
+        TDriver& d = this->Open();
+        if (category != "0")
+            d.Pick("cbxCtg", category);
+        d.Click("btnQuery");
+        return d;
+    }
+};
+
+// The date ranges of the query panels that refuse an empty end once the start is filled, each
+// checked at the query: the typed digits of the start and the end, and whether the query goes.
+struct TRangeCase {
+    const char* name;
+    const char* start;
+    const char* end;
+    bool passes;
+};
+extern const std::vector<TRangeCase> kRangesAtTheQuery;
+void PrintTo(const TRangeCase& c, std::ostream* os);
+// The record of a range that passes: the dates as "yyyy-mm-dd" after the rest.
+std::string WithRange(const std::string& rest, const TRangeCase& c, const char* startKey, const char* endKey);
 
 }  // namespace zq::test

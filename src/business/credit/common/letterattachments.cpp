@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjlistbox.h"
 #include "controls/input/tqjspeedbutton.h"
 #include "controls/lists/tqjlistview.h"
@@ -136,6 +137,11 @@ void ShowStoredAttachments(const QJPropertyVector& stored, TQJListView* list)
 {
     list->Clear();
     list->Add(stored, "ATHNBR; ATHNAM; ATHSIZ");
+}
+
+void FollowAttachmentSelection(const TQJListView* list, TQJBitBtn* download)
+{
+    download->SetEnabled(list->SelCount() > 0);
 }
 
 void DownloadAttachment(TTemplateFrm& form, TQJListView* list)

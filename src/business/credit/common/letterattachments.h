@@ -6,6 +6,7 @@
 #include "core/qjiniplus.h"
 #include "core/qjtypes.h"
 
+class TQJBitBtn;
 class TQJListBox;
 class TQJListView;
 class TQJSpeedButton;
@@ -51,6 +52,8 @@ private:
 
 // The stored files into a detail window's list: number, name and size.
 void ShowStoredAttachments(const QJPropertyVector& stored, TQJListView* list);
+// The download is offered while a file is selected.
+void FollowAttachmentSelection(const TQJListView* list, TQJBitBtn* download);
 // The only selected file of the list saved where the operator says in a save dialog of the form,
 // proposed under its bare name; a cancel, or a refused replacement, saves nothing. Without one
 // selected file, or when the saving fails, an error box.

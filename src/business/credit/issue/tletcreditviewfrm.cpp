@@ -34,7 +34,7 @@ void TLetCreditViewFrm::btnDownloadClick(TObject*) { DownloadAttachment(*this, l
 
 void TLetCreditViewFrm::lvAttachesSelectItem(TObject*, TListItem*, bool)
 {
-    btnDownload->SetEnabled(lvAttaches->SelCount() > 0);
+    FollowAttachmentSelection(lvAttaches, btnDownload);
 }
 
 void TLetCreditViewFrm::cbxCRYNUMChange(TObject*) { ShowCurrencyLabel(); }

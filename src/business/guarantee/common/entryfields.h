@@ -22,6 +22,9 @@ inline Decimal NumberOf(const TCustomQJEdit* edit) { return ReadNumber(edit->Get
 // The entries of a system parameter with the listed keys, the one of key chosen (none where the
 // parameter lacks it).
 void FillCodes(TQJLabeledComboBox* combo, const char* parameter, const char* keys, const std::string& key);
+// The list keeps a guarantee's dates (opening, end, margin and fee deduction) as their 8 digits;
+// the date edits take a record's dates in the form they show ("yyyy-mm-dd") and refuse the digits.
+QJProperty WithShownDates(QJProperty record);
 // A label's caption, and the label shown.
 void ShowCaption(TQJLabel* label, const std::string& caption);
 

@@ -31,20 +31,6 @@ namespace {
 
 constexpr int kRateDecimals = 7;
 constexpr int kFeeDecimals = 2;
-constexpr char kDateFields[][7] = {"OPNDTE", "ENDDTE", "BNDDTE", "FEEDTE"};
-constexpr std::size_t kDateDigits = 8;
-
-// The list keeps a guarantee's dates as their 8 digits; the date edits take a record's dates in
-// the form they show ("yyyy-mm-dd") and refuse the digits.
-QJProperty WithShownDates(QJProperty record)
-{
-    for (const char* field : kDateFields) {
-        const std::string date = TrimString(record.GetValue(field));
-        if (date.size() == kDateDigits && IsDigitString(date))
-            record[field] = date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
-    }
-    return record;
-}
 
 // The part in percent of the whole; none of a whole of 0.
 void ShowShare(TCustomQJEdit* share, const TCustomQJEdit* part, const TCustomQJEdit* whole)

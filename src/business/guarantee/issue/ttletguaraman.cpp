@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "business/guarantee/common/guaranteelists.h"
 #include "business/guarantee/issue/tapproval.h"
 #include "business/guarantee/issue/tletcheck.h"
 #include "business/guarantee/issue/ttletguaraman.form.h"
@@ -43,7 +44,6 @@ constexpr char kBankColumns[] =
     "APLPCY; APLENT; APLIDT; BNKNUM; OPNBNK; CLTNAM; BNKACC; BENFIC; OPNDTE; ENDDTE; PERMTH; C_FIVCLS; FEERAT; "
     "FEEAMT; FEEACT; FEEDTE; C_GRTTYP; CRLENT; ENTAMT; BNDAMT; DBNACT; BNDDTE; C_ITMCOD; C_PODCOD; C_OPTTYP; "
     "TRSUSR; AUTUSR; CHKUSR";
-constexpr int kBySerialNumber = 1;
 
 // The code fields of a row and the parameters that name them, in the order they are decoded.
 const std::vector<TCodeField>& DecodedFields()
@@ -160,49 +160,8 @@ void TTLetGuaraMan::btnQueryClick(TObject*)
         return;
     record["TYPFLG"] = "1";
     record["OPRTYP"] = "0";
-    Guard(*this, FailureInBox("交易数据查询失败"), [&] {
-        SetStatusText("交易数据查询中");
-        QJIniPlus reply = SendRecord("LGMNTQRY", record);
-        // The reply's rows are taken, not copied, and go on into the list: a query can bring
-        // tens of thousands.
-        QJPropertyVector rows;
-        if (const auto section = reply.find("LGMNTQRYY"); section != reply.end())
-            rows.swap(section->second);
-        SetStatusText(rows.empty() ? "查询成功,暂无数据" : "查询成功");
-        TranslateCodes(rows, DecodedFields(), false);
-        const std::string category = KeyOf(cbxCtg);
-        TQJPanelList* shown = nullptr;
-        const char* columns = kBankColumns;
-        if (category == "0") {
-            for (QJProperty& row : rows)
-                AddClientName(row, "APLCLT", "APLNAM");
-            shown = lvResult;
-            columns = kOrdinaryColumns;
-        } else if (category == "1") {
-            for (QJProperty& row : rows) {
-                AddClientName(row, "OPNBNK", "CLTNAM");
-                AddClientName(row, "APLCLT", "APLNAM");
-            }
-            shown = lvResult2;
-        } else if (category.empty()) {
-            shown = lvResult2;
-        }
-        if (shown == nullptr)
-            return;
-        lvResult->SetVisible(shown == lvResult);
-        lvResult2->SetVisible(shown == lvResult2);
-        shown->Add(std::move(rows), columns);
-        shown->Sort(kBySerialNumber, false);
-    });
-}
-
-void TTLetGuaraMan::AddClientName(QJProperty& row, const std::string& number, const std::string& name)
-{
-    const QJString client = row.GetValue(number);
-    if (client.empty())
-        return;
-    const QJPropertyVector found = QueryClientData(*this, client);
-    row[name] = found.empty() ? QJString() : found.front().GetValue("CLTNAM");
+    zq::guarantee::QueryRecords(*this, record, DecodedFields(), KeyOf(cbxCtg),
+                                {lvResult, kOrdinaryColumns, lvResult2, kBankColumns});
 }
 
 void TTLetGuaraMan::lvResultlonSelectItem(TObject*, TListItem*, bool)

@@ -73,9 +73,6 @@ private:
     // Shows a window of the row modally, frees it and queries again; a window that is not made
     // opens nothing, and the list is still queried again.
     void ShowForRow(TCustomForm* form);
-    // The name of the client whose number the row holds; a row without the number keeps the name
-    // the server sent, and a client the server does not know has an empty name.
-    void AddClientName(QJProperty& row, const std::string& number, const std::string& name);
     // The client's number that a picker chose into the edit, emptied first.
     void PickClient(TQJLabeledEdit* edit, std::optional<QJProperty> (*pick)());
 };
