@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,11 +21,14 @@ namespace {
 
 using zq::abi::Handle;
 
+constexpr std::size_t kKeptLogLines = 1000;
+
 struct HostState {
     std::map<std::string, std::string> settings;
     std::map<std::string, Handle> objects;
     std::map<std::string, QJIniPlus> tables;
-    std::vector<std::string> log;
+    // The latest lines only: a long session would otherwise keep every line it ever logged.
+    std::deque<std::string> log;
     zq::abi::LentBuffers buffers;  // handed out and not yet given back
     int32_t inits = 0;
     int32_t closes = 0;
@@ -96,6 +100,8 @@ try {
         return 0;
     case zq::abi::kCmdLogInfo:
     case zq::abi::kCmdLogError:
+        if (State().log.size() == kKeptLogLines)
+            State().log.pop_front();
         State().log.push_back(std::string(key) + ": " + value);
         return 0;
     default:

@@ -35,6 +35,26 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
+// A word of a refused line as an error may quote it: only one of a verb's size and letters. The
+// file may be any file (one put in the reply folder's place), and its lines are not for the console.
+std::string Quoted(std::string_view word)
+{
+    constexpr std::size_t kLongest = 16;
+    bool plain = !word.empty() && word.size() <= kLongest;
+    for (const char c : word)
+        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '-');
+    return plain ? "\"" + std::string(word) + "\"" : "(a word not shown)";
+}
+
+// The first word of what follows on a line, quoted as above, and a mark when more follows.
+std::string QuotedStart(std::string_view text)
+{
+    std::string_view rest = text;
+    const std::string_view word = NextWord(rest);
+    return Quoted(word) + (Trimmed(rest).empty() ? "" : " ...");
+}
+
 // The leading KEY=VALUE words of a rule's head; the rest stays in `rest`.
 std::vector<TField> Fields(std::string_view& rest)
 {
@@ -105,7 +125,7 @@ std::vector<TScriptRule> ParseScript(std::string_view text, std::string_view whe
             const std::string_view ordinal = NextWord(rest);
             const auto [end, error] = std::from_chars(ordinal.data(), ordinal.data() + ordinal.size(), rule.ordinal);
             if (error != std::errc{} || end != ordinal.data() + ordinal.size() || !kFailable.count(rule.ordinal))
-                fail("\"failnext\" names no procedure that can fail: \"" + std::string(ordinal) + "\"");
+                fail("\"failnext\" names no procedure that can fail: " + Quoted(ordinal));
             rule.verb = TScriptRule::TVerb::FailNext;
             rule.text = std::string(Trimmed(rest));
             rules.push_back(std::move(rule));
@@ -120,7 +140,7 @@ std::vector<TScriptRule> ParseScript(std::string_view text, std::string_view whe
         else if (verb == "attachments")
             rule.verb = TScriptRule::TVerb::Attachments;
         else
-            fail("unknown verb \"" + std::string(verb) + "\"");
+            fail("unknown verb " + Quoted(verb));
         rule.trcode = std::string(replyFile ? fileCode : NextWord(rest));
         if (rule.trcode.empty())
             fail("a transaction code is missing");
@@ -138,7 +158,7 @@ std::vector<TScriptRule> ParseScript(std::string_view text, std::string_view whe
             continue;
         }
         if (!Trimmed(rest).empty())
-            fail("\"" + std::string(verb) + "\" takes only KEY=VALUE fields, not \"" + std::string(Trimmed(rest)) + "\"");
+            fail("\"" + std::string(verb) + "\" takes only KEY=VALUE fields, not " + QuotedStart(rest));
         // A table's lines end as the text form's do; a packet keeps its own.
         const char* const lineEnd = rule.verb == TScriptRule::TVerb::Reply ? "\r\n" : "\n";
         bool ended = false;

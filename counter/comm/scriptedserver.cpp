@@ -53,7 +53,7 @@ std::string ReadBytes(const std::filesystem::path& path)
 {
     std::string bytes;
     std::string reason;
-    if (!ReadRegularFile(path.string(), bytes, &reason))
+    if (!ReadRegularFileNoLink(path.string(), bytes, &reason))
         throw TException("cannot read it: " + reason);
     return bytes;
 }
@@ -217,6 +217,8 @@ std::vector<std::string> TScriptedServer::LoadReplyFolder(const std::string& fol
         try {
             if (!IsTransactionCode(code))
                 throw TException("the name is no transaction code");
+            if (fs::is_symlink(fs::symlink_status(path)))
+                throw TException("cannot read it: it is a link");
             if (!fs::is_regular_file(path))
                 throw TException("not a file");
             const std::string bytes = ReadBytes(path);
@@ -339,8 +341,8 @@ TComReply TScriptedServer::Transact(std::int32_t ordinal, const std::string& trc
     request.readable = PacketToTable(request.xml, request.sections);
     std::string answered;
     TComReply reply = Answer(trcode, request.sections, answered, request.byDefault);
-    requests_.push_back(request);
     log_.Write(request, answered);
+    Record(std::move(request));
     return reply;
 }
 
@@ -349,7 +351,7 @@ std::optional<std::string> TScriptedServer::Call(std::int32_t ordinal, std::vect
     TComRequest request;
     request.ordinal = ordinal;
     request.texts = std::move(texts);
-    requests_.push_back(request);
+    Record(request);
     const auto failure = failNext_.find(ordinal);
     if (failure == failNext_.end()) {
         log_.Write(request, "done");
@@ -359,6 +361,13 @@ std::optional<std::string> TScriptedServer::Call(std::int32_t ordinal, std::vect
     failNext_.erase(failure);
     log_.Write(request, "fails (failnext): " + reason);
     return reason;
+}
+
+void TScriptedServer::Record(TComRequest request)
+{
+    if (requests_.size() == zq::abi::kKeptRequests)
+        requests_.pop_front();
+    requests_.push_back(std::move(request));
 }
 
 char* TScriptedServer::HandOut(const std::string& bytes) { return buffers_.Lend(bytes); }

@@ -24,10 +24,15 @@ public:
     void LoadScript(const std::string& text) override;
     std::vector<std::string> LoadReplyFolder(const std::string& folder) override;
     void SetSessionLog(const std::string& path) override { log_.Open(path); }
+    void SetSessionLogFile(int fd) override { log_.Use(fd); }
+    std::string SessionLogFailure() const override { return log_.Failure(); }
     void FailNext(std::int32_t ordinal, const std::string& reason) override;
     void SetFailuresHandOut(bool handOut) override { failuresHandOut_ = handOut; }
     bool FailuresHandOut() const { return failuresHandOut_; }
-    std::vector<zq::abi::TComRequest> Requests() const override { return requests_; }
+    std::vector<zq::abi::TComRequest> Requests() const override
+    {
+        return std::vector<zq::abi::TComRequest>(requests_.begin(), requests_.end());
+    }
     std::int32_t BuffersOut() const override { return static_cast<std::int32_t>(buffers_.Out()); }
     std::int32_t BadFrees() const override { return badFrees_; }
     std::string AddAttachment(const std::string& name, const std::string& bytes) override;
@@ -65,6 +70,7 @@ private:
     void AddRule(const std::string& trcode, std::vector<TField> fields, const zq::abi::TComReply& reply,
                  std::string origin);
     void AddRules(const std::vector<TScriptRule>& rules, const std::string& where);
+    void Record(zq::abi::TComRequest request);
     TRule* ChooseRule(const std::string& trcode, const QJIniPlus& request);
     // The reply, what answered (for the log) and whether nothing scripted did.
     zq::abi::TComReply Answer(const std::string& trcode, const QJIniPlus& request, std::string& answered,
@@ -75,7 +81,8 @@ private:
     std::map<std::string, std::vector<TRule>> rules_;  // by transaction code, in order of adding
     std::map<std::string, std::string> attachmentQueries_;
     std::map<std::int32_t, std::string> failNext_;
-    std::vector<zq::abi::TComRequest> requests_;
+    // A ring: a long session's requests would otherwise pile up for ever.
+    std::deque<zq::abi::TComRequest> requests_;
     zq::abi::LentBuffers buffers_;
     std::int32_t badFrees_ = 0;
     std::vector<zq::abi::TComAttachment> attachments_;

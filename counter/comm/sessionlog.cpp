@@ -45,16 +45,30 @@ bool IsTransaction(std::int32_t ordinal)
     return ordinal == 3 || ordinal == 5 || ordinal == 6 || ordinal == 7 || ordinal == 13 || ordinal == 18;
 }
 
-// One line a field list: line breaks and tabs of a value are shown, not followed.
+// The password, certificate and one-time-code log-ins: whatever their fields are named, they
+// carry credentials.
+bool IsLogIn(std::int32_t ordinal) { return ordinal == 5 || ordinal == 6 || ordinal == 13 || ordinal == 18; }
+
+// One line a field list: line breaks, tabs and the field separator of a value are shown, not
+// followed, so that no value can make a field or an entry of its own appear.
 void AppendValue(std::string& out, std::string_view value)
 {
-    for (const char c : value) {
-        if (c == '\r')
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        // A GB character's second byte may be a backslash: the pair passes whole.
+        if (static_cast<unsigned char>(c) >= 0x81 && i + 1 < value.size()) {
+            out += c;
+            out += value[++i];
+        } else if (c == '\r')
             out += "\\r";
         else if (c == '\n')
             out += "\\n";
         else if (c == '\t')
             out += "\\t";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == ';')
+            out += "\\;";
         else
             out += c;
     }
@@ -64,7 +78,8 @@ void AppendValue(std::string& out, std::string_view value)
 
 bool IsSecretField(std::string_view key)
 {
-    static const char* const kWords[] = {"PASS", "PWD", "PSW", "PIN", "SECRET", "TOKEN", "KEY", "CERT", "CRED"};
+    static const char* const kWords[] = {"PASS", "PWD", "PSW", "PSD",  "PIN", "SECRET", "TOKEN", "KEY", "CERT",
+                                         "CRED", "MIMA", "JYMM", "SIGN", "OTP", "SMS",    "AUTH"};
     std::string upper(key);
     for (char& c : upper)
         c = zq::AsciiUpper(c);
@@ -85,14 +100,21 @@ void TSessionLog::Close()
 
 void TSessionLog::Open(const std::string& path)
 {
+    if (path.empty())
+        return Use(-1);
+    std::string reason;
+    const int fd = OpenSessionLogFile(path, reason);
+    if (fd < 0)
+        throw TException("cannot write the session log " + path + ": " + reason);
+    Use(fd);
+}
+
+void TSessionLog::Use(int fd)
+{
     Close();
     entries_ = 0;
-    if (path.empty())
-        return;
-    // Never through a link someone else put there: the log holds what the windows sent.
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0)
-        throw TException("cannot write the session log " + path + ": " + std::strerror(errno));
+    failure_.clear();
+    fd_ = fd;
 }
 
 void TSessionLog::Write(const zq::abi::TComRequest& request, std::string_view answer)
@@ -101,19 +123,27 @@ void TSessionLog::Write(const zq::abi::TComRequest& request, std::string_view an
         return;
     std::string entry = "#" + std::to_string(++entries_) + " " + std::string(ProcedureName(request.ordinal));
     if (IsTransaction(request.ordinal)) {
-        entry += " " + request.trcode + "\n";
-        if (!request.readable)
+        entry += " ";
+        AppendValue(entry, request.trcode);
+        entry += "\n";
+        if (IsLogIn(request.ordinal))
+            entry += "  (the fields of a log-in are not written)\n";
+        else if (!request.readable)
             entry += "  (the request is no readable packet)\n";
         for (const auto& [section, records] : request.sections) {
-            if (section == kSystemSection)
+            if (section == kSystemSection || IsLogIn(request.ordinal))
                 continue;
             for (std::size_t i = 0; i < records.size(); ++i) {
-                entry += "  " + section + "[" + std::to_string(i) + "]";
+                entry += "  ";
+                AppendValue(entry, section);
+                entry += "[" + std::to_string(i) + "]";
                 const char* separator = " ";
                 for (const auto& [key, value] : records[i]) {
                     if (IsSecretField(key))
                         continue;
-                    entry += separator + key + "=";
+                    entry += separator;
+                    AppendValue(entry, key);
+                    entry += "=";
                     AppendValue(entry, value);
                     separator = " ;";
                 }
@@ -121,19 +151,26 @@ void TSessionLog::Write(const zq::abi::TComRequest& request, std::string_view an
             }
         }
     } else if (request.ordinal == 9 && !request.texts.empty()) {
-        entry += " " + request.texts[0] + " (" + std::to_string(request.texts.size() > 1 ? request.texts[1].size() : 0) +
-                 " bytes)\n";
+        entry += " ";
+        AppendValue(entry, request.texts[0]);
+        entry += " (" + std::to_string(request.texts.size() > 1 ? request.texts[1].size() : 0) + " bytes)\n";
     } else if ((request.ordinal == 8 || request.ordinal == 11) && !request.texts.empty()) {
-        entry += " " + request.texts[0] + "\n";
+        entry += " ";
+        AppendValue(entry, request.texts[0]);
+        entry += "\n";
     } else {
         entry += "\n";
     }
     entry += "  -> ";
     AppendValue(entry, answer);
     entry += "\n";
-    // The server speaks GB whatever the operator's character set.
-    if (!zq::WriteAll(fd_, ToUtf8(entry, 936)))
+    // The server speaks GB whatever the operator's character set. One write an entry: hosts that
+    // share the log append whole entries.
+    errno = 0;
+    if (!zq::WriteAll(fd_, ToUtf8(entry, 936))) {
+        failure_ = errno == 0 ? "the entry was cut short" : std::strerror(errno);
         Close();
+    }
 }
 
 }  // namespace zq::comm

@@ -1,5 +1,10 @@
 #include "counterhost.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +25,8 @@
 #include "platform/win/codepage.h"
 #include "platform/win/readfile.h"
 #include "platform/win/registry.h"
+#include "platform/vcl/tapplication.h"
+#include "sessionlogfile.h"
 #include "settingfiles.h"
 
 namespace zq::counter {
@@ -43,31 +50,51 @@ std::string ReadFile(const std::string& path)
     return bytes;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-}
-
-// A fresh key for each run, readable by its owner only: nothing sealed outlives the run.
-void WriteNewKey(const std::string& path)
-{
-    std::random_device random;
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < 32; ++i) {
-        const unsigned byte = random() & 0xFF;
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
-    }
+// A fresh key for each run, kept in memory: the crypto library reads it from a file, and a file
+// without a name (or one removed once read) leaves nothing behind when the host is killed.
+class TKeyFile {
+public:
+    explicit TKeyFile(const std::string& fallbackPath)
     {
-        std::ofstream create(path, std::ios::binary);
+        std::random_device random;
+        static const char kDigits[] = "0123456789abcdef";
+        std::string text;
+        for (int i = 0; i < 32; ++i) {
+            const unsigned byte = random() & 0xFF;
+            text += kDigits[byte >> 4];
+            text += kDigits[byte & 0xF];
+        }
+        text += "\n";
+        fd_ = ::memfd_create("zqcounter.key", MFD_CLOEXEC);
+        if (fd_ >= 0) {
+            path_ = "/proc/self/fd/" + std::to_string(fd_);
+        } else {
+            fd_ = ::open(fallbackPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            path_ = fallbackPath;
+            removeFile_ = true;
+        }
+        const bool written = fd_ >= 0 && ::write(fd_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        std::fill(text.begin(), text.end(), '\0');
+        if (!written)
+            throw std::runtime_error("cannot write the key");
     }
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    WriteFile(path, text + "\n");
-}
+    ~TKeyFile()
+    {
+        if (removeFile_)
+            ::unlink(path_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TKeyFile(const TKeyFile&) = delete;
+    TKeyFile& operator=(const TKeyFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    bool removeFile_ = false;
+};
 
 void SetRegistryString(const std::string& key, const char* name, const std::string& value)
 {
@@ -200,9 +227,35 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
     : console_(console), options_(options), registry_("REGISTRY", installation_.Folder() + "/registry"),
       libraries_(std::make_unique<TLibraries>())
 {
+    // An exception of a library must not outlive it: the libraries are freed as this unwinds,
+    // so what one raised is turned into the host's own error while they are still loaded.
+    try {
+        Start();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    } catch (...) {
+        throw std::runtime_error(ToUtf8(DescribeException(std::current_exception())));
+    }
+}
+
+void TCounterHost::Start()
+{
+    // Before any library is loaded, so that a log that cannot be written ends the start plainly.
+    std::string whyNot;
+    const int sessionLog = options_.sessionLog.empty() ? -1 : comm::OpenSessionLogFile(options_.sessionLog, whyNot);
+    if (sessionLog < 0 && !options_.sessionLog.empty())
+        throw std::runtime_error("cannot write the session log " + options_.sessionLog + ": " + whyNot);
+    struct TDescriptor {
+        int fd;
+        ~TDescriptor()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } logFile{sessionLog};
+
     if (!GetSetting("LIB"))
         SetSetting("LIB", options_.libraryFolder);
-    WriteNewKey(installation_.KeyFile());
     InstallLanguageData();
     fs::create_symlink(*GetSetting("LIB") + "/libzqldb.so", installation_.InstallPath() + "Bin/libzqldb.so");
     SetRegistryString(std::string("SOFTWARE\\Talvik\\") + kAppName + "\\Application", "InstallPath",
@@ -226,8 +279,11 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
     setSetting("LoginInfo.AccDate", "2026-03-16");
 
     const HMODULE crypt = libraries.Load("QJCrypt.dll");
-    if (libraries.Procedure<int32_t(const char*)>(crypt, "CryptSetKeyFile")(installation_.KeyFile().c_str()) != 0)
-        throw std::runtime_error("the crypto library refused the key file");
+    {
+        const TKeyFile key(installation_.KeyFile());
+        if (libraries.Procedure<int32_t(const char*)>(crypt, "CryptSetKeyFile")(key.Path().c_str()) != 0)
+            throw std::runtime_error("the crypto library refused the key file");
+    }
     const HMODULE ldb = libraries.Load(installation_.InstallPath() + "Bin/ldb.dll");
     if (libraries.Procedure<int32_t(const char*)>(ldb, "LdbSetDataFolder")(installation_.LanguageFolder().c_str()) != 0)
         throw std::runtime_error("the language library cannot read its data");
@@ -248,7 +304,8 @@ TCounterHost::TCounterHost(TConsole& console, const TOptions& options)
         *libraries.Procedure<zq::abi::IComServer*()>(libraries.Load("QJCom.dll"), zq::abi::kComServerSymbol)();
     for (const std::string& problem : server.LoadReplyFolder(options_.dataFolder + "/replies"))
         console_.WriteUtf8("reply file refused: " + ToUtf8(problem, 936) + "\n");
-    server.SetSessionLog(options_.sessionLog);
+    server.SetSessionLogFile(std::exchange(logFile.fd, -1));
+    server_ = &server;
 
     PublishConfiguration(cmdlib, crypt);
 
@@ -303,6 +360,8 @@ void TCounterHost::ShowCommonWindows(bool onScreen)
 {
     libraries_->Procedure<void(int32_t)>(common_, "CommonUseWindows")(onScreen ? 1 : 0);
 }
+
+std::string TCounterHost::SessionLogFailure() const { return server_ ? server_->SessionLogFailure() : ""; }
 
 std::string TCounterHost::CommonWindows()
 {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "host/qjcomabi.h"
 #include "module/zqmodule.h"
 #include "installation.h"
 #include "platform/win/library.h"
@@ -32,11 +33,12 @@ public:
     struct TOptions {
         std::string dataFolder;  // the settings, the language data, the replies
         std::string libraryFolder;
-        std::string sessionLog;
+        std::string sessionLog;  // empty: no log
         std::string module = "ZQAssure.dll";
     };
 
-    // Raises std::runtime_error when the host cannot start at all.
+    // Raises std::runtime_error when the host cannot start at all (a session log it cannot
+    // write among them, before any library is loaded).
     TCounterHost(TConsole& console, const TOptions& options);
     ~TCounterHost();
     TCounterHost(const TCounterHost&) = delete;
@@ -57,10 +59,13 @@ public:
     // Whether the common module shows its windows on the screen (the host in windows) rather than
     // as text.
     void ShowCommonWindows(bool onScreen);
+    // Why the session log lost an entry; empty while it lost none.
+    std::string SessionLogFailure() const;
 
 private:
     class TLibraries;
 
+    void Start();
     void InstallLanguageData() const;
     void PublishConfiguration(HMODULE commandLibrary, HMODULE cryptoLibrary) const;
 
@@ -72,6 +77,7 @@ private:
     RecordingWindow mainWindow_;
     HMODULE module_ = 0;
     HMODULE common_ = 0;
+    zq::abi::IComServer* server_ = nullptr;
     int commonSeen_ = 0;
     TModuleEntries entries_;
     bool started_ = false;

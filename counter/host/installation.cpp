@@ -26,7 +26,14 @@ namespace fs = std::filesystem;
 
 constexpr const char kPrefix[] = "zqcounter.";
 constexpr const char kOwnerFile[] = "owner";
-constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default ends the process and that can be caught: each would leave the
+// installation behind. SIGPIPE and SIGXFSZ are ignored by the host (a write that fails says so).
+constexpr int kExitSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,   SIGABRT, SIGSEGV, SIGBUS,
+                                SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS,    SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGXCPU, SIGPROF, SIGVTALRM, SIGSTKFLT, SIGIO,   SIGPWR};
+// The handlers there were before (a sanitizer's among them), given back before the signal is
+// raised again.
+struct sigaction previousActions[NSIG];
 // A folder without an owner file is a start that was killed before it wrote one, once it is
 // older than a start takes.
 constexpr std::time_t kOwnerlessAge = 60;
@@ -39,22 +46,41 @@ extern "C" void RemoveAndEnd(int signal)
     const int saved = errno;
     if (exitFolder[0] != 0)
         RemoveTree(exitFolder);
-    // The handler was reset on entry: the signal, raised again, ends the host as it would have.
+    exitFolder[0] = 0;
+    // The signal, raised again under the handler there was before, ends the host as it would have
+    // (it is delivered when this returns; a fault that recurs meets that handler too).
+    ::sigaction(signal, &previousActions[signal], nullptr);
     ::raise(signal);
     errno = saved;
 }
 
+// Xlib ends the process with exit() when the display's connection is lost, as other libraries
+// may: the exit hook removes what the destructors will not.
+extern "C" void RemoveAtExit()
+{
+    if (exitFolder[0] != 0)
+        RemoveTree(exitFolder);
+    exitFolder[0] = 0;
+}
+
 void HandleExitSignals()
 {
+    static const bool hooked = std::atexit(RemoveAtExit) == 0;
+    (void)hooked;
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
-    action.sa_flags = SA_RESETHAND;
+    // On the sanitizer's stack where it set one up: an overflowed stack is a SIGSEGV too.
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
+    // One handler at a time: a second signal waits until the first has removed the folder.
+    for (const int signal : kExitSignals)
+        sigaddset(&action.sa_mask, signal);
     for (const int signal : kExitSignals) {
         // An ignored signal stays ignored, as the shell that started the host asked.
         struct sigaction before {};
-        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+        if (::sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN || before.sa_handler == RemoveAndEnd)
             continue;
+        previousActions[signal] = before;
         ::sigaction(signal, &action, nullptr);
     }
 }

@@ -7,8 +7,8 @@ namespace zq::counter {
 
 // The installation of one run in a new temporary folder ("zqcounter.XXXXXX" under TMPDIR): the
 // language library and its data, the registry, the crypto key and the sealed setting files. It
-// is removed on every way out: at the end of the object, and on SIGINT, SIGTERM, SIGHUP and
-// SIGQUIT, after which the signal ends the host as it would have. An owner file names the
+// is removed on every way out: at the end of the object, on every fatal signal that can be
+// caught (after which the signal ends the host as it would have) and at exit(). An owner file names the
 // running host, so that the folder of a host that was killed outright is found and removed
 // at the next start; a folder is never used twice.
 class TInstallation {

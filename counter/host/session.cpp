@@ -277,6 +277,18 @@ void TSession::Step(std::string_view line, TDriver& driver, bool inModal)
     } else {
         RunVerb(verb, rest, driver);
     }
+    EndOnLostLog();
+}
+
+// A session whose log lost an entry would be reported as one that was recorded whole.
+void TSession::EndOnLostLog()
+{
+    const std::string failure = host_ ? host_->SessionLogFailure() : "";
+    if (failure.empty() || ended_)
+        return;
+    Say("the session log cannot be written (" + failure + "); the session ends\n");
+    allActed_ = false;
+    ended_ = true;
 }
 
 void TSession::RunCommand(std::string_view number, TDriver& driver)

@@ -69,6 +69,7 @@ private:
     bool ReadLine(std::string& line);
     // One line, acting through the driver given (a modal window's inside one).
     void Step(std::string_view line, TDriver& driver, bool inModal);
+    void EndOnLostLog();
     void RunCommand(std::string_view number, TDriver& driver);
     void RunVerb(std::string_view verb, std::string_view rest, TDriver& driver);
     // The lines that follow a modal window's opening act in it, until it closes.

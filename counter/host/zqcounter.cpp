@@ -100,7 +100,11 @@ int Run(const TArguments& arguments, const std::string& programPath)
         host.ShowCommonWindows(true);
         if (zq::counter::RunInWindows(menu, run, whyNot)) {
             host.UnloadModule();
-            return 0;
+            const std::string lost = host.SessionLogFailure();
+            if (lost.empty())
+                return 0;
+            std::cerr << "zqcounter: the session log cannot be written (" << lost << ")\n";
+            return 1;
         }
         host.ShowCommonWindows(false);
         std::cerr << "zqcounter: no windows (" << whyNot << "); the session runs as text\n";
@@ -120,6 +124,8 @@ int main(int argc, char** argv)
 {
     // A closed output pipe is an output that cannot be written: the session ends on it.
     ::signal(SIGPIPE, SIG_IGN);
+    // So is a file that may grow no more: the write fails and the host says so.
+    ::signal(SIGXFSZ, SIG_IGN);
     const std::string programPath = argv[0] ? argv[0] : "";
     const std::optional<TArguments> arguments = ParseArguments(argc, argv, zq::counter::ProgramFolder(programPath));
     if (!arguments) {

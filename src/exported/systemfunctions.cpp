@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -164,10 +165,11 @@ int GetWinVersion()
 
 QJString GetCurrentDir()
 {
-    char buffer[1024];
-    if (getcwd(buffer, sizeof buffer) == nullptr)
+    // Folders here may be longer than a fixed buffer: the system sizes the text.
+    std::unique_ptr<char, decltype(&std::free)> folder(getcwd(nullptr, 0), &std::free);
+    if (!folder)
         return {};
-    return QJString(buffer);
+    return QJString(folder.get());
 }
 
 bool IsFileExist(const std::string& path) { return IsPathExist(path); }

@@ -1,6 +1,8 @@
 #include "forms/commpaged.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <utility>
 
 #include "core/texception.h"
@@ -10,9 +12,21 @@
 
 namespace {
 
-// A server that sends back the control record it was just given would page for ever.
+// A server that sends back a control record it was given before would page for ever.
 constexpr const char* kRepeatedPage = "BLCOM04";
+// What one request may bring in all: a server that pages without end must not take the memory.
+constexpr const char* kTooLarge = "BLCOM05";
+constexpr int kMaxPages = 1000;
+constexpr int kMaxRows = 100000;
 constexpr int kSendOption = 6;
+
+int RecordCount(const QJIniPlus& table)
+{
+    int records = 0;
+    for (const auto& [section, list] : table)
+        records += static_cast<int>(list.size());
+    return records;
+}
 
 // The hourglass for the whole exchange; the default cursor again on every way out, before any
 // error is shown.
@@ -28,16 +42,23 @@ void SendPages(const std::string& trcode, QJIniPlus& request, QJIniPlus& reply, 
 {
     if (zq::QJCom == nullptr)
         throw TException("BLCOM01");
-    for (;;) {
+    std::vector<QJProperty> sent;
+    int rows = 0;
+    for (int pages = 1;; ++pages) {
         QJIniPlus page = zq::QJCom->CommString(trcode, request, kSendOption);
         QJProperty control;
         page.GetProperty(control, controlSection, 0);
+        rows += RecordCount(page);
         reply.AppendSections(std::move(page));
         if (control.empty())
             return;
-        QJProperty sent;
-        if (request.GetProperty(sent, controlSection, 0) && sent == control)
+        QJProperty own;
+        if (request.GetProperty(own, controlSection, 0))
+            sent.push_back(std::move(own));
+        if (std::find(sent.begin(), sent.end(), control) != sent.end())
             throw TException(kRepeatedPage);
+        if (pages >= kMaxPages || rows >= kMaxRows)
+            throw TException(kTooLarge);
         request.SetProperty(controlSection, control, 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "forms/controlstrings.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/vcl/tcontrol.h"
+#include "platform/vcl/tform.h"
 #include "platform/vcl/tmenuitem.h"
 
 namespace {
@@ -36,7 +37,12 @@ bool ApplyPublishedText(QJStringVector& failed, const QJIniPlus& store, TCompone
 
 std::string ControlStringFailure(const TComponent* component, const std::string& property)
 {
-    return "Control " + component->Name().Std() + " property " + property + " set failed.";
+    // A form's strings are kept under its class name, and a form made here has no name of its own:
+    // the report names it as its strings were looked up, so that every line names a control.
+    std::string name = component->Name().Std();
+    if (name.empty() && component->Is<TForm>())
+        name = component->ClassName();
+    return "Control " + name + " property " + property + " set failed.";
 }
 
 bool ApplyCaption(QJStringVector& failedStrings, const QJIniPlus& store, TControl* control)

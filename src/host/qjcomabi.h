@@ -5,6 +5,7 @@
 // length follows them; buffers the library hands out come with their length and go back through
 // the free procedure; texts it writes into the caller's buffers end with a NUL inside them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,6 +84,9 @@ struct TComAttachment {
     std::string bytes;
 };
 
+// How many of the latest requests the server keeps.
+inline constexpr std::size_t kKeptRequests = 4096;
+
 class IComServer {
 public:
     virtual void Reset() = 0;
@@ -107,12 +111,18 @@ public:
     // afresh, readable by its owner only); an empty path ends the log. Raises TException when the
     // file cannot be written.
     virtual void SetSessionLog(const std::string& path) = 0;
+    // The same with a file the host opened (and checked) before it loaded the libraries; the
+    // server owns the descriptor from here on.
+    virtual void SetSessionLogFile(int fd) = 0;
+    // Why an entry of the log could not be written; empty while every one was.
+    virtual std::string SessionLogFailure() const = 0;
     // The next call of a procedure without a transaction (ordinals 1, 8, 9, 11, 12, 14, 15 with
     // a non-zero result, 17) fails with the reason.
     virtual void FailNext(std::int32_t ordinal, const std::string& reason) = 0;
     // From now on a failing send, download or file fetch first hands out its buffers (the reason's
     // bytes), as a library may that allocates its answer before it knows the call failed.
     virtual void SetFailuresHandOut(bool handOut) = 0;
+    // The requests since the last reset, the latest few thousand of them.
     virtual std::vector<TComRequest> Requests() const = 0;
     // Buffers handed out and not yet freed, and frees of a pointer that was not (or no longer) out.
     virtual std::int32_t BuffersOut() const = 0;

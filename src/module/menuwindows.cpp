@@ -6,7 +6,9 @@
 #include "business/credit/arrival/tzqletterofcreaccountfrm.h"
 #include "business/credit/issue/tzqletaginman.h"
 #include "business/credit/issue/tzqletcredman.h"
+#include "business/credit/maintenance/tfrmzqltmanagemain.h"
 #include "business/guarantee/issue/ttletguaraman.h"
+#include "business/guarantee/maintenance/tfrmzqletterofguarantee.h"
 #include "business/guarantee/review/texceptionhandingfrm.h"
 #include "business/guarantee/review/tletaginmain.h"
 #include "business/guarantee/review/tzqletparameterfrm.h"
@@ -25,10 +27,12 @@ struct TMenuWindows {
     {
         zq::RegisterMenuWindow<TTLetGuaraMan>(1);
         zq::RegisterMenuWindow<TExceptionHandingFrm>(2);
+        zq::RegisterMenuWindow<TfrmZQLetterOfGuarantee>(3);
         zq::RegisterMenuWindow<TZQLetFindFrm>(4);
         zq::RegisterMenuWindow<TZQLetParameterfrm>(5);
         zq::RegisterMenuWindow<TLetAginMain>(6);
         zq::RegisterMenuWindow<TZQLetCredMan>(7);
+        zq::RegisterMenuWindow<TfrmZQLtManageMain>(8);
         zq::RegisterMenuWindow<TZQLetAginMan>(9);
         zq::RegisterMenuWindow<TTZQLetterOfCAOrder>(10);
         zq::RegisterMenuWindow<TZQLetterOfCAOrderCheckfrm>(11);

@@ -115,6 +115,11 @@ BusinessTest::~BusinessTest()
     opener_.reset();
     for (const std::string& text : boxes_.Unseen())
         ADD_FAILURE() << "a message box was shown that the test neither armed nor read: \"" << ToUtf8(text) << "\"";
+    // The host's language data holds no strings for the windows, so each window reports its
+    // captions; a report line that names no control is a fault of the strings' reading.
+    for (const std::string& line : host_.HostLog())
+        if (line.starts_with("Control  property"))
+            ADD_FAILURE() << "a window's control strings name no control: " << ToUtf8(line);
     for (zq::abi::TComRequest request : server_.Requests())
         if (request.byDefault)
             ADD_FAILURE() << request.trcode << " was sent and answered by the server's default: no reply was given "

@@ -42,8 +42,9 @@ private:
 // types, currencies with their statuses, branches of two levels with their flags, the credit-line
 // codes), the operator's branch "0101" and Simplified Chinese.
 //
-// It is strict: a test fails at its end on a box that was neither armed nor read, and on a
-// request that the server answered by its default because no reply was given for its code.
+// It is strict: a test fails at its end on a box that was neither armed nor read, on a request
+// that the server answered by its default because no reply was given for its code, and on a
+// report of the control strings that names no control.
 class BusinessTest : public CommFixture {
 protected:
     BusinessTest();

@@ -54,6 +54,11 @@ Spawned Spawn(const CounterOptions& options)
         // A host that a signal ends leaves no core file behind.
         const struct rlimit noCore = {0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
+        if (options.fileSizeLimit > 0) {
+            const rlim_t limit = static_cast<rlim_t>(options.fileSizeLimit);
+            const struct rlimit size = {limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
         ::dup2(in[0], STDIN_FILENO);
         const int target = options.output.empty() ? out[1] : ::open(options.output.c_str(), O_WRONLY);
         ::dup2(target, STDOUT_FILENO);

@@ -20,6 +20,7 @@ struct CounterOptions {
     std::map<std::string, std::string> environment;  // set on top of the test's own
     std::string output;                         // a file for standard output; empty: captured
     bool closedOutput = false;                  // standard output a pipe nobody reads
+    long fileSizeLimit = 0;                     // bytes a file may grow to; 0: no limit
 };
 
 CounterRun RunCounter(const CounterOptions& options);

@@ -102,4 +102,23 @@ TEST_F(MenuCommand, OneOpensTheNewGuaranteeListModelessAndEmpty)
     EXPECT_TRUE(host_.Boxes().Boxes().empty());
 }
 
+TEST_F(MenuCommand, ThreeOpensTheGuaranteeMaintenanceListModelessOnEachCall)
+{
+    for (int call = 0; call < 2; ++call)
+        Entry<zq::abi::CallFuncProc>("CallFunc")("MENU=/保函维护[&C] ;NAME=Menu0003 ; COMMAND=3 ; STATUS=ENABLED", 0);
+    const std::vector<TCustomForm*> opened = Opened();
+    ASSERT_EQ(opened.size(), 2u);
+    // The later window is the active one, whose names the driver resolves.
+    for (auto form = opened.rbegin(); form != opened.rend(); ++form) {
+        EXPECT_EQ((*form)->ClassName(), std::string("TfrmZQLetterOfGuarantee"));
+        EXPECT_FALSE((*form)->FormState().Contains(fsModal));
+        zq::test::TDriver d(*form);
+        d.Wait(100);
+        EXPECT_TRUE(d.Rows("plResult").empty());
+        d.Click("btnExit");
+    }
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(host_.Boxes().Boxes().empty());
+}
+
 }  // namespace

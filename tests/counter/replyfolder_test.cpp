@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +11,7 @@
 #include <string_view>
 
 #include "host/qjcom_fixture.h"
+#include "sessionlogfile.h"
 
 namespace {
 
@@ -98,7 +103,7 @@ TEST_F(ReplyFolder, RefusesAFileWithAMistakeWholeAndLoadsTheOthers)
                                         "LGFOLDER.reply: not a file",
                                         "LGLATIN.reply: not UTF-8 text that GB can carry",
                                         "LGNULS.reply: not UTF-8 text that GB can carry",
-                                        "LGTRAIL.reply line 1: \"reply\" takes only KEY=VALUE fields, not \"and more\"",
+                                        "LGTRAIL.reply line 1: \"reply\" takes only KEY=VALUE fields, not \"and\" ...",
                                         "lower.reply: the name is no transaction code"}));
     QJIniPlus request;
     request.SetValue("X", "CLTNBR", "1", 0);
@@ -106,6 +111,22 @@ TEST_F(ReplyFolder, RefusesAFileWithAMistakeWholeAndLoadsTheOthers)
     EXPECT_EQ(com_->CommString("LGBROKEN", request, 6).GetSectionCopy("X").size(), 0u);
     EXPECT_EQ(com_->CommString("LGMNTQRY", Query("1001"), 6).GetValue("LGMNTQRYY", "PAGE", 0), "1");
     EXPECT_EQ(server_.LoadReplyFolder(folder_ + "/missing").size(), 1u);
+}
+
+// A reply file is any file someone put in the folder: a link is not followed, and an error
+// quotes no more of a line than a word the size of a verb.
+TEST_F(ReplyFolder, ALinkIsNotFollowedAndAnErrorQuotesNoWholeLine)
+{
+    const std::string secret = host_.Folder() + "/shadow";
+    std::ofstream(secret, std::ios::binary) << "root:$6$salt$hash:19000:0:99999:7:::\n";
+    fs::create_symlink(secret, folder_ + "/LGLINK.reply");
+    Write("LGSHADOW.reply", "root:$6$salt$hash:19000:0:99999:7:::\n");
+    Write("LGSPACED.reply", "reply A=1 secret-word-of-a-long-kind and more\nend\n");
+    EXPECT_EQ(server_.LoadReplyFolder(folder_),
+              (std::vector<std::string>{"LGLINK.reply: cannot read it: it is a link",
+                                        "LGSHADOW.reply line 1: unknown verb (a word not shown)",
+                                        "LGSPACED.reply line 1: \"reply\" takes only KEY=VALUE fields, not (a word "
+                                        "not shown) ..."}));
 }
 
 TEST_F(ReplyFolder, TheSessionLogShowsEachRequestAndItsAnswerWithoutSecrets)
@@ -145,10 +166,93 @@ TEST_F(ReplyFolder, TheSessionLogShowsEachRequestAndItsAnswerWithoutSecrets)
 
 TEST_F(ReplyFolder, ALogThatCannotBeWrittenIsRefused)
 {
-    fs::create_symlink(host_.Folder() + "/elsewhere.log", host_.Folder() + "/link.log");
-    EXPECT_NE(zq::test::CaughtText([&] { server_.SetSessionLog(host_.Folder() + "/link.log"); }),
-              "(nothing raised)");
-    EXPECT_FALSE(fs::exists(host_.Folder() + "/elsewhere.log"));
+    const std::string base = host_.Folder();
+    fs::create_symlink(base + "/elsewhere.log", base + "/link.log");
+    std::ofstream(base + "/kept.log") << "kept\n";
+    fs::create_hard_link(base + "/kept.log", base + "/hard.log");
+    ASSERT_EQ(::mkfifo((base + "/fifo.log").c_str(), 0600), 0);
+    fs::create_directory(base + "/folder.log");
+    const std::pair<std::string, std::string> kRefused[] = {
+        {"link.log", "it is a link"},
+        {"hard.log", "the file has another name (a hard link)"},
+        {"fifo.log", "it is a pipe"},
+        {"folder.log", "it is a folder"},
+        {"missing/session.log", "No such file or directory"},
+    };
+    for (const auto& [name, reason] : kRefused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(zq::test::CaughtText([&] { server_.SetSessionLog(base + "/" + name); }),
+                  "cannot write the session log " + base + "/" + name + ": " + reason);
+    }
+    EXPECT_FALSE(fs::exists(base + "/elsewhere.log"));
+    EXPECT_EQ(ReadAll(base + "/kept.log"), "kept\n");
+}
+
+TEST_F(ReplyFolder, AnOldLogIsMadeTheOwnersAloneAndAnotherHostsLogIsAppendedTo)
+{
+    const std::string log = host_.Folder() + "/session.log";
+    std::ofstream(log) << "an old run\n";
+    fs::permissions(log, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    server_.SetSessionLog(log);
+    EXPECT_EQ(fs::status(log).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    com_->CommString("LGFIRST", QJIniPlus(), 6);
+    // A second host on the same path while the first still writes.
+    std::string reason;
+    const int second = zq::comm::OpenSessionLogFile(log, reason);
+    ASSERT_GE(second, 0) << reason;
+    const std::string other = "#1 ComSend LGOTHER\n";
+    ASSERT_EQ(::write(second, other.data(), other.size()), static_cast<ssize_t>(other.size()));
+    com_->CommString("LGSECOND", QJIniPlus(), 6);
+    ::close(second);
+    server_.SetSessionLog("");
+    EXPECT_EQ(ReadAll(log), "#1 ComSend LGFIRST\n"
+                            "  -> success without data (no reply for LGFIRST)\n"
+                            "#1 ComSend LGOTHER\n"
+                            "#2 ComSend LGSECOND\n"
+                            "  -> success without data (no reply for LGSECOND)\n");
+}
+
+// A log-in's fields are credentials whatever they are named; no value makes a field of its own.
+TEST_F(ReplyFolder, TheLogWritesNoFieldOfALogInAndEscapesSeparatorsInValues)
+{
+    const std::string log = host_.Folder() + "/session.log";
+    server_.SetSessionLog(log);
+    QJIniPlus login;
+    for (const char* name : {"USRNBR", "MIMA", "JYMM", "LOGPSD", "SIGNDATA", "OTPCOD", "SMSCOD", "AUTHCODE"})
+        login.SetValue("LGLOGINX", name, "v4lue", 0);
+    com_->CommLogin("LGLOGIN", login, 6);
+    com_->CommCertLogin("LGCERT", login, 6);
+    com_->CommCheckUser("u", "p", "LGCHECK", login, 6);
+    com_->CommCertLoginNew("u", "p", "LGCERTN", login, 6);
+    QJIniPlus forged;
+    forged.SetValue("LGQRYX", "CLTNAM", "A ;MIMA=1\\;\n#9 ComSend X", 0);
+    com_->CommString("LGQRY", forged, 6);
+    server_.SetSessionLog("");
+    const std::string text = ReadAll(log);
+    EXPECT_EQ(text.find("v4lue"), std::string::npos) << text;
+    EXPECT_EQ(text.find("LGLOGINX"), std::string::npos) << text;
+    EXPECT_NE(text.find("  LGQRYX[0] CLTNAM=A \\;MIMA=1\\\\\\;\\n#9 ComSend X\n"), std::string::npos) << text;
+}
+
+// A long session asks without end: the server keeps its latest requests only.
+TEST_F(ReplyFolder, TheServerKeepsItsLatestRequestsOnly)
+{
+    const std::size_t sent = zq::abi::kKeptRequests + 100;
+    for (std::size_t i = 0; i < sent; ++i)
+        com_->CommString(i + 1 == sent ? "LGLAST" : "LGQRY", QJIniPlus(), 6);
+    const auto requests = server_.Requests();
+    EXPECT_EQ(requests.size(), zq::abi::kKeptRequests);
+    EXPECT_EQ(requests.back().trcode, "LGLAST");
+}
+
+TEST_F(ReplyFolder, AnEntryThatCannotBeWrittenIsReported)
+{
+    server_.SetSessionLogFile(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+    EXPECT_EQ(server_.SessionLogFailure(), "");
+    com_->CommString("LGFIRST", QJIniPlus(), 6);
+    EXPECT_EQ(server_.SessionLogFailure(), "No space left on device");
+    server_.SetSessionLog("");
+    EXPECT_EQ(server_.SessionLogFailure(), "");
 }
 
 }  // namespace

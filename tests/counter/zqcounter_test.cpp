@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,7 +135,8 @@ TEST_F(CounterHost, ALineThatCannotActSaysWhyAndTheSessionGoesOn)
 {
     for (const Refusal& refusal : kRefusals) {
         testing::ScopedTrace at(refusal.where.file_name(), static_cast<int>(refusal.where.line()), refusal.input);
-        const auto run = RunCounter(Options(std::string(refusal.input) + "windows\n"));
+        // The test module, which leaves a command without a window.
+        const auto run = RunCounter(WithTestWindow(std::string(refusal.input) + "windows\n"));
         EXPECT_EQ(AfterMenu(run.out), std::string(refusal.shown) + "no window is open\n");
         EXPECT_EQ(run.ExitCode(), 1);
     }
@@ -209,16 +212,72 @@ TEST_F(CounterHost, OutputThatCannotBeWrittenEndsTheHostAndRemovesItsInstallatio
 
 TEST_F(CounterHost, ASignalRemovesTheInstallationAndEndsTheHostAsItWould)
 {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGUSR1, SIGUSR2,
+                             SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
         SCOPED_TRACE(signal);
         zq::test::RunningCounter host(Options());
         ASSERT_TRUE(host.WaitFor(kMenuEnd)) << host.Output();
         EXPECT_EQ(Installations().size(), 1u);
         host.Signal(signal);
         const int status = host.Wait();
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        // A sanitizer reports a fault signal and ends the host its own way.
+        const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+        EXPECT_TRUE(WIFSIGNALED(status) ? fault || WTERMSIG(status) == signal : fault && WEXITSTATUS(status) != 0)
+            << status;
         EXPECT_EQ(Installations(), std::vector<std::string>{});
     }
+}
+
+// The installation's key lives in memory only: a host killed outright leaves none behind.
+TEST_F(CounterHost, NoKeyIsKeptInTheInstallationWhileTheHostRuns)
+{
+    zq::test::RunningCounter host(Options());
+    ASSERT_TRUE(host.WaitFor(kMenuEnd)) << host.Output();
+    ASSERT_EQ(Installations().size(), 1u);
+    for (const auto& entry : fs::recursive_directory_iterator(tmp_ + "/" + Installations()[0]))
+        EXPECT_EQ(entry.path().filename().string().find("key"), std::string::npos) << entry.path();
+    host.Signal(SIGKILL);
+    host.Wait();
+}
+
+// A session log that cannot be opened ends the start plainly, before any library is loaded.
+TEST_F(CounterHost, ASessionLogThatCannotBeOpenedIsRefusedWithItsReason)
+{
+    fs::create_directory(base_ + "/folder.log");
+    fs::create_symlink(base_ + "/elsewhere.log", base_ + "/link.log");
+    const std::pair<std::string, std::string> kLogs[] = {
+        {"missing/session.log", "No such file or directory"},
+        {"folder.log", "it is a folder"},
+        {"link.log", "it is a link"},
+    };
+    for (const auto& [name, reason] : kLogs) {
+        SCOPED_TRACE(name);
+        CounterOptions options = Options("windows\n");
+        options.arguments = {"--log", base_ + "/" + name};
+        const auto run = RunCounter(options);
+        EXPECT_EQ(run.out, "zqcounter: cannot write the session log " + base_ + "/" + name + ": " + reason + "\n");
+        EXPECT_EQ(run.ExitCode(), 1);
+        EXPECT_EQ(Installations(), std::vector<std::string>{});
+    }
+}
+
+// A log that can take no more ends the session with the reason, not with a success.
+TEST_F(CounterHost, ASessionLogThatLosesAnEntryEndsTheSessionNonZero)
+{
+    CounterOptions options = WithTestWindow("1\nfocus EditClient\ntype 1001\nclick BtnQuery\nwindows\n");
+    // Room for the installation's files; the log, which another host holds open, is near the limit.
+    options.fileSizeLimit = 4 << 20;
+    const std::string log = base_ + "/session.log";
+    std::ofstream(log, std::ios::binary) << std::string(options.fileSizeLimit - 40, '#');
+    fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
+    const int other = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_SH), 0);
+    const auto run = RunCounter(options);
+    ::close(other);
+    EXPECT_NE(run.out.find("the session log cannot be written (File too large); the session ends\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_EQ(Installations(), std::vector<std::string>{});
 }
 
 TEST_F(CounterHost, TheInstallationOfAKilledHostIsRemovedAtTheNextStart)

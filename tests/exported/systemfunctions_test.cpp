@@ -190,6 +190,22 @@ TEST(Files, ExistenceAndTheCurrentFolder)
     EXPECT_FALSE(IsFileExist(""));
 }
 
+TEST(Files, TheCurrentFolderOfAnyLength)
+{
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    fs::path deep = fs::path(testing::TempDir()) / ("zq-deep-" + std::to_string(getpid()));
+    const fs::path top = deep;
+    while (deep.string().size() <= 1100)
+        deep /= std::string(100, 'd');
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    const std::string shown = GetCurrentDir();
+    fs::current_path(before);
+    fs::remove_all(top);
+    EXPECT_EQ(shown, fs::weakly_canonical(deep).string());
+}
+
 TEST(GetLastErrMsg, PrefixColonOfTheCodePageAndTheSystemText)
 {
     const std::string prefix = "open";

@@ -127,6 +127,42 @@ TEST_F(PagedTest, AServerThatRepeatsItsControlRecordIsStopped)
     EXPECT_EQ(reply.GetRecordCount("LGMNTQRYY"), 2);
 }
 
+// A cycle of control records (2, 3, 2, ...) is as endless as a repeat of the last one.
+TEST_F(PagedTest, AServerWhoseControlRecordsCycleIsStopped)
+{
+    Reply("LGMNTQRY", Kind::Table, Page(1, 1, "NXTKEY=2"));
+    Reply("LGMNTQRY", Kind::Table, Page(2, 1, "NXTKEY=3"));
+    Reply("LGMNTQRY", Kind::Table, Page(3, 1, "NXTKEY=2"));
+    Reply("LGMNTQRY", Kind::Table, Page(4, 1, "NXTKEY=3"));
+    QJPropertyVector rows;
+    EXPECT_FALSE(CommPropertyVector("LGMNTQRY", "LGMNTQRYX", "LGMNTQRYY", Criteria(), rows));
+    EXPECT_EQ(server_.Requests().size(), 3u);
+    ASSERT_EQ(host_.Boxes().Boxes().size(), 1u);
+    EXPECT_NE(host_.Boxes().Boxes()[0].text.find("服务器重复发送同一页"), std::string::npos);
+}
+
+// A server that pages with a new control record each time is stopped at the limit of one
+// request, in pages or in rows, with an error that says so.
+TEST_F(PagedTest, AnAnswerOverThePagesOrRowsOfOneRequestIsStoppedWithAClearError)
+{
+    struct Case {
+        int rowsAPage;
+        std::size_t requests;
+    };
+    for (const Case c : {Case{1, 1000}, Case{2000, 50}}) {
+        SCOPED_TRACE(c.rowsAPage);
+        server_.Reset();
+        const std::size_t shown = host_.Boxes().Boxes().size();
+        for (std::size_t page = 1; page <= c.requests + 1; ++page)
+            Reply("LGMNTQRY", Kind::Table, Page(static_cast<int>(page), c.rowsAPage, "NXTKEY=" + std::to_string(page)));
+        QJPropertyVector rows;
+        EXPECT_FALSE(CommPropertyVector("LGMNTQRY", "LGMNTQRYX", "LGMNTQRYY", Criteria(), rows));
+        EXPECT_EQ(server_.Requests().size(), c.requests);
+        ASSERT_EQ(host_.Boxes().Boxes().size(), shown + 1);
+        EXPECT_NE(host_.Boxes().Boxes().back().text.find("超出一次查询的上限"), std::string::npos);
+    }
+}
+
 TEST_F(PagedTest, KeepPartialAndRethrowChangeWhatAFailureGives)
 {
     Reply("LGMNTQRY", Kind::Table, Page(1, 1, "NXTKEY=0001"));

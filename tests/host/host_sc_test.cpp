@@ -127,6 +127,18 @@ TEST(HostCommands, WritesInformationLinesToTheHostLog)
     EXPECT_EQ(host.HostLog(), std::vector<std::string>{"INFO: module started"});
 }
 
+// A long session logs without end: the host keeps the latest lines only.
+TEST(HostCommands, TheHostLogKeepsItsLatestThousandLines)
+{
+    HostFixture host;
+    for (int i = 0; i < 2500; ++i)
+        LogHostInfo("line " + std::to_string(i));
+    const std::vector<std::string> log = host.HostLog();
+    ASSERT_EQ(log.size(), 1000u);
+    EXPECT_EQ(log.front(), "INFO: line 1500");
+    EXPECT_EQ(log.back(), "INFO: line 2499");
+}
+
 // An in-process host command library whose procedures count their calls.
 struct FakeHost {
     static inline int inits = 0;

@@ -28,6 +28,8 @@ protected:
                                    u8"文本无法在字符集之间转换", u8"文字無法在字元集之間轉換");
         options.language.AddString("BLCOM04", 5, u8"The server repeats the same page",
                                    u8"服务器重复发送同一页", u8"伺服器重複傳送同一頁");
+        options.language.AddString("BLCOM05", 5, u8"The answer has more pages or rows than one query may bring",
+                                   u8"应答的页数或行数超出一次查询的上限", u8"應答的頁數或行數超出一次查詢的上限");
         options.language.AddString("LG00042", 5, u8"Guarantee %1 is closed", u8"保函%1已关闭",
                                    u8"保證函%1已關閉");
         return options;

@@ -241,6 +241,13 @@ TEST(StartMenuPlugins, ALibraryIsLoadedOnlyFromTheTrustedPluginFolderAndEachRefu
                 "full.so", {Refused("full.so")}),
         Refusal("a folder its group may change", [](PluginMenu& m) { ::chmod(m.shell.PluginFolder().c_str(), 0770); },
                 "full.so", {Refused("full.so")}),
+        // Whoever may write the folder above can put any folder of libraries in the plug-in folder's place.
+        Refusal("a folder above that others may change", [](PluginMenu& m) { ::chmod(m.shell.Root().c_str(), 0777); },
+                "full.so", {Refused("full.so")}),
+        Refusal("a plug-in folder that is a link",
+                [](PluginMenu& m) { fs::rename(m.shell.PluginFolder(), m.shell.Root() + "/elsewhere");
+                                    fs::create_symlink(m.shell.Root() + "/elsewhere", m.shell.PluginFolder()); },
+                "full.so", {Refused("full.so")}),
     };
     for (const RefusalCase& c : cases) {
         testing::ScopedTrace at(c.where.file_name(), static_cast<int>(c.where.line()), c.what);

@@ -15,8 +15,8 @@ struct TPluginFile {
 
 // Ready only for a library that may be loaded: the root folder absolute, the name a bare file
 // name (not empty; no "/", "\", NUL or ".."), the file a regular one inside the resolved plug-in
-// folder, and neither it nor the folder writable by group or others or owned by anyone but this
-// process's user or root. Missing when there is no such file; Refused for any other failure.
+// folder, which is no link, and neither it, the folder nor any folder above it up to the root
+// writable by group or others or owned by anyone but this process's user or root. Missing when there is no such file; Refused for any other failure.
 TPluginFile CheckPluginFile(const std::string& rootDir, const std::string& fileName);
 
 }  // namespace zq

@@ -12,6 +12,8 @@ namespace {
 
 const char* KindOf(mode_t mode)
 {
+    if (S_ISLNK(mode))
+        return "it is a link";
     if (S_ISDIR(mode))
         return "it is a folder";
     if (S_ISCHR(mode) || S_ISBLK(mode))
@@ -30,23 +32,20 @@ bool Refuse(std::string* reason, std::string text)
     return false;
 }
 
-bool RefuseError(std::string* reason) { return Refuse(reason, std::generic_category().message(errno)); }
+bool RefuseError(std::string* reason)
+{
+    return Refuse(reason, errno == ELOOP ? "it is a link" : std::generic_category().message(errno));
+}
 
-}  // namespace
-
-namespace zq {
-
-bool IsReadingMode(std::string_view mode) { return !mode.empty() && mode[0] == 'r' && mode.find('+') == mode.npos; }
-
-bool ReadRegularFile(const std::string& path, std::string& bytes, std::string* reason)
+bool ReadRegular(const std::string& path, std::string& bytes, std::string* reason, bool followLinks)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    if ((followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0)
         return RefuseError(reason);
     if (!S_ISREG(info.st_mode))
         return Refuse(reason, KindOf(info.st_mode));
     // Without waiting, in case the path names something else by now; checked again once open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return RefuseError(reason);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -73,6 +72,22 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string* r
     ::close(fd);
     bytes = std::move(content);
     return true;
+}
+
+}  // namespace
+
+namespace zq {
+
+bool IsReadingMode(std::string_view mode) { return !mode.empty() && mode[0] == 'r' && mode.find('+') == mode.npos; }
+
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string* reason)
+{
+    return ReadRegular(path, bytes, reason, true);
+}
+
+bool ReadRegularFileNoLink(const std::string& path, std::string& bytes, std::string* reason)
+{
+    return ReadRegular(path, bytes, reason, false);
 }
 
 }  // namespace zq

@@ -12,6 +12,9 @@ namespace zq {
 // device's read may never end. On failure bytes is unchanged and reason, when given, says why
 // ("it is a folder", or the system's text of the error) for a message that names the path.
 bool ReadRegularFile(const std::string& path, std::string& bytes, std::string* reason = nullptr);
+// The same for a file that must not be a symbolic link ("it is a link"): one put in its place
+// would have another file read, and its lines shown in errors.
+bool ReadRegularFileNoLink(const std::string& path, std::string& bytes, std::string* reason = nullptr);
 
 // Whether an fopen mode only reads ("r", "rb", "rt"): any other would create or empty the file
 // or allow writing to it.

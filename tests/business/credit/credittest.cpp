@@ -2,11 +2,13 @@
 
 #include <fstream>
 
+#include "business/guarantee/guaranteetest.h"
 #include "forms/ttemplatefrm.h"
 #include "host/sc.h"
 #include "platform/rtl/create.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/keys.h"
 
 namespace zq::test {
 namespace {
@@ -19,6 +21,7 @@ std::string Parameters()
            Parameter("ACXYZCRE", {{"1", "即期信用证"}, {"2", "远期信用证"}}) +
            Parameter("ACXYZOPR", {{"0", "新增"}, {"1", "提前终止"}, {"2", "手续费重扣"}, {"3", "开证信息录入"},
                                   {"4", "信息变更"}}) +
+           Parameter("ISSTAUEO", {{"0", "待开证"}, {"1", "已开证"}, {"2", "部分到单"}, {"3", "已终止"}}) +
            Parameter("ACCRYNUM", {{"10", "人民币"}, {"32", "美元"}}) +
            Parameter("LOFIVCLS", {{"1", "正常"}, {"2", "关注"}}) +
            Parameter("LOGRTTYP", {{"1", "信用"}, {"2", "抵押"}}) +
@@ -88,6 +91,17 @@ void CreditTest::Choose(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     FileDialogs().AnswerFileDialog(FileDialogAnswer{path.substr(0, slash), {path.substr(slash + 1)}});
+}
+
+bool Editable(TDriver& d, const char* edit)
+{
+    // Read once focused: an amount shows its digits bare while it is edited.
+    d.Focus(edit);
+    const std::string before = d.Text(edit);
+    d.Press(VK_HOME).Type("9");
+    const bool changed = d.Text(edit) != before;
+    Enter(d, edit, before);
+    return changed;
 }
 
 }  // namespace zq::test

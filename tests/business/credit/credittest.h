@@ -52,4 +52,8 @@ private:
     std::unique_ptr<TTemplateFrm> modalOpener_;
 };
 
+// Whether the operator can change the field: a digit typed at its start stays in it. The field
+// holds its text again afterwards.
+bool Editable(TDriver& d, const char* edit);
+
 }  // namespace zq::test

@@ -312,9 +312,9 @@ TEST_F(Enquiry, TheFeeQueryNeedsARow)
     EXPECT_EQ(SentRecords("LTAMTQRY"), QJPropertyVector{Rec("BUSNUM=B1")});
 }
 
-class Ledger : public CreditTest {};
+class LetterLedger : public CreditTest {};
 
-TEST_F(Ledger, RowsAddUpTheIssueFeesAndShowNoBalanceBelowZero)
+TEST_F(LetterLedger, RowsAddUpTheIssueFeesAndShowNoBalanceBelowZero)
 {
     Reply("LTINFQRY", "[LTINFQRYY]\r\n"
                       "BUSNUM=B1 ;FEEAMT=100 ;MSGAMT=20.5 ;SUMMON=999 ;CONBAL=-0.01 ;GRTTYP=2 ;STATUS=0\r\n"

@@ -40,10 +40,11 @@ std::string Parameters()
                                   {"4", "提前终止"}, {"9", "其他"}}) +
            Parameter("LETFSTAT", {{"0", "正常"}, {"1", "已终止"}}) +
            Parameter("LETFADVF", {{"0", "未到期"}, {"1", "已到期"}}) +
-           Parameter("LETFADST", {{"0", "否"}, {"1", "是"}}) +
+           Parameter("LETFADST", {{"0", "未终止"}, {"1", "已终止"}}) +
            Parameter("LETFRESF", {{"0", "未改期"}, {"1", "已改期"}}) +
            Parameter("SYSHDLST", {{"0", "未处理"}, {"1", "已处理"}}) +
-           Parameter("LETDESTP", {{"01", "保证金解冻"}, {"02", "手续费计提"}});
+           Parameter("LETDESTP", {{"01", "保证金解冻"}, {"02", "手续费计提"}}) +
+           Parameter("ACBNDFLG", {{"0", "追加保证金"}, {"1", "减少保证金"}});
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include "business/credit/common/letterfields.h"
 #include "business/guarantee/common/guaranteerules.h"
 #include "business/lookup/formrequests.h"
+#include "business/lookup/accountqueries.h"
+#include "business/lookup/windowtexts.h"
 #include "controls/input/tqjlabel.h"
+#include "controls/input/tqjlabeledcombobox.h"
 #include "controls/input/tqjmoneyedit.h"
 #include "core/stringhelpers.h"
 #include "forms/guard.h"
 
+using zq::forms::FailureInBox;
+using zq::forms::Guard;
 using zq::forms::Refuse;
 
 namespace zq::credit {
@@ -26,6 +31,50 @@ TLetterCreditLine LineOf(const QJProperty& line)
 TLetterCreditLine LineOf(const lookup::TChosenCreditLine& line)
 {
     return {TrimString(line.link), guarantee::ReadNumber(line.available), line.currency};
+}
+
+QJProperty QueryLetterCreditLine(const TCustomQJEdit* link, const TQJLabeledComboBox* currency,
+                                 const TCustomQJEdit* applicant)
+{
+    QJProperty request{{"CRLBUS", link->GetText().Std()}, {"BUSTYP", "0040"}, {"CRLTYP", "C"}};
+    if (currency->ItemIndex() >= 0)
+        request["CRYNUM"] = currency->GetKey().Std();
+    if (!IsBlank(applicant))
+        request["CLTNBR"] = TrimmedText(applicant);
+    return QueryCreditLine(request);
+}
+
+std::optional<std::string> PickBeneficiaryInto(TTemplateFrm& form, const TBeneficiaryFields& fields)
+{
+    std::optional<std::string> number;
+    Guard(form, FailureInBox(business::kFailed), [&] {
+        const auto beneficiary = lookup::PickBeneficiary();
+        if (!beneficiary)
+            return;
+        fields.number->SetText(AnsiString(beneficiary->serial));
+        fields.name->SetText(AnsiString(beneficiary->name));
+        fields.address->SetText(AnsiString(beneficiary->address));
+        fields.name->SetVisible(true);
+        fields.address->SetVisible(true);
+        number = beneficiary->serial;
+    });
+    return number;
+}
+
+std::optional<std::string> PickOpeningBankInto(TTemplateFrm& form, const TOpeningBankFields& fields)
+{
+    std::optional<std::string> number;
+    Guard(form, FailureInBox(business::kFailed), [&] {
+        const auto bank = lookup::PickBankTerm();
+        if (!bank)
+            return;
+        fields.name->SetText(AnsiString(bank->bankName));
+        fields.term->SetCaption(AnsiString(bank->term));
+        fields.feeRate->SetCaption(AnsiString(bank->feeRate));
+        fields.line->SetVisible(true);
+        number = bank->serial;
+    });
+    return number;
 }
 
 std::optional<lookup::TChosenCreditLine> PickCreditLine(const std::string& currency, const std::string& applicant)
@@ -52,7 +101,7 @@ std::optional<lookup::TChosenAccount> PickAccount(TLetterAccount kind, const std
 }
 
 bool CheckCreditUse(const std::optional<TLetterCreditLine>& line, const TCustomQJEdit* link, TCustomQJEdit* used,
-                    const TQJMoneyEdit* rate, const std::string& currency)
+                    const TQJMoneyEdit* rate, const std::string& currency, const Decimal& heldBefore)
 {
     const Decimal occupied = NumberOf(used);
     if (occupied.Sign() <= 0)
@@ -60,14 +109,14 @@ bool CheckCreditUse(const std::optional<TLetterCreditLine>& line, const TCustomQ
     constexpr char kAboveLine[] = "占用企业额度必须小于等于额度连接号可用额度!";
     if (!line || line->link != TrimmedText(link))
         return Refuse(kAboveLine, used);
-    Decimal inLineCurrency = occupied;
+    Decimal increase = occupied - heldBefore;
     if (currency != line->currency) {
         const Decimal exchange = NumberOf(rate);
         if (exchange.IsZero())
             return Refuse("BLBTP01  ;" + TrimRightChar(rate->GetCaption().Std(), ':'), used);
-        inLineCurrency = occupied * exchange;
+        increase = increase * exchange;
     }
-    if (inLineCurrency > line->available)
+    if (increase > line->available)
         return Refuse(kAboveLine, used);
     return true;
 }

@@ -175,13 +175,8 @@ void TLetCreditRecordFrm::LoadCreditLine()
 {
     if (IsBlank(edCrlEnt))
         return;
-    QJProperty request{{"CRLBUS", edCrlEnt->GetText().Std()}, {"BUSTYP", "0040"}, {"CRLTYP", "C"}};
-    if (cbxCRYNUM->ItemIndex() >= 0)
-        request["CRYNUM"] = cbxCRYNUM->GetKey().Std();
-    if (!IsBlank(edCpyCltNbr))
-        request["CLTNBR"] = TrimmedText(edCpyCltNbr);
     // A failed look-up hands back the request, so the number sent goes on as the line's.
-    const QJProperty line = QueryCreditLine(request);
+    const QJProperty line = QueryLetterCreditLine(edCrlEnt, cbxCRYNUM, edCpyCltNbr);
     if (line.GetValue("CRLBUS").empty())
         return;
     edCrlEnt->SetText(AnsiString(line.GetValue("CRLBUS")));

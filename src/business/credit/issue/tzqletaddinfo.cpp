@@ -1,12 +1,12 @@
 #include "business/credit/issue/tzqletaddinfo.h"
 
+#include "business/credit/common/letterdates.h"
 #include "business/credit/common/letterfields.h"
 #include "business/credit/issue/tzqletaddinfo.form.h"
 #include "business/guarantee/common/entryfields.h"
 #include "business/lookup/accountqueries.h"
 #include "business/lookup/formrequests.h"
 #include "business/lookup/pickers.h"
-#include "business/lookup/querypanel.h"
 #include "business/lookup/windowtexts.h"
 #include "controls/input/tqjbitbtn.h"
 #include "controls/input/tqjdatetimeedit.h"
@@ -299,31 +299,14 @@ void TZQLetAddInfo::edITCLTIACExit(TObject*) { CheckAccount(edITCLTIAC, strInAct
 
 void TZQLetAddInfo::btnIntClick(TObject*)
 {
-    Guard(*this, FailureInBox(kFailed), [this] {
-        const auto beneficiary = zq::lookup::PickBeneficiary();
-        if (!beneficiary)
-            return;
-        m_sFodNum = beneficiary->serial;
-        edFODNUM->SetText(AnsiString(m_sFodNum));
-        edFODUSR->SetText(AnsiString(beneficiary->name));
-        edFODADR->SetText(AnsiString(beneficiary->address));
-        edFODUSR->SetVisible(true);
-        edFODADR->SetVisible(true);
-    });
+    if (const auto number = PickBeneficiaryInto(*this, {edFODNUM, edFODUSR, edFODADR}))
+        m_sFodNum = *number;
 }
 
 void TZQLetAddInfo::btnOpenBnkClick(TObject*)
 {
-    Guard(*this, FailureInBox(kFailed), [this] {
-        const auto bank = zq::lookup::PickBankTerm();
-        if (!bank)
-            return;
-        edOPNBNK->SetText(AnsiString(bank->bankName));
-        lbSAVDAT->SetCaption(AnsiString(bank->term));
-        lbFEERAT->SetCaption(AnsiString(bank->feeRate));
-        m_sOpnBnk = bank->serial;
-        BnkVisible->SetVisible(true);
-    });
+    if (const auto number = PickOpeningBankInto(*this, {edOPNBNK, lbSAVDAT, lbFEERAT, BnkVisible}))
+        m_sOpnBnk = *number;
 }
 
 void TZQLetAddInfo::btnClearClick(TObject*)
@@ -423,29 +406,6 @@ void TZQLetAddInfo::AddBtnClick(TObject*) { attachments_.Add(this); }
 
 void TZQLetAddInfo::DeleteBtnClick(TObject*) { attachments_.RemoveSelected(); }
 
-// A date is checked once it is whole; an entered date stays as typed.
-void TZQLetAddInfo::dtStrDteChange(TObject*)
-{
-    if (!HoldsWholeDate(dtStrDte) || IsBlank(dtStrDte))
-        return;
-    Guard(*this, ErrorOnly(), [this] {
-        if (zq::guarantee::DateOf(TrimmedText(dtStrDte)) > zq::guarantee::AccountingDate())
-            Refuse("开立日期必须小于等于账务日期", dtStrDte);
-    });
-}
+void TZQLetAddInfo::dtStrDteChange(TObject*) { CheckApplyDate(*this, dtStrDte); }
 
-void TZQLetAddInfo::dtEndDteChange(TObject*)
-{
-    if (!HoldsWholeDate(dtEndDte))
-        return;
-    const std::string start = TrimmedText(dtStrDte);
-    const std::string end = TrimmedText(dtEndDte);
-    if (start.empty() || end.empty())
-        return;
-    if (!CheckDateRange(dtStrDte, dtEndDte, {.emptyEnd = TEmptyEnd::Passes, .message = "APPUB03"}))
-        return;
-    Guard(*this, ErrorOnly(), [&] {
-        if (zq::guarantee::DateOf(end) <= zq::guarantee::AccountingDate())
-            Refuse("到期日期必须晚于账务日期", dtEndDte);
-    });
-}
+void TZQLetAddInfo::dtEndDteChange(TObject*) { CheckEndDate(*this, dtStrDte, dtEndDte); }
