@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/typinfo.h"
 #include "platform/vcl/formresource.h"
@@ -189,5 +190,25 @@ void BM_BaselineFormOf200ControlsInCode(benchmark::State& state)
     state.counters["controls"] = 200;
 }
 BENCHMARK(BM_BaselineFormOf200ControlsInCode)->Unit(benchmark::kMicrosecond);
+
+// A window of 200 controls opened under an owner that holds state.range(0) such windows already,
+// as the application holds every window a session leaves open; the figure with none open is
+// the baseline. The new window is freed outside the timing: a removal is told to every window.
+void BM_FormOpenedAmongOpenWindows(benchmark::State& state)
+{
+    static const std::string text = BenchResource();
+    static const zq::TFormResource resource("bench/vcl_bench.form", text);
+    std::unique_ptr<TComponent> owner(Create<TComponent>(nullptr));
+    for (int64_t i = 0; i < state.range(0); ++i)
+        Create<TBenchForm>(owner.get());
+    for (auto _ : state) {
+        TBenchForm* form = Create<TBenchForm>(owner.get());
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+    state.counters["open"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FormOpenedAmongOpenWindows)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

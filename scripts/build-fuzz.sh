@@ -6,5 +6,5 @@ werror=OFF
 [ "${ZQ_WERROR:-0}" = 1 ] && werror=ON
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_WERROR="$werror" >/dev/null
-# The machine is shared: no more than six compilers at once.
-cmake --build "$root/build/fuzz" -j 6
+# The machine is shared: no more than six compilers at once, fewer where ZQ_JOBS says so.
+cmake --build "$root/build/fuzz" -j "${ZQ_JOBS:-6}"

@@ -13,6 +13,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The optimised build (the main job's, with the benchmarks) runs every test too: its warnings
 # differ, and so do the faults that each build shows.
 "$root/scripts/build.sh"
+# A second build with nothing changed runs no compiler and no linker.
+again=$("$root/scripts/build.sh" 2>&1)
+if ! grep -qx "ninja: no work to do." <<<"$again"; then
+  echo "a second build with nothing changed did work:" >&2
+  echo "$again" >&2
+  exit 1
+fi
 (cd "$root/build/release" && ctest --output-on-failure -j "${ZQ_JOBS:-$(nproc)}")
 
 # Every reader of outside input over its fuzz corpus: each input ever found stays a test.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/texception.h"
 #include "counterhost.h"
 #include "platform/driver/tdriver.h"
+#include "platform/vcl/focusmanager.h"
 #include "platform/vcl/formrender.h"
 #include "platform/vcl/tapplication.h"
 #include "platform/vcl/tcustomform.h"
@@ -28,12 +31,12 @@ constexpr int kSettleMs = 200;
 
 constexpr std::string_view kHelpHead =
     "A line is a menu number (opens that command's window) or a verb; verbs act on the active\n"
-    "window, controls are named by their name or caption (\"Panel/Name\" where a name repeats,\n"
-    "a word in double quotes may hold blanks):\n";
+    "window, controls are named by their name or their caption as it reads, without its key mark\n"
+    "and colon (\"Panel/Name\" where a name repeats, a word in double quotes may hold blanks):\n";
 constexpr std::string_view kHelpTail =
     "  answer BUTTON               answers the message box on the screen (OK, Cancel, Yes, No, ...)\n"
     "  windows                     the open windows\n"
-    "  show NAME                   one window, by its name, class, caption or number in the list\n"
+    "  show NAME                   one window whole, by its name, class, caption or number in the list\n"
     "  activate NAME               brings a window to the front: the verbs act on it\n"
     "  expect NAME \"VALUE\"         fails the session unless the control NAME shows VALUE (NAME the\n"
     "                              window's class: its caption; \"box\": the box that waits)\n"
@@ -74,8 +77,46 @@ bool IsOpen(const TCustomForm* form)
     return false;
 }
 
-// The first line of a rendering: the window's class, name and caption.
-std::string Title(const std::string& rendering) { return rendering.substr(0, rendering.find('\n')); }
+// The window's class, name and caption.
+std::string Title(const TCustomForm& form) { return RenderHead(form); }
+
+// What names a window on the lines of its changes.
+std::string WindowLabel(const TCustomForm& form)
+{
+    return form.Name().IsEmpty() ? std::string(form.ClassName()) : ToUtf8(form.Name().View());
+}
+
+std::string LineText(const TRenderedLine& line)
+{
+    std::string_view head = line.head;
+    while (head.starts_with(' '))
+        head.remove_prefix(1);
+    return std::string(head) + line.shows;
+}
+
+// The lines of the new rendering that differ from the old one, then those that went, each named
+// by its window and its control's path.
+std::string ChangedLines(const std::string& window, const std::vector<TRenderedLine>& before,
+                         const std::vector<TRenderedLine>& after)
+{
+    std::map<std::string_view, std::string> old;
+    for (const TRenderedLine& line : before)
+        old.emplace(line.path, LineText(line));
+    std::string out;
+    auto named = [&](const std::string& path) { return window + (path.empty() ? "" : "/" + path) + ": "; };
+    for (const TRenderedLine& line : after) {
+        const std::string text = LineText(line);
+        const auto it = old.find(line.path);
+        if (it == old.end() || it->second != text)
+            out += named(line.path) + text + "\n";
+        if (it != old.end())
+            old.erase(it);
+    }
+    for (const TRenderedLine& line : before)
+        if (old.count(line.path))
+            out += named(line.path) + "(no longer shown)\n";
+    return out;
+}
 
 std::string ErrorText(std::exception_ptr error)
 {
@@ -113,6 +154,7 @@ public:
             const auto [verb, rest] = SplitVerb(Trim(line));
             if (verb.empty() || verb[0] == '#')
                 continue;
+            ++session_.linesRun_;
             if (verb == "q" && rest.empty()) {
                 session_.ended_ = true;
                 break;
@@ -147,8 +189,8 @@ private:
     ScopedUiSink scope_;
 };
 
-TSession::TSession(TConsole& console, TMode mode, TLineReader& input)
-    : console_(console), mode_(mode), input_(input), boxes_(std::make_unique<TBoxes>(*this))
+TSession::TSession(TConsole& console, TMode mode, TLineReader& input, bool full)
+    : console_(console), mode_(mode), input_(input), full_(full), boxes_(std::make_unique<TBoxes>(*this))
 {
 }
 
@@ -201,6 +243,8 @@ bool TSession::Run(TCounterHost& host)
     }
     CloseWindows();
     driver_.reset();
+    if (mode_ == TMode::Script)
+        Summarise();
     return allActed_ && !console_.Failed();
 }
 
@@ -210,6 +254,7 @@ void TSession::Step(std::string_view line, TDriver& driver, bool inModal)
     if (line.empty() || line[0] == '#')
         return;
     const auto [verb, rest] = SplitVerb(line);
+    ++linesRun_;
     if (verb != "expect")
         shown_.clear();
     if (IsNumber(line)) {
@@ -335,13 +380,14 @@ void TSession::Expect(std::string_view text, const MessageBoxRequest* box)
     } catch (const TVerbError&) {
         name.clear();
     }
+    ++expectations_;
     if (name.empty()) {
         if (shown_.find(text) == std::string::npos)
-            Refuse("expected \"" + std::string(text) + "\" in what the last step showed; it is not there");
+            RefuseExpectation("expected \"" + std::string(text) + "\" in what the last step showed; it is not there");
         return;
     }
     if (const std::string unmet = Unmet(name, row, value, box); !unmet.empty())
-        Refuse("expected " + name + (row ? " row" : "") + " \"" + value + "\": " + unmet);
+        RefuseExpectation("expected " + name + (row ? " row" : "") + " \"" + value + "\": " + unmet);
 }
 
 std::string TSession::Unmet(const std::string& name, bool row, const std::string& value, const MessageBoxRequest* box)
@@ -389,7 +435,7 @@ void TSession::ListWindows()
     if (forms.empty())
         Say("no window is open\n");
     for (size_t i = 0; i < forms.size(); ++i)
-        Say(std::to_string(i + 1) + " " + Title(RenderControl(*forms[i])) + "\n");
+        Say(std::to_string(i + 1) + " " + Title(*forms[i]) + "\n");
 }
 
 TCustomForm* TSession::FindWindow(std::string_view name) const
@@ -411,9 +457,9 @@ void TSession::ShowWindow(std::string_view name)
         Refuse("no open window is named \"" + std::string(name) + "\"");
         return;
     }
-    const std::string rendering = RenderControl(*form);
-    Say(rendering);
-    seen_[form] = {Title(rendering), rendering};
+    std::vector<TRenderedLine> lines = Lines(*form);
+    Say(JoinRendering(lines));
+    seen_[form] = {Title(*form), std::move(lines), form->ViewChanges(), FocusManager::Focused(*form)};
 }
 
 void TSession::ActivateWindow(std::string_view name)
@@ -430,9 +476,18 @@ void TSession::ActivateWindow(std::string_view name)
         Refuse("activate failed: " + ErrorText(std::current_exception()));
         return;
     }
-    Say("active: " + Title(RenderControl(*form)) + "\n");
+    Say("active: " + Title(*form) + "\n");
 }
 
+std::vector<TRenderedLine> TSession::Lines(const TCustomForm& form) const
+{
+    // A list shows the rows of its first screens, the others counted.
+    constexpr int kRowsShown = 20;
+    return RenderLines(form, full_ ? TRenderOptions{} : TRenderOptions{.everything = false, .rows = kRowsShown});
+}
+
+// Only a window whose paints or focus moved since it was last rendered is rendered again (and
+// the active one, whatever it did), so that the windows left alone cost a step nothing.
 void TSession::ShowChanges()
 {
     if (stepObserver_)
@@ -440,20 +495,35 @@ void TSession::ShowChanges()
     if (host_ != nullptr)
         if (const std::string common = host_->CommonWindows(); !common.empty())
             Say(ToUtf8(common));
+    const std::vector<TCustomForm*> shown = ShownForms();
+    const std::set<const TCustomForm*> showing(shown.begin(), shown.end());
     for (auto it = seen_.begin(); it != seen_.end();) {
-        if (IsOpen(it->first) && it->first->Visible()) {
+        if (showing.count(it->first)) {
             ++it;
             continue;
         }
         Say("closed: " + it->second.title + "\n");
         it = seen_.erase(it);
     }
-    for (TCustomForm* form : ShownForms()) {
-        const std::string rendering = RenderControl(*form);
-        TSeen& seen = seen_[form];
-        if (seen.rendering != rendering)
-            Say(rendering);
-        seen = {Title(rendering), rendering};
+    rendered_ = 0;
+    const TCustomForm* active = Screen->ActiveForm();
+    for (TCustomForm* form : shown) {
+        const TWinControl* focused = FocusManager::Focused(*form);
+        const auto it = seen_.find(form);
+        if (it != seen_.end() && form != active && it->second.viewChanges == form->ViewChanges() &&
+            it->second.focused == focused)
+            continue;
+        ++rendered_;
+        std::vector<TRenderedLine> lines = Lines(*form);
+        if (it == seen_.end()) {
+            Say(JoinRendering(lines));
+        } else if (full_) {
+            if (const std::string whole = JoinRendering(lines); whole != JoinRendering(it->second.lines))
+                Say(whole);
+        } else {
+            Say(ChangedLines(WindowLabel(*form), it->second.lines, lines));
+        }
+        seen_[form] = {Title(*form), std::move(lines), form->ViewChanges(), focused};
     }
 }
 
@@ -465,7 +535,7 @@ void TSession::CloseWindows()
     for (TCustomForm* form : ShownForms()) {
         if (!IsOpen(form))
             continue;
-        const std::string title = Title(RenderControl(*form));
+        const std::string title = Title(*form);
         try {
             form->Close();
             Application->ProcessMessages();
@@ -482,7 +552,31 @@ void TSession::CloseWindows()
 void TSession::Refuse(const std::string& why)
 {
     allActed_ = false;
+    failures_.push_back({input_.Number(), why});
     Say("line " + std::to_string(input_.Number()) + ": " + why + "\n");
+}
+
+void TSession::RefuseExpectation(const std::string& why)
+{
+    ++expectationsFailed_;
+    Refuse(why);
+}
+
+void TSession::Summarise()
+{
+    const auto count = [](size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string summary = "summary: " + count(static_cast<size_t>(linesRun_), "line", "lines") + " run, " +
+                          std::to_string(failures_.size()) + " failed; " +
+                          count(static_cast<size_t>(expectations_), "expectation", "expectations") + ", " +
+                          std::to_string(expectationsFailed_) + " failed\n";
+    for (const TFailure& failure : failures_) {
+        // One line a failure: a reason that runs on is cut at its first line.
+        const std::string reason = failure.why.substr(0, failure.why.find('\n'));
+        summary += "  line " + std::to_string(failure.line) + ": " + reason + "\n";
+    }
+    Say(summary);
 }
 
 void TSession::Say(const std::string& text)

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
+#include "platform/vcl/formrender.h"
 #include "platform/win/dialogs.h"
 
 class TCustomForm;
@@ -33,8 +35,10 @@ public:
         Script,    // a script: each line is shown before it runs
     };
 
-    // Message boxes go to the session from here on, those of the module's start too.
-    TSession(TConsole& console, TMode mode, TLineReader& input);
+    // Message boxes go to the session from here on, those of the module's start too. Full
+    // shows each window a step changed whole, every control of it; else only its lines that
+    // changed, without labels that show nothing.
+    TSession(TConsole& console, TMode mode, TLineReader& input, bool full = false);
     ~TSession();
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
@@ -44,12 +48,21 @@ public:
     bool Run(TCounterHost& host);
     // Called after each step with the windows as the step left them (a check of what they show).
     void SetStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
+    // How many windows the last step rendered to find what it changed.
+    size_t WindowsRendered() const { return rendered_; }
 
 private:
     class TBoxes;
     struct TSeen {
         std::string title;
-        std::string rendering;
+        std::vector<zq::TRenderedLine> lines;
+        // What the window showed when it was rendered: its paints and its focus.
+        uint64_t viewChanges = 0;
+        const void* focused = nullptr;
+    };
+    struct TFailure {
+        int line;
+        std::string why;
     };
 
     // The next line to run; false for none (refused, or the input has ended).
@@ -71,15 +84,21 @@ private:
     TCustomForm* FindWindow(std::string_view name) const;
     // The windows the step changed, as text, and those it closed.
     void ShowChanges();
+    // The window's lines as the session shows them.
+    std::vector<zq::TRenderedLine> Lines(const TCustomForm& form) const;
+    // At the end of a script: the lines run and those that failed.
+    void Summarise();
     void CloseWindows();
     // A line that did not act, with its number.
     void Refuse(const std::string& why);
+    void RefuseExpectation(const std::string& why);
     // Shown to the operator (UTF-8) and kept for "expect".
     void Say(const std::string& text);
 
     TConsole& console_;
     TMode mode_;
     TLineReader& input_;
+    bool full_;
     std::unique_ptr<TBoxes> boxes_;
     TCounterHost* host_ = nullptr;
     std::unique_ptr<TDriver> driver_;
@@ -89,6 +108,12 @@ private:
     // What the last step showed.
     std::string shown_;
     std::map<const TCustomForm*, TSeen> seen_;
+    int linesRun_ = 0;
+    int expectations_ = 0;
+    int expectationsFailed_ = 0;
+    std::vector<TFailure> failures_;
+    // How many windows the last step rendered (the others it left as they were).
+    size_t rendered_ = 0;
     std::function<void()> stepObserver_;
 };
 

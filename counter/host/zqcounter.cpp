@@ -30,15 +30,17 @@ using zq::counter::TLineReader;
 using zq::counter::TSession;
 
 constexpr const char kUsage[] =
-    "usage: zqcounter [--text] [--script FILE] [--log FILE]\n"
+    "usage: zqcounter [--text] [--script FILE] [--log FILE] [--full]\n"
     "  --text         the session on the console, also where a display is named\n"
     "  --script FILE  runs the session's lines from FILE instead of standard input\n"
-    "  --log FILE     the bank server's session log (default: zqcounter-session.log in the build folder)\n";
+    "  --log FILE     the bank server's session log (default: zqcounter-session.log in the build folder)\n"
+    "  --full         after each step the whole of each window it changed, every control of it\n";
 
 struct TArguments {
     std::optional<std::string> script;
     std::string log;
     bool text = false;
+    bool full = false;
 };
 
 std::optional<TArguments> ParseArguments(int argc, char** argv, const std::string& programFolder)
@@ -53,6 +55,8 @@ std::optional<TArguments> ParseArguments(int argc, char** argv, const std::strin
             arguments.script = argv[++i];
         else if (option == "--log" && i + 1 < argc)
             arguments.log = argv[++i];
+        else if (option == "--full")
+            arguments.full = true;
         else
             return std::nullopt;
     }
@@ -74,7 +78,7 @@ int Run(const TArguments& arguments, const std::string& programPath)
                                  : ::isatty(input) == 1     ? TSession::TMode::Terminal
                                                             : TSession::TMode::Input;
     TLineReader lines(input);
-    TSession session(console, mode, lines);
+    TSession session(console, mode, lines, arguments.full);
     // The setting COUNTER_MODULE loads another build of the module (the tests' fixture).
     TCounterHost host(console, {zq::counter::DefaultDataFolder(programPath),
                                 zq::counter::ProgramFolder(programPath) + "/../lib", arguments.log,

@@ -49,6 +49,22 @@ const zq::ExceptionTextRegistration moduleErrorsDescribed([](std::exception_ptr 
     }
 });
 
+// The module's error that no handler caught is shown as the module shows its errors: resolved in
+// the operator's language, under the error caption.
+const zq::ExceptionBoxRegistration moduleErrorsShown([](std::exception_ptr error) {
+    // A copy of this library that has no language library (the host's) cannot say it.
+    if (!TDLLWrapper::IsLoaded())
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const TException& e) {
+        ShowError(e.Text(), "");
+        return true;
+    } catch (...) {
+        return false;
+    }
+});
+
 }  // namespace
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags)

@@ -111,3 +111,37 @@ TEST(ListResources, EachListPublishesItsOwnSetAndReportsItsClass)
     EXPECT_TRUE(TQJPanelList::Info().InheritsFrom(TCustomQJListView::Info()));
     EXPECT_EQ(TCustomQJListView::Info().Parent(), &TCustomListView::Info());
 }
+
+// A detail pane's stored columns are its columns: the pairs of a record lie across them.
+TEST(ListResources, TheStoredColumnsOfADetailListReplaceItsOwn)
+{
+    struct Case {
+        int columns;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {Case{2, {"Alpha | 1", "Beta | 2", "Gamma | 3"}},
+                          Case{6, {"Alpha | 1 | Beta | 2 | Gamma | 3"}}}) {
+        SCOPED_TRACE(c.columns);
+        std::string text = "form TListsTestForm\nlvDetail: TQJDetailList\n";
+        for (int i = 0; i < c.columns; ++i)
+            text += "  Columns[" + std::to_string(i) + "].Width = 60\n";
+        zq::TFormResource resource("detail.form", text);
+        std::unique_ptr<TListsTestForm> form(Create<TListsTestForm>(nullptr));
+        auto* detail = static_cast<TQJDetailList*>(form->FindComponent("lvDetail"));
+        ASSERT_EQ(detail->Columns()->Count(), c.columns);
+        QJProperty record;
+        record.SetValue("01-Alpha", "1");
+        record.SetValue("02-Beta", "2");
+        record.SetValue("03-Gamma", "3");
+        detail->Add(record);
+        std::vector<std::string> rows;
+        for (int i = 0; i < detail->Items()->Count(); ++i) {
+            TListItem* row = detail->Items()->Item(i);
+            std::string line = row->Caption().Std();
+            for (int j = 0; j < row->SubItems()->Count(); ++j)
+                line += " | " + row->SubItems()->Strings(j).Std();
+            rows.push_back(line);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}

@@ -170,7 +170,9 @@ TEST_F(CounterHost, AScriptShowsEachLineAndEndsWellOnlyWhenEveryLineActed)
     EXPECT_EQ(AfterMenu(run.out), "> windows\n"
                                   "no window is open\n"
                                   "> expect a window\n"
-                                  "line 2: expected \"a window\" in what the last step showed; it is not there\n");
+                                  "line 2: expected \"a window\" in what the last step showed; it is not there\n"
+                                  "summary: 2 lines run, 1 failed; 1 expectation, 1 failed\n"
+                                  "  line 2: expected \"a window\" in what the last step showed; it is not there\n");
     EXPECT_EQ(run.ExitCode(), 1);
 }
 
@@ -181,14 +183,18 @@ TEST_F(CounterHost, RefusesALineOverTheLimitAndAFileThatIsNoText)
                                   "no window is open\n"
                                   "line 2: longer than 64 KiB, not run\n"
                                   "> windows\n"
-                                  "no window is open\n");
+                                  "no window is open\n"
+                                  "summary: 2 lines run, 1 failed; 0 expectations, 0 failed\n"
+                                  "  line 2: longer than 64 KiB, not run\n");
     EXPECT_EQ(run.ExitCode(), 1);
 
     run = RunScript(std::string("windows\n\x7f" "ELF\x02\x01\x01\0\0\nwindows\n", 18));
     EXPECT_EQ(AfterMenu(run.out), "> windows\n"
                                   "no window is open\n"
                                   "line 2: not text (UTF-8 without NUL bytes), not run\n"
-                                  "the input is no text; it ends here\n");
+                                  "the input is no text; it ends here\n"
+                                  "summary: 1 line run, 1 failed; 0 expectations, 0 failed\n"
+                                  "  line 2: not text (UTF-8 without NUL bytes), not run\n");
     EXPECT_EQ(run.ExitCode(), 1);
     EXPECT_EQ(Installations(), std::vector<std::string>{});
 }
@@ -340,6 +346,31 @@ TEST_F(CounterHost, TheDemoSessionRunsToItsEnd)
     EXPECT_EQ(Installations(), std::vector<std::string>{});
 }
 
+// The sessions the README shows (a fenced block whose first line names a ".session" or ".demo"
+// file) run as written against the module and its demo replies, so that they cannot drift from
+// the console.
+TEST_F(CounterHost, TheReadmesSessionsRunAsWritten)
+{
+    const std::string readme = ReadAll(std::string(ZQ_SOURCE_DIR) + "/README.md");
+    int sessions = 0;
+    for (size_t at = 0; (at = readme.find("```\n# ", at)) != std::string::npos;) {
+        const size_t start = at + 4;
+        const size_t end = readme.find("```", start);
+        ASSERT_NE(end, std::string::npos);
+        const std::string block = readme.substr(start, end - start);
+        at = end + 3;
+        const std::string first = block.substr(0, block.find('\n'));
+        if (first.find(".session") == std::string::npos && first.find(".demo") == std::string::npos)
+            continue;
+        SCOPED_TRACE(first);
+        ++sessions;
+        const auto run = RunScript(block);
+        EXPECT_EQ(run.ExitCode(), 0) << run.out;
+        EXPECT_NE(run.out.find(" 0 failed; "), std::string::npos) << run.out;
+    }
+    EXPECT_GE(sessions, 2);
+}
+
 // Each refused line leaves the window as it was; a verb for a window that is gone says so.
 TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
 {
@@ -348,10 +379,8 @@ TEST_F(CounterHost, AVerbThatCannotActChangesNothingAndSaysWhy)
                                     u8"  TButton BtnQuery \"查询\"\n"
                                     u8"  TQJBoundLabel SubLabel \"*\"\n"
                                     u8"  TQJBoundLabel SubLabel \"客户号\"\n"
-                                    u8"  TListBox ListClients\n"
                                     u8"  TButton BtnChoose \"选择\"\n"
-                                    u8"  TButton BtnDelete \"删除\"\n"
-                                    u8"  TQJStatusBar StatusBar \"\"\n");
+                                    u8"  TButton BtnDelete \"删除\"\n");
     const auto run = RunCounter(WithTestWindow(Utf8(u8"1\n"
                                                     u8"click BtnNone\n"
                                                     u8"type 😀\n"

@@ -1,6 +1,7 @@
-// The module's new-guarantee list on a private X server, in the process that loads the module as
-// the counter host does: queried, scrolled to its last column by the wheel and by the bar's
-// thumb, and a guarantee's detail view shown. Their screenshots stay among the artefacts.
+// The module's windows on a private X server, in the process that loads the module as the counter
+// host does: the new-guarantee list queried, scrolled to its last column by the wheel and by the
+// bar's thumb, and a guarantee's detail view shown, their screenshots kept among the artefacts;
+// a date that is none typed into the entry window.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "counterhost.h"
@@ -30,6 +32,8 @@
 #include "platform/vcl/tscreen.h"
 #include "platform/vcl/ttimer.h"
 #include "platform/win/clock.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/codepage.h"
 
 namespace zq::test {
 namespace {
@@ -42,6 +46,27 @@ TCustomForm* Shown(std::string_view cls)
     return nullptr;
 }
 
+// Each box as the screen shows it, with its caption, before the screen shows it.
+class TRecordedBoxes final : public UiSink {
+public:
+    explicit TRecordedBoxes(UiSink& screen) : screen_(screen), scope_(*this) {}
+    int MessageBox(const MessageBoxRequest& box) override
+    {
+        shown.push_back(ToUtf8(box.caption) + ": " + ToUtf8(box.text));
+        return screen_.MessageBox(box);
+    }
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& dialog) override { return screen_.FileDialog(dialog); }
+    std::optional<std::string> BrowseFolder(const FolderRequest& browser) override { return screen_.BrowseFolder(browser); }
+    void SetClipboardText(std::string text) override { screen_.SetClipboardText(std::move(text)); }
+    std::string ClipboardText() override { return screen_.ClipboardText(); }
+
+    std::vector<std::string> shown;
+
+private:
+    UiSink& screen_;
+    ScopedUiSink scope_;
+};
+
 std::string Artefacts()
 {
     const char* set = std::getenv("ZQ_ARTEFACTS");
@@ -50,37 +75,76 @@ std::string Artefacts()
     return folder;
 }
 
-TEST(ModuleOnScreen, TheGuaranteeListScrollsToItsLastColumnAndADetailViewShows)
-{
-    XServer server;
-    if (!server.Running())
-        GTEST_SKIP() << "no X server for the display tests: " << server.Failure();
-    if (!HaveProgram("xdotool"))
-        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
-    setenv("DISPLAY", server.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    const char* bin = std::getenv("ZQ_BIN");
-    const char* lib = std::getenv("ZQ_LIB");
-    ASSERT_TRUE(bin && lib);
-    int output = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    counter::TConsole console(output);
-    counter::TCounterHost host(console, {counter::DefaultDataFolder(std::string(bin) + "/zqcounter"), lib,
-                                         testing::TempDir() + "/modulescreen-session.log"});
-    ASSERT_TRUE(host.ModuleStarted());
-    clock::UseRealTime();
-    std::string error;
-    std::unique_ptr<display::Display> screen = display::Display::Open(error);
-    ASSERT_TRUE(screen) << error;
-    auto runUntil = [&](const std::function<bool()>& done, int ms = 8000) {
+// The module loaded as the counter host loads it, its windows on a private X server, driven by
+// xdotool as an operator would.
+class ModuleOnScreen : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server_.Running())
+            GTEST_SKIP() << "no X server for the display tests: " << server_.Failure();
+        if (!HaveProgram("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+        setenv("DISPLAY", server_.Name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        const char* bin = std::getenv("ZQ_BIN");
+        const char* lib = std::getenv("ZQ_LIB");
+        ASSERT_TRUE(bin && lib);
+        output_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        console_ = std::make_unique<counter::TConsole>(output_);
+        host_ = std::make_unique<counter::TCounterHost>(
+            *console_, counter::TCounterHost::TOptions{counter::DefaultDataFolder(std::string(bin) + "/zqcounter"), lib,
+                                                       testing::TempDir() + "/modulescreen-session.log"});
+        ASSERT_TRUE(host_->ModuleStarted());
+        clock::UseRealTime();
+        std::string error;
+        screen_ = display::Display::Open(error);
+        ASSERT_TRUE(screen_) << error;
+    }
+    void TearDown() override
+    {
+        for (int i = Screen->FormCount() - 1; i >= 0; --i)
+            if (i < Screen->FormCount() && Screen->Forms(i)->Visible())
+                Screen->Forms(i)->Close();
+        Application->ProcessMessages();
+        screen_.reset();
+        while (Screen->FormCount() > 0)
+            delete Screen->Forms(Screen->FormCount() - 1);
+        if (host_)
+            host_->UnloadModule();
+        host_.reset();
+        console_.reset();
+        if (output_ >= 0)
+            ::close(output_);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int ms = 8000)
+    {
         uint64_t end = clock::Ticks() + static_cast<uint64_t>(ms);
         while (!done() && clock::Ticks() < end)
-            screen->Step(10);
+            screen_->Step(10);
         return done();
-    };
+    }
+    // The pointer moved into the form's window, then what follows.
+    int Act(TCustomForm& form, const std::string& what)
+    {
+        return XDoTool(server_.Name(), "mousemove --window " + std::to_string(screen_->WindowId(form)) + " " + what);
+    }
+
+    XServer server_;
+    int output_ = -1;
+    std::unique_ptr<counter::TConsole> console_;
+    std::unique_ptr<counter::TCounterHost> host_;
+    std::unique_ptr<display::Display> screen_;
+};
+
+TEST_F(ModuleOnScreen, TheGuaranteeListScrollsToItsLastColumnAndADetailViewShows)
+{
+    counter::TCounterHost& host = *host_;
+    display::Display* screen = screen_.get();
+    auto runUntil = [this](const std::function<bool()>& done, int ms = 8000) { return RunUntil(done, ms); };
     auto settle = [&](int ms) { runUntil([] { return false; }, ms); };
-    auto act = [&](TCustomForm& form, const std::string& what) {
-        return XDoTool(server.Name(), "mousemove --window " + std::to_string(screen->WindowId(form)) + " " + what);
-    };
+    auto act = [this](TCustomForm& form, const std::string& what) { return Act(form, what); };
 
     host.Module().CallFunc("COMMAND=1", 0);
     ASSERT_TRUE(runUntil([] { return Shown("TTLetGuaraMan") != nullptr; }));
@@ -169,15 +233,56 @@ TEST(ModuleOnScreen, TheGuaranteeListScrollsToItsLastColumnAndADetailViewShows)
     EXPECT_TRUE(runUntil([&] { return detailShot; }, 15000)) << "no detail view came up";
     shot.reset();
 
-    for (int i = Screen->FormCount() - 1; i >= 0; --i)
-        if (i < Screen->FormCount() && Screen->Forms(i)->Visible())
-            Screen->Forms(i)->Close();
-    Application->ProcessMessages();
-    screen.reset();
-    while (Screen->FormCount() > 0)
-        delete Screen->Forms(Screen->FormCount() - 1);
-    host.UnloadModule();
-    ::close(output);
+}
+
+
+// A date that is none typed on the screen shows the boxes the console shows for it: the module's
+// error in the operator's language, then the field's own refusal when it is left.
+TEST_F(ModuleOnScreen, ADateThatIsNoneShowsTheBoxesTheConsoleShows)
+{
+    TRecordedBoxes boxes(CurrentUiSink());
+    auto at = [this](TCustomForm& form, const char* name) {
+        const TRect r = display::WindowRect(*static_cast<TControl*>(form.FindComponent(name)));
+        return "mousemove --window " + std::to_string(screen_->WindowId(form)) + " " + std::to_string(r.Left + 8) + " " +
+               std::to_string(r.Top + 8);
+    };
+    auto answer = [this] {
+        return XDoTool(server_.Name(), "mousemove --window " + std::to_string(screen_->BoxWindowId()) + " 10 10 key Return") == 0;
+    };
+    host_->Module().CallFunc("COMMAND=1", 0);
+    ASSERT_TRUE(RunUntil([] { return Shown("TTLetGuaraMan") != nullptr; }));
+    TCustomForm& list = *Shown("TTLetGuaraMan");
+    RunUntil([] { return false; }, 500);
+
+    // The entry window is modal: the operator's steps run from a timer under its loop, one a turn.
+    const std::vector<std::function<bool()>> steps = {
+        [] { return Shown("TZQLetManInfo") != nullptr; },
+        [&] { return XDoTool(server_.Name(), at(*Shown("TZQLetManInfo"), "dtStrDte") + " click 1 sleep 0.3") == 0; },
+        [&] { return XDoTool(server_.Name(), "type --delay 50 20261399") == 0; },
+        [&] { return screen_->BoxWindowId() != 0; },
+        answer,
+        [&] { return screen_->BoxWindowId() == 0; },
+        [&] { return XDoTool(server_.Name(), at(*Shown("TZQLetManInfo"), "dtStrDte") + " key Tab") == 0; },
+        [&] { return screen_->BoxWindowId() != 0; },
+        answer,
+        [&] { return screen_->BoxWindowId() == 0; },
+        [] {
+            Shown("TZQLetManInfo")->SetModalResult(mrCancel);
+            return true;
+        },
+    };
+    size_t next = 0;
+    std::unique_ptr<TTimer> operatorSteps(Create<TTimer>(nullptr));
+    operatorSteps->SetInterval(200);
+    operatorSteps->OnTimer = [&](TObject*) {
+        if (next < steps.size() && steps[next]())
+            ++next;
+    };
+    ASSERT_EQ(XDoTool(server_.Name(), at(list, "btnAdd") + " click 1"), 0);
+    EXPECT_TRUE(RunUntil([&] { return next == steps.size(); }, 30000)) << "stopped before step " << next;
+    operatorSteps.reset();
+    EXPECT_EQ(boxes.shown, (std::vector<std::string>{reinterpret_cast<const char*>(u8"错误: [BLCVT01] 20261399不是有效日期"),
+                                                     reinterpret_cast<const char*>(u8": DEZAV04 日期格式错误")}));
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ LanguageData::LanguageData()
     AddString("BLCMN01", 5, u8"Error", u8"错误", u8"錯誤");
     AddString("BLCMN02", 5, u8"Warning", u8"警告", u8"警告");
     AddString("BLCMN03", 5, u8"Confirm", u8"确认", u8"確認");
+    AddString("BLCVT01", 5, u8"%1 is no valid date", u8"%1不是有效日期", u8"%1不是有效日期");
     AddString("BLSCM01", 5, u8"The host command library is incomplete", u8"主机命令库不完整", u8"主機命令庫不完整");
     AddString("BLCPT01", 5, u8"The encryption library is incomplete", u8"加密库不完整", u8"加密庫不完整");
     AddString("BLPRT01", 5, u8"The print library is incomplete", u8"打印库不完整", u8"列印庫不完整");

@@ -6,6 +6,7 @@
 #include "platform/rtl/tstringlist.h"
 #include "platform/vcl/tbutton.h"
 #include "platform/vcl/tedit.h"
+#include "platform/vcl/tlabel.h"
 #include "platform/vcl/tstatusbar.h"
 #include "smallform.h"
 #include "support/tdriver.h"
@@ -185,6 +186,47 @@ TEST(Driver, ReadsWhatTheOperatorSees)
     EXPECT_FALSE(shows);
     EXPECT_TRUE(std::string(shows.message()).starts_with(reinterpret_cast<const char*>(u8"\"BtnSave\" shows \"保存(&S)\", not \"取消\"\n")));
     EXPECT_NE(std::string(shows.message()).find("TForm FormDriver"), std::string::npos);
+}
+
+// An operator names a control by what its caption says, not by how the caption marks its key.
+TEST(Driver, FindsAControlByItsCaptionAsAnOperatorSaysIt)
+{
+    struct Case {
+        const char* said;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"查询", "BtnQuery"},        {"查询[&Q]", "BtnQuery"},  {"Save(S)", "BtnSave"},     {"SAVE", "BtnSave"},
+        {"open", "BtnOpen"},         {"保函编号", "EditCode"},  {"保函编号:", "EditCode"}, {"金额", "EditAmount"},
+        {"金额：", "EditAmount"},    {"btnquery", "BtnQuery"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        FormPtr form = MakeForm("FormNames");
+        Add<TButton>(form.get(), "BtnQuery", 10, 10)->SetCaption("查询[&Q]");
+        Add<TButton>(form.get(), "BtnSave", 10, 40)->SetCaption("Save(&S)");
+        Add<TButton>(form.get(), "BtnOpen", 10, 70)->SetCaption("&Open");
+        TEdit* code = Add<TEdit>(form.get(), "EditCode", 100, 100);
+        Add<TLabel>(form.get(), "LabelCode", 10, 100)->SetFocusControl(code);
+        static_cast<TLabel*>(form->FindComponent("LabelCode"))->SetCaption("保函编号:");
+        TEdit* amount = Add<TEdit>(form.get(), "EditAmount", 100, 130);
+        Add<TLabel>(form.get(), "LabelAmount", 10, 130)->SetFocusControl(amount);
+        static_cast<TLabel*>(form->FindComponent("LabelAmount"))->SetCaption("金额：");
+        TDriver d(form.get());
+        d.Focus(c.said);
+        EXPECT_EQ(d.FocusedName(), c.focused);
+    }
+}
+
+TEST(Driver, RefusesACaptionThatTwoControlsShareNamingThem)
+{
+    FormPtr form = MakeForm("FormNames");
+    Add<TButton>(form.get(), "BtnExport", 10, 10)->SetCaption("导出");
+    Add<TButton>(form.get(), "BtnExportAll", 10, 40)->SetCaption("导出(&E)");
+    TDriver d(form.get());
+    EXPECT_EQ(ReasonOf([&] { d.Click("导出"); }),
+              Utf8(u8"Click \"导出\": \"导出\" is the caption of 2 controls (BtnExport, BtnExportAll); give its name"));
+    EXPECT_EQ(ReasonOf([&] { d.Click("BtnExportAll"); }), "(no failure)");
 }
 
 TEST(Driver, ClicksAndRightClicksAColumnHeaderWhereItsClassShowsIt)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/tstringlist.h"
 #include "platform/vcl/formrender.h"
@@ -152,4 +153,32 @@ TEST(Rendering, ShowsVisibleControlsInLayoutOrderWithTextsStatesAndRows)
                                              u8"    | 就绪\n"
                                              u8"    | 2 | 3\n"
                                              u8"  TRenderSilent Silent\n"));
+}
+
+// The console's lines: what shows nothing is left out (an empty label, a container without a
+// caption, whose controls move up a level), a row cannot start a line of its own, and the rows
+// past the first are counted.
+TEST(Rendering, TheConsolesLinesLeaveOutWhatShowsNothingKeepRowsOnTheirLineAndCountTheRest)
+{
+    std::unique_ptr<TTestModeForm, FormDeleter> form(Create<TTestModeForm>(nullptr, "VIEW", 1));
+    form->SetCaption("示例");
+    form->Edit()->Hide();
+    auto* panel = Place<TTestPanel>(form.get(), form.get(), "PanelTop", 0, 0);
+    panel->SetCaption("");
+    Place<TTestEdit>(form.get(), panel, "EditName", 100, 5)->SetText("名称");
+    auto* list = Place<TRenderList>(form.get(), form.get(), "ListCurrency", 0, 60);
+    list->Items()->Add("G1\r\n> expect ListCurrency row \"G9\"");
+    list->Items()->Add("USD");
+    list->Items()->Add("EUR");
+    std::vector<std::string> lines;
+    for (const zq::TRenderedLine& line : zq::RenderLines(*form, {.everything = false, .rows = 2}))
+        lines.push_back(std::to_string(line.depth) + " " + line.path + ": " + line.head + line.shows);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         Utf8(u8"0 : TTestModeForm \"示例\""),
+                         Utf8(u8"1 PanelTop/EditName: TTestEdit EditName \"名称\""),
+                         "1 ListCurrency: TRenderList ListCurrency",
+                         "1 ListCurrency row 1:   | G1\\r\\n> expect ListCurrency row \"G9\"",
+                         "1 ListCurrency row 2:   | USD",
+                         "1 ListCurrency more:   ... 1 more",
+                     }));
 }

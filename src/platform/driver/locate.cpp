@@ -2,6 +2,7 @@
 
 #include "platform/driver/tdriver.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/rtl/typenames.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/tcustomform.h"
 #include "platform/vcl/tcustomlabel.h"
 #include "platform/vcl/twincontrol.h"
+#include "platform/win/codepage.h"
 
 namespace zq {
 
@@ -41,9 +43,49 @@ std::string FormLabel(const TCustomForm& form)
     return form.Name().IsEmpty() ? std::string(form.ClassName()) : form.Name().Std();
 }
 
-bool Captioned(const TControl& c, std::string_view caption)
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The full-width colon in the windows' code page ("\xA3\xBA" in GB), which a test may change.
+std::string FullWidthColon() { return ConvertCodePage(CP_UTF8, CP_ACP, "\xEF\xBC\x9A").value_or(""); }
+
+// A caption as an operator says it: without its accelerator mark ("&", and unless keyed a "[&Q]"
+// or "(&Q)" key), without a trailing colon, Latin letters in lower case. A double-byte character
+// is kept whole: its trail byte can be a "[" or a letter.
+std::string Spoken(std::string_view caption, const std::string& colon, bool keyed = false)
 {
-    return !c.Caption().IsEmpty() && (c.Caption().View() == caption || StripAccelerators(c.Caption()).View() == caption);
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        const char c = caption[i];
+        if (IsDBCSLeadByte(static_cast<BYTE>(c)) && i + 1 < caption.size()) {
+            out += c;
+            out += caption[++i];
+            continue;
+        }
+        if (!keyed && (c == '[' || c == '(') && i + 3 < caption.size() && caption[i + 1] == '&' &&
+            static_cast<unsigned char>(caption[i + 2]) < 0x80 && caption[i + 3] == (c == '[' ? ']' : ')')) {
+            i += 3;
+            continue;
+        }
+        if (c == '&' && i + 1 < caption.size())
+            continue;
+        out += IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    if (out.ends_with(':'))
+        out.pop_back();
+    else if (!colon.empty() && out.ends_with(colon))
+        out.resize(out.size() - colon.size());
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+bool Captioned(const TControl& c, const std::string& spoken, const std::string& colon)
+{
+    // "保存(&S)" is said "保存" or, as it shows, "保存(S)".
+    return !c.Caption().IsEmpty() && !spoken.empty() &&
+           (Spoken(c.Caption().View(), colon) == spoken || Spoken(c.Caption().View(), colon, true) == spoken);
 }
 
 }  // namespace
@@ -62,15 +104,31 @@ TControl* TDriver::Find(std::string_view verb, std::string_view path) const
         const auto& parent = static_cast<const TWinControl&>(*at);
         std::vector<TControl*> found;
         Collect(parent, [&](const TControl& c) { return SameName(c.Name().View(), name); }, found);
+        bool byCaption = false;
         if (found.empty()) {
-            Collect(parent, [&](const TControl& c) { return Captioned(c, name); }, found);
+            const std::string colon = FullWidthColon();
+            const std::string spoken = Spoken(name, colon);
+            Collect(parent, [&](const TControl& c) { return Captioned(c, spoken, colon); }, found);
             // A caption label stands for the control it names, as its accelerator does.
             for (TControl*& c : found)
                 if (auto* label = dynamic_cast<TCustomLabel*>(c); label && label->FocusControl())
                     c = label->FocusControl();
+            std::vector<TControl*> distinct;
+            for (TControl* c : found)
+                if (std::find(distinct.begin(), distinct.end(), c) == distinct.end())
+                    distinct.push_back(c);
+            found = std::move(distinct);
+            byCaption = true;
         }
         if (found.empty())
             Fail(verb, path, "no control \"" + name + "\" in " + FormLabel(*form));
+        if (found.size() > 1 && byCaption) {
+            std::string names;
+            for (TControl* c : found)
+                names += (names.empty() ? "" : ", ") + (c->Name().IsEmpty() ? std::string(c->ClassName()) : c->Name().Std());
+            Fail(verb, path, "\"" + name + "\" is the caption of " + std::to_string(found.size()) + " controls (" +
+                                 names + "); give its name");
+        }
         if (found.size() > 1)
             Fail(verb, path, "\"" + name + "\" names " + std::to_string(found.size()) + " controls; give its path");
         at = found.front();

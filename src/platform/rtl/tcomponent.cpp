@@ -188,6 +188,10 @@ void TComponent::Notification(TComponent* component, TOperation operation)
 {
     if (operation == opRemove && component)
         RemoveFreeNotification(component);
+    // An insertion is told to its owner alone: nothing below an owner acts on one, and told to
+    // every component of every open window it made each new window cost as many as were open.
+    if (operation == opInsert)
+        return;
     // Last first, re-clamped: a component may free others while it hears of one.
     for (size_t i = components_.size(); i > 0;) {
         --i;

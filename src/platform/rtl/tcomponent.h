@@ -78,7 +78,8 @@ protected:
     // First of the end, before the levels' destruction steps.
     virtual void BeforeDestruction() {}
     // Told of every component inserted into or removed from the owner, and of the end of one
-    // that asked for free notification. The default passes it on to the owned components.
+    // that asked for free notification. The default passes a removal on to the owned
+    // components; an insertion stays with the owner.
     virtual void Notification(TComponent* component, TOperation operation);
     // The library's part of the end, after the destruction steps; each level does its share
     // and calls the base.

@@ -1,6 +1,7 @@
 #include "platform/vcl/formrender.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/vcl/accelerator.h"
@@ -26,37 +27,65 @@ std::vector<const TControl*> VisibleChildrenInLayoutOrder(const TControl& contro
     return children;
 }
 
-void Render(std::string& out, const TControl& control, int depth)
+// A control that shows no text, rows or states; an empty text counts as none but in a control the
+// operator tabs to, which is a field that is empty.
+bool ShowsNothing(const TControl& control, const TControlView& view)
 {
-    std::string indent(static_cast<size_t>(depth) * 2, ' ');
-    out += indent;
-    out += control.ClassName();
-    if (!control.Name().IsEmpty()) {
-        out += ' ';
-        out += control.Name().View();
-    }
-    TControlView view = control.View();
-    if (view.text) {
-        out += ' ';
-        out += QuotedText(view.text->View());
-    }
-    if (!view.states.empty()) {
-        out += " [";
-        for (size_t i = 0; i < view.states.size(); ++i)
-            out += (i ? ", " : "") + view.states[i];
-        out += ']';
-    }
-    out += '\n';
-    for (size_t i = 0; i < view.rows.size(); ++i) {
-        out += indent;
-        out += static_cast<int>(i) == view.selectedRow ? "  > " : "  | ";
-        out += view.rows[i].View();
-        out += '\n';
-    }
-    for (const TControl* child : VisibleChildrenInLayoutOrder(control))
-        Render(out, *child, depth + 1);
+    if (!view.rows.empty() || !view.states.empty())
+        return false;
+    if (!view.text)
+        return true;
+    return view.text->IsEmpty() && !(control.Is<TWinControl>() && static_cast<const TWinControl&>(control).TabStop());
 }
 
+class TLineRenderer {
+public:
+    TLineRenderer(const TRenderOptions& options, std::vector<TRenderedLine>& out) : options_(options), out_(out) {}
+
+    void Render(const TControl& control, const std::string& parentPath, int depth, bool root, bool whole = true)
+    {
+        const std::string path = root ? std::string() : Unique(parentPath, control);
+        TControlView view = control.View();
+        const bool shown = root || options_.everything || !ShowsNothing(control, view);
+        if (shown) {
+            TRenderedLine line{path, depth, std::string(control.ClassName()), {}};
+            if (!control.Name().IsEmpty())
+                line.head += " " + control.Name().Std();
+            if (view.text)
+                line.shows += " " + QuotedText(view.text->View());
+            if (!view.states.empty()) {
+                line.shows += " [";
+                for (size_t i = 0; i < view.states.size(); ++i)
+                    line.shows += (i ? ", " : "") + view.states[i];
+                line.shows += ']';
+            }
+            out_.push_back(std::move(line));
+            if (!whole)
+                return;
+            const size_t rows = options_.rows < 0 ? view.rows.size() : std::min(view.rows.size(), static_cast<size_t>(options_.rows));
+            for (size_t i = 0; i < rows; ++i)
+                out_.push_back({path + " row " + std::to_string(i + 1), depth,
+                                static_cast<int>(i) == view.selectedRow ? "  >" : "  |", " " + EscapedRow(view.rows[i].View())});
+            if (rows < view.rows.size())
+                out_.push_back({path + " more", depth, "  ...", " " + std::to_string(view.rows.size() - rows) + " more"});
+        }
+        for (const TControl* child : VisibleChildrenInLayoutOrder(control))
+            Render(*child, path, shown ? depth + 1 : depth, false);
+    }
+
+private:
+    std::string Unique(const std::string& parentPath, const TControl& control)
+    {
+        std::string path = (parentPath.empty() ? "" : parentPath + "/") +
+                           (control.Name().IsEmpty() ? std::string(control.ClassName()) : control.Name().Std());
+        const int n = ++seen_[path];
+        return n == 1 ? path : path + "#" + std::to_string(n);
+    }
+
+    const TRenderOptions& options_;
+    std::vector<TRenderedLine>& out_;
+    std::map<std::string, int> seen_;
+};
 
 void RenderItems(std::string& out, const TMenuItem& parent, int depth)
 {
@@ -104,12 +133,46 @@ std::string QuotedText(std::string_view bytes)
     return out;
 }
 
-std::string RenderControl(const TControl& control)
+std::string EscapedRow(std::string_view bytes)
 {
-    std::string bytes;
-    Render(bytes, control, 0);
-    return ToUtf8(bytes);
+    const std::string quoted = QuotedText(bytes);
+    std::string out;
+    // Only the bytes below 32 are escaped in a row: its quotes and backslashes stay as they are.
+    for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && (quoted[i + 1] == '"' || quoted[i + 1] == '\\'))
+            ++i;
+        out += quoted[i];
+    }
+    return out;
 }
+
+std::vector<TRenderedLine> RenderLines(const TControl& control, const TRenderOptions& options)
+{
+    std::vector<TRenderedLine> lines;
+    TLineRenderer(options, lines).Render(control, "", 0, true);
+    for (TRenderedLine& line : lines) {
+        line.head = ToUtf8(line.head);
+        line.shows = ToUtf8(line.shows);
+    }
+    return lines;
+}
+
+std::string RenderHead(const TControl& control)
+{
+    std::vector<TRenderedLine> lines;
+    TLineRenderer({}, lines).Render(control, "", 0, true, false);
+    return ToUtf8(lines.front().head + lines.front().shows);
+}
+
+std::string JoinRendering(const std::vector<TRenderedLine>& lines)
+{
+    std::string out;
+    for (const TRenderedLine& line : lines)
+        out += std::string(static_cast<size_t>(line.depth) * 2, ' ') + line.head + line.shows + "\n";
+    return out;
+}
+
+std::string RenderControl(const TControl& control) { return JoinRendering(RenderLines(control, {})); }
 
 std::string RenderOpenMenu()
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 #include <typeinfo>
 
 #include "platform/rtl/exceptions.h"
@@ -491,6 +492,7 @@ public:
     void Apply(const TFormResource& resource)
     {
         path_ = resource.Path();
+        read_.clear();
         const ParsedResource& parsed = resource.Parsed();
         Applying().push_back(&resource);
         struct Done {
@@ -603,6 +605,10 @@ private:
         if (!object.Is<TCollection>())
             Error(line, seg.name + " is no collection and takes no index");
         auto& collection = static_cast<TCollection&>(object);
+        // A resource stores a collection whole: the items it names replace those the control
+        // was made with (or an inherited resource gave), they do not edit them.
+        if (read_.insert(&collection).second)
+            collection.Clear();
         if (seg.index < collection.Count())
             return collection.Items(seg.index);
         if (seg.index == collection.Count())
@@ -686,6 +692,8 @@ private:
     std::vector<TComponent*>& created_;
     std::vector<Fixup>& fixups_;
     std::string_view path_;
+    // The collections this resource has begun to read.
+    std::set<const TCollection*> read_;
 };
 
 }  // namespace

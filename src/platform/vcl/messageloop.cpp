@@ -226,6 +226,9 @@ std::optional<uint64_t> NextTimerDue()
 
 void RequestPaint(TControl& control)
 {
+    for (TControl* c = &control; c; c = c->Parent())
+        if (c->Is<TCustomForm>())
+            static_cast<TCustomForm*>(c)->NoteViewChange();
     auto& paints = State().paints;
     if (std::find(paints.begin(), paints.end(), &control) == paints.end())
         paints.push_back(&control);

@@ -10,38 +10,58 @@
 
 namespace {
 
-struct Renderer {
+// What the libraries loaded have registered, each entry until its registration ends.
+template <class T>
+struct Registered {
     unsigned id;
-    zq::ExceptionText render;
+    T entry;
 };
 
-std::vector<Renderer>& Renderers()
+template <class T>
+std::vector<Registered<T>>& Registry()
 {
-    static std::vector<Renderer> renderers;
-    return renderers;
+    static std::vector<Registered<T>> registry;
+    return registry;
+}
+
+template <class T>
+unsigned Register(T entry)
+{
+    static unsigned last = 0;
+    Registry<T>().push_back({++last, std::move(entry)});
+    return last;
+}
+
+template <class T>
+void Unregister(unsigned id)
+{
+    std::erase_if(Registry<T>(), [id](const Registered<T>& r) { return r.id == id; });
 }
 
 }  // namespace
 
 namespace zq {
 
-ExceptionTextRegistration::ExceptionTextRegistration(ExceptionText renderer)
+template <class T>
+Registration<T>::Registration(T entry) : id_(Register(std::move(entry)))
 {
-    static unsigned last = 0;
-    id_ = ++last;
-    Renderers().push_back({id_, std::move(renderer)});
 }
 
-ExceptionTextRegistration::~ExceptionTextRegistration()
+template <class T>
+Registration<T>::~Registration()
 {
-    auto& renderers = Renderers();
-    std::erase_if(renderers, [this](const Renderer& r) { return r.id == id_; });
+    Unregister<T>(id_);
 }
+
+template class Registration<ExceptionText>;
+template class Registration<ExceptionBox>;
 
 std::string DescribeException(std::exception_ptr error)
 {
-    for (const Renderer& renderer : Renderers())
-        if (auto text = renderer.render(error))
+    // The library loaded last first: a host and the module it loads may each register a copy.
+    const auto& renderers = Registry<ExceptionText>();
+    for (auto it = renderers.rbegin(); it != renderers.rend(); ++it)
+        if (auto text = it->entry(error))
             return *text;
     try {
         std::rethrow_exception(error);
@@ -82,6 +102,10 @@ void TApplication::HandleException(TObject* sender)
         } catch (...) {
         }
     }
+    const auto& boxes = Registry<zq::ExceptionBox>();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (it->entry(error))
+            return;
     ShowException(zq::DescribeException(error));
 }
 

@@ -17,18 +17,25 @@ namespace zq {
 // Renders an error that is none of the class library's, such as the module's own, as the text
 // the error handler shows; nullopt passes it on to the next renderer.
 using ExceptionText = std::function<std::optional<std::string>(std::exception_ptr error)>;
-// A renderer registered for the life of this object. A library that renders its own errors holds
-// one as a static, so that its renderer is gone before its code is unloaded.
-class ExceptionTextRegistration {
+// Shows an error that is none of the class library's in a box of its own making (the module's
+// error box, its text in the operator's language); false passes it on.
+using ExceptionBox = std::function<bool(std::exception_ptr error)>;
+// A renderer or a box registered for the life of this object. A library that has its own holds
+// one as a static, so that it is gone before the library's code is unloaded; the one registered
+// last is asked first.
+template <class T>
+class Registration {
 public:
-    explicit ExceptionTextRegistration(ExceptionText renderer);
-    ~ExceptionTextRegistration();
-    ExceptionTextRegistration(const ExceptionTextRegistration&) = delete;
-    ExceptionTextRegistration& operator=(const ExceptionTextRegistration&) = delete;
+    explicit Registration(T entry);
+    ~Registration();
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
 
 private:
     unsigned id_;
 };
+using ExceptionTextRegistration = Registration<ExceptionText>;
+using ExceptionBoxRegistration = Registration<ExceptionBox>;
 // The text shown for the error: its Message, what(), a renderer's text, or a fixed text.
 std::string DescribeException(std::exception_ptr error);
 }  // namespace zq
@@ -54,7 +61,8 @@ public:
     void ProcessMessages();
 
     // Shows the exception being handled (call it inside a catch block), or gives it to
-    // OnException for a class-library exception when that is set.
+    // OnException for a class-library exception when that is set; another error goes to the
+    // first registered box that shows it, else to ShowException.
     void HandleException(TObject* sender);
     // An error box with the text, under the application's title.
     void ShowException(const std::string& text);

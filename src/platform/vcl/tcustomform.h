@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,10 @@ public:
     static const TClassInfo& Info();
 
     TWinControl* ActiveControl() const { return activeControl_; }
+    // Counts the paints asked for in the window: what it shows has changed since a reader saw
+    // the count, when the count has.
+    uint64_t ViewChanges() const { return viewChanges_; }
+    void NoteViewChange() { ++viewChanges_; }
     // Raises EInvalidOperation when the control is not on this form or cannot take the focus.
     void SetActiveControl(TWinControl* control);
     void FocusControl(TWinControl* control);
@@ -130,6 +135,7 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    uint64_t viewChanges_ = 0;
     friend class TWinControl;
     friend class zq::FocusManager;
     void ControlRemoved(TControl* control);

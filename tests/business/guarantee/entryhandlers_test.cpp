@@ -28,6 +28,22 @@ TEST_F(EntryHandlers, AnAccountingDateThatIsNoDateStopsTheDateHandlers)
     EXPECT_NE(BoxTexts()[0].find("BLCVT00"), std::string::npos) << BoxTexts()[0];
 }
 
+// A date that is none reaches the class library's handler from the date's change event: it is
+// shown as the module's error, in the operator's language, then the field refuses to be left.
+TEST_F(EntryHandlers, AnOpeningDateThatIsNoDateIsShownInTheOperatorsLanguage)
+{
+    InEntry("0", [&](TDriver& d) {
+        d.Focus("dtStrDte").Type("20241399");
+        d.Press(VK_TAB);
+    });
+    std::vector<std::string> shown;
+    // The boxes with their captions, read through the sink that records them all.
+    for (const MessageBoxRequest& box : FileDialogs().Boxes())
+        shown.push_back(box.caption + ": " + box.text);
+    BoxTexts();
+    EXPECT_EQ(shown, (std::vector<std::string>{"错误: [BLCVT01] 20241399不是有效日期", ": DEZAV04 日期格式错误"}));
+}
+
 TEST_F(EntryHandlers, ClearingAsksAndPutsTheStartValuesBack)
 {
     Reply("LGEXRQRY", "[LGEXRQRYY]\r\nEXGRAT=6.5\r\n");

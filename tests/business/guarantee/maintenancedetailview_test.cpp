@@ -241,9 +241,10 @@ TEST_P(MaintenanceDetailSetUpFailure, EndsTheSetUpAtItsStep)
         EXPECT_TRUE(d.Shows("medDICBZJ", "30.00"));
         d.Click("btnExit");
     });
-    // The framework shows what leaves the set-up as it shows any error escaping a handler.
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"%SERVER%\r\nLG00042\r\n拒绝\r\n"});
-    EXPECT_EQ(ErrorDetailsShown(), 0);
+    // What leaves the set-up is shown as the module shows its errors: a server's in its
+    // error-detail window, not as a box of its raw text.
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(ErrorDetailsShown(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MaintenanceDetailSetUpFailure, testing::ValuesIn(kSetUpFailures),

@@ -231,11 +231,12 @@ struct UnguardedCase {
     std::function<void()> refuse;
     std::vector<std::string> codes;
     const char* shown;  // the last look-up's label that was still filled
-    const char* error;  // held by the error's box
+    const char* error;  // held by the error's box; none for a server's error
 };
 
 // The accounts and the credit line are not guarded: what fails there ends the loading, shown as
-// the class library shows what nobody caught, and neither the applicant nor the bank is asked.
+// the module shows its errors (a server's in its error-detail window), and neither the applicant
+// nor the bank is asked.
 TEST_F(RehandlingLoad, AFailureUpToTheCreditLineEndsTheLoading)
 {
     const UnguardedCase kFailures[] = {
@@ -268,6 +269,11 @@ TEST_F(RehandlingLoad, AFailureUpToTheCreditLineEndsTheLoading)
             });
         });
         EXPECT_EQ(Codes(), c.codes);
+        if (!*c.error) {
+            EXPECT_EQ(boxes, std::vector<std::string>{});
+            EXPECT_EQ(ErrorDetailsShown(), 1);
+            continue;
+        }
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find(c.error), std::string::npos) << ToUtf8(boxes[0]);
     }
