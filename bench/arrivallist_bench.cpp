@@ -93,15 +93,6 @@ const std::vector<std::string>& Pages()
     return pages;
 }
 
-void Serve(BenchHost& host)
-{
-    host.server.Reset();
-    const std::vector<std::string>& pages = Pages();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        host.server.AddReply("LTMNGQRY", i == 0 ? "" : "NXTPAG", i == 0 ? "" : std::to_string(i + 1),
-                             {zq::abi::TComReply::TKind::Xml, pages[i]});
-}
-
 // The rows of every page with their twins, as the query hands them to the list.
 const QJPropertyVector& DecodedRows()
 {
@@ -131,23 +122,12 @@ std::unique_ptr<TTZQLetterOfCAOrder> OpenList()
     return form;
 }
 
-void Check(benchmark::State& state, const TTZQLetterOfCAOrder& form)
-{
-    if (form.plResult->Items()->Count() != kRows)
-        state.SkipWithError("the list does not hold every row");
-}
-
 void BM_ArrivalListQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TTZQLetterOfCAOrder> form = OpenList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Serve(host);
-        state.ResumeTiming();
-        form->btnQueryClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { zq::bench::ServePaged(host, "LTMNGQRY", Pages()); }, [&] { form->btnQueryClick(nullptr); }, *form->plResult, kRows);
 }
 
 void BM_ArrivalListBaseline(benchmark::State& state)
@@ -155,16 +135,7 @@ void BM_ArrivalListBaseline(benchmark::State& state)
     Host();
     const QJPropertyVector& decoded = DecodedRows();
     std::unique_ptr<TTZQLetterOfCAOrder> form = OpenList();
-    for (auto _ : state) {
-        form->plResult->Clear();
-        for (const std::string& page : Pages()) {
-            QJIniPlus table;
-            XmlToIniPlus(page, table);
-            benchmark::DoNotOptimize(table);
-        }
-        form->plResult->Add(decoded, kColumns);
-    }
-    Check(state, *form);
+    zq::bench::TimeBareWork(state, Pages(), *form->plResult, decoded, kColumns);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/input/tqjstatusbar.h"
+#include "controls/lists/tqjpanellist.h"
 #include "host/sc.h"
 #include "host/xmlpacket.h"
 #include "platform/rtl/tclassinfo.h"
@@ -64,6 +65,43 @@ std::string Packet(QJIniPlus table)
 {
     table.SetValue("SYCOMRETZ", "ERRCOD", "0000000", 0);
     return IniPlusToXml(table);
+}
+
+void ServePaged(BenchHost& host, const std::string& trcode, const std::vector<std::string>& pages)
+{
+    host.server.Reset();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        host.server.AddReply(trcode, i == 0 ? "" : "NXTPAG", i == 0 ? "" : std::to_string(i + 1),
+                             {zq::abi::TComReply::TKind::Xml, pages[i]});
+}
+
+void TimeQuery(benchmark::State& state, const std::function<void()>& serve, const std::function<void()>& query,
+               const TQJPanelList& list, int rows)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        serve();
+        state.ResumeTiming();
+        query();
+    }
+    if (list.Items()->Count() != rows)
+        state.SkipWithError("the list does not hold every row");
+}
+
+void TimeBareWork(benchmark::State& state, const std::vector<std::string>& pages, TQJPanelList& list,
+                  const QJPropertyVector& rows, const std::string& columns)
+{
+    for (auto _ : state) {
+        list.Clear();
+        for (const std::string& page : pages) {
+            QJIniPlus table;
+            XmlToIniPlus(page, table);
+            benchmark::DoNotOptimize(table);
+        }
+        list.Add(rows, columns);
+    }
+    if (list.Items()->Count() != static_cast<int>(rows.size()))
+        state.SkipWithError("the list does not hold every row");
 }
 
 BenchHost& HostWithCodes(const std::vector<TBenchCode>& codes)

@@ -114,13 +114,8 @@ void BM_LetterListQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TZQLetCredMan> form = OpenList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        host.Serve("LTMNTQRY", Pages());
-        state.ResumeTiming();
-        form->btnQueryClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { host.Serve("LTMNTQRY", Pages()); }, [&] { form->btnQueryClick(nullptr); }, *form->lvResult3, kRows);
 }
 
 void BM_LetterListBaseline(benchmark::State& state)

@@ -117,23 +117,12 @@ std::unique_ptr<TfrmZQLtManageMain> OpenList()
     return form;
 }
 
-void Check(benchmark::State& state, const TfrmZQLtManageMain& form)
-{
-    if (form.plResult->Items()->Count() != kRows)
-        state.SkipWithError("the list does not hold every row");
-}
-
 void BM_LetterMaintenanceQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TfrmZQLtManageMain> form = OpenList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        host.Serve("LTMNGQRY", Pages());
-        state.ResumeTiming();
-        form->btnQueryClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { host.Serve("LTMNGQRY", Pages()); }, [&] { form->btnQueryClick(nullptr); }, *form->plResult, kRows);
 }
 
 void BM_LetterMaintenanceBaseline(benchmark::State& state)
@@ -141,16 +130,7 @@ void BM_LetterMaintenanceBaseline(benchmark::State& state)
     Host();
     const QJPropertyVector& decoded = DecodedRows();
     std::unique_ptr<TfrmZQLtManageMain> form = OpenList();
-    for (auto _ : state) {
-        form->plResult->Clear();
-        for (const std::string& page : Pages()) {
-            QJIniPlus table;
-            XmlToIniPlus(page, table);
-            benchmark::DoNotOptimize(table);
-        }
-        form->plResult->Add(decoded, kColumns);
-    }
-    Check(state, *form);
+    zq::bench::TimeBareWork(state, Pages(), *form->plResult, decoded, kColumns);
 }
 
 }  // namespace

@@ -136,12 +136,6 @@ std::unique_ptr<TZQLetFindFrm> OpenQuery()
     return form;
 }
 
-void Check(benchmark::State& state, const TZQLetFindFrm& form)
-{
-    if (form.plResult->Items()->Count() != kRows)
-        state.SkipWithError("the list does not hold every row");
-}
-
 constexpr char kColumns[] =
     "BUSNUM; CONNUM; C_STATUS; C_DUESTS; C_ADVSTS; C_DLYSTS; DLYTIM; C_BUSCTG; C_NATURE; C_BUSTYP; C_CRYNUM; "
     "APLCLT; APLNAM; APLLOC; C_IDTTYP; APLPCY; APLENT; APLIDT; BENFIC; C_CONAMT; OPNDTE; ENDDTE; TERDTE; PERMTH; "
@@ -151,13 +145,8 @@ void BM_GuaranteeQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TZQLetFindFrm> form = OpenQuery();
-    for (auto _ : state) {
-        state.PauseTiming();
-        host.Serve("LGINFQRY", Pages());
-        state.ResumeTiming();
-        form->btnQuerytClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { host.Serve("LGINFQRY", Pages()); }, [&] { form->btnQuerytClick(nullptr); }, *form->plResult, kRows);
 }
 
 void BM_GuaranteeQueryBaseline(benchmark::State& state)
@@ -165,16 +154,7 @@ void BM_GuaranteeQueryBaseline(benchmark::State& state)
     Host();
     const QJPropertyVector& decoded = DecodedRows();
     std::unique_ptr<TZQLetFindFrm> form = OpenQuery();
-    for (auto _ : state) {
-        form->plResult->Clear();
-        for (const std::string& page : Pages()) {
-            QJIniPlus table;
-            XmlToIniPlus(page, table);
-            benchmark::DoNotOptimize(table);
-        }
-        form->plResult->Add(decoded, kColumns);
-    }
-    Check(state, *form);
+    zq::bench::TimeBareWork(state, Pages(), *form->plResult, decoded, kColumns);
 }
 
 // One client name asked for, as each row with a number costs.

@@ -107,15 +107,6 @@ const std::vector<std::string>& Pages()
     return pages;
 }
 
-void Serve(BenchHost& host)
-{
-    host.server.Reset();
-    const std::vector<std::string>& pages = Pages();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        host.server.AddReply("LGLGRQRY", i == 0 ? "" : "NXTPAG", i == 0 ? "" : std::to_string(i + 1),
-                             {zq::abi::TComReply::TKind::Xml, pages[i]});
-}
-
 // The rows as the query hands them to the list.
 const QJPropertyVector& FinishedRows()
 {
@@ -143,23 +134,12 @@ std::unique_ptr<TZQLetParameterfrm> OpenLedger()
     return form;
 }
 
-void Check(benchmark::State& state, const TZQLetParameterfrm& form)
-{
-    if (form.plResult->Items()->Count() != kRows)
-        state.SkipWithError("the list does not hold every row");
-}
-
 void BM_LedgerQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TZQLetParameterfrm> form = OpenLedger();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Serve(host);
-        state.ResumeTiming();
-        form->btnQueryClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { zq::bench::ServePaged(host, "LGLGRQRY", Pages()); }, [&] { form->btnQueryClick(nullptr); }, *form->plResult, kRows);
 }
 
 void BM_LedgerBaseline(benchmark::State& state)
@@ -167,16 +147,7 @@ void BM_LedgerBaseline(benchmark::State& state)
     Host();
     const QJPropertyVector& finished = FinishedRows();
     std::unique_ptr<TZQLetParameterfrm> form = OpenLedger();
-    for (auto _ : state) {
-        form->plResult->Clear();
-        for (const std::string& page : Pages()) {
-            QJIniPlus table;
-            XmlToIniPlus(page, table);
-            benchmark::DoNotOptimize(table);
-        }
-        form->plResult->Add(finished, kColumns);
-    }
-    Check(state, *form);
+    zq::bench::TimeBareWork(state, Pages(), *form->plResult, finished, kColumns);
 }
 
 }  // namespace

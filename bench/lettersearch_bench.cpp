@@ -116,15 +116,6 @@ const std::vector<std::string>& Pages(const TSearch& search)
     return pages;
 }
 
-void Serve(BenchHost& host, const TSearch& search)
-{
-    const std::vector<std::string>& pages = Pages(search);
-    host.server.Reset();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        host.server.AddReply(search.trcode, i == 0 ? "" : "NXTPAG", i == 0 ? "" : std::to_string(i + 1),
-                             {zq::abi::TComReply::TKind::Xml, pages[i]});
-}
-
 std::unique_ptr<TLetterSearchFrm> OpenList(const TSearch& search)
 {
     std::unique_ptr<TLetterSearchFrm> form(search.open());
@@ -133,23 +124,12 @@ std::unique_ptr<TLetterSearchFrm> OpenList(const TSearch& search)
     return form;
 }
 
-void Check(benchmark::State& state, const TLetterSearchFrm& form)
-{
-    if (form.plResult->Items()->Count() != kRows)
-        state.SkipWithError("the list does not hold every row");
-}
-
 void Query(benchmark::State& state, const TSearch& search)
 {
     BenchHost& host = Host();
     std::unique_ptr<TLetterSearchFrm> form = OpenList(search);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Serve(host, search);
-        state.ResumeTiming();
-        form->btnQueryClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { zq::bench::ServePaged(host, search.trcode, Pages(search)); }, [&] { form->btnQueryClick(nullptr); }, *form->plResult, kRows);
 }
 
 // The rows as the window hands them to its list, made once by a query.
@@ -160,7 +140,7 @@ const QJPropertyVector& FilledRows(const TSearch& search)
     if (rows.empty()) {
         BenchHost& host = Host();
         std::unique_ptr<TLetterSearchFrm> form = OpenList(search);
-        Serve(host, search);
+        zq::bench::ServePaged(host, search.trcode, Pages(search));
         form->btnQueryClick(nullptr);
         QJProperty row;
         for (int i = 0; i < form->plResult->Items()->Count(); ++i) {
@@ -175,16 +155,7 @@ void Baseline(benchmark::State& state, const TSearch& search)
 {
     const QJPropertyVector& rows = FilledRows(search);
     std::unique_ptr<TLetterSearchFrm> form = OpenList(search);
-    for (auto _ : state) {
-        form->plResult->Clear();
-        for (const std::string& page : Pages(search)) {
-            QJIniPlus table;
-            XmlToIniPlus(page, table);
-            benchmark::DoNotOptimize(table);
-        }
-        form->plResult->Add(rows, search.columns);
-    }
-    Check(state, *form);
+    zq::bench::TimeBareWork(state, Pages(search), *form->plResult, rows, search.columns);
 }
 
 void BM_LetterEnquiryQuery(benchmark::State& state) { Query(state, kEnquiry); }

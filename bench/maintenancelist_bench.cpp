@@ -118,23 +118,12 @@ std::unique_ptr<TfrmZQLetterOfGuarantee> OpenList()
     return form;
 }
 
-void Check(benchmark::State& state, const TfrmZQLetterOfGuarantee& form)
-{
-    if (form.plResult->Items()->Count() != kRows)
-        state.SkipWithError("the list does not hold every row");
-}
-
 void BM_MaintenanceListQuery(benchmark::State& state)
 {
     BenchHost& host = Host();
     std::unique_ptr<TfrmZQLetterOfGuarantee> form = OpenList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        host.Serve("LGMNGQRY", Pages());
-        state.ResumeTiming();
-        form->btnQueryClick(nullptr);
-    }
-    Check(state, *form);
+    zq::bench::TimeQuery(
+        state, [&] { host.Serve("LGMNGQRY", Pages()); }, [&] { form->btnQueryClick(nullptr); }, *form->plResult, kRows);
 }
 
 void BM_MaintenanceListBaseline(benchmark::State& state)
@@ -142,16 +131,7 @@ void BM_MaintenanceListBaseline(benchmark::State& state)
     Host();
     const QJPropertyVector& decoded = DecodedRows();
     std::unique_ptr<TfrmZQLetterOfGuarantee> form = OpenList();
-    for (auto _ : state) {
-        form->plResult->Clear();
-        for (const std::string& page : Pages()) {
-            QJIniPlus table;
-            XmlToIniPlus(page, table);
-            benchmark::DoNotOptimize(table);
-        }
-        form->plResult->Add(decoded, kColumns);
-    }
-    Check(state, *form);
+    zq::bench::TimeBareWork(state, Pages(), *form->plResult, decoded, kColumns);
 }
 
 void BM_MaintenanceClientLookUp(benchmark::State& state)
