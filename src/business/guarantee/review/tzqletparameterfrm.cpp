@@ -37,7 +37,10 @@ constexpr char kByBankColumns[] =
     "EXGRAT; EQUAMT; OPNDTE; ENDDTE; PERMTH; BNDSCA; ENTSCA; ENTAMT; BNDAMT; OPNBDT; ENDBDT; FEESUM; FEETAX; FEEINC; "
     "C_NATURE; OPRNAM; BNDACT";
 constexpr char kFailed[] = "查询失败";
-constexpr const char* kAmounts[] = {"CONAMT", "EQUAMT", "ENTAMT", "BNDAMT", "FEESUM", "FEETAX", "FEEINC"};
+// Formatted in place, every amount of a row while the row is at hand.
+const std::vector<std::pair<std::string, std::string>> kAmounts{
+    {"CONAMT", "CONAMT"}, {"EQUAMT", "EQUAMT"}, {"ENTAMT", "ENTAMT"}, {"BNDAMT", "BNDAMT"},
+    {"FEESUM", "FEESUM"}, {"FEETAX", "FEETAX"}, {"FEEINC", "FEEINC"}};
 
 const std::vector<TCodeField>& DecodedFields()
 {
@@ -145,8 +148,7 @@ void TZQLetParameterfrm::btnQueryClick(TObject*)
     }
     SetStatusText("查询成功");
     btnOutPut->SetEnabled(true);
-    for (const char* amount : kAmounts)
-        FormatAmountFields(rows, amount, amount);
+    FormatAmountFields(rows, kAmounts);
     TranslateCodes(rows, DecodedFields(), false);
     const bool byGuarantee = KeyOf(cbxCtg) == "0";
     // A bank's name that cannot be looked up leaves no list at all, as a failed query does.
