@@ -250,7 +250,8 @@ TEST(CounterHostOnScreen, RandomInputOverItsWindowsCrashesNothingAndEveryWindowA
     for (const std::time_t until = std::time(nullptr) + kAnswerWithin; !host.Ended() && std::time(nullptr) < until;)
         XDoTool(server.Name(), "key Escape key Return " + raise + At(main.close.X, main.close.Y) + "click --delay 1 1 sleep 0.5");
     const std::string shown = host.Shown();
-    EXPECT_TRUE(host.Ended()) << "the host stopped answering: its main window did not close within 10 s\n" << shown;
+    EXPECT_TRUE(host.Ended()) << "the host stopped answering: its main window did not close within 10 s\n"
+                              << "windows on the screen:\n" << WindowNames(server.Name()) << shown;
     EXPECT_TRUE(WIFEXITED(host.Status()) && WEXITSTATUS(host.Status()) == 0) << host.Status() << "\n" << shown;
     EXPECT_EQ(shown.find("Sanitizer"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("runtime error"), std::string::npos) << shown;
